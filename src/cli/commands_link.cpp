@@ -1,0 +1,5 @@
+#include "cli/cli.h"
+
+namespace lorvan::cli {
+std::vector<Command> linkCommands() { return {}; }
+} // namespace lorvan::cli

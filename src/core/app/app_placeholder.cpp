@@ -1,0 +1,4 @@
+#include "app/globals.h"
+namespace lorvan {
+int appPlaceholder() { Globals g; return g.shell.CellInset; }
+}

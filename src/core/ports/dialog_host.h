@@ -1,0 +1,65 @@
+#pragma once
+// Every modal window of the program is shown through this port. Each call
+// fills the window as its caller's contract says, shows it modally centred
+// over the main window, and hands back what the user chose.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "pattern/palette.h"
+
+namespace lorvan {
+
+// `NewPat`: the new-pattern dialog. It shows the two values it is given.
+struct NewPatResult {
+    bool Cancelled = true;
+    int NewPatStitches = 0;
+    int NewPatRows = 0;
+};
+
+// `Palet`: the colour chooser. `currentFill` is left out by callers that
+// keep the box `Current` as the previous use left it.
+struct PaletRequest {
+    std::string caption;
+    Rgb PaletteChoice = 0;
+    Rgb PaletteStart = 0;
+    std::optional<Rgb> currentFill;
+};
+
+// `FileForm`: the program's own file chooser. The request carries what the
+// caller sets before showing it; an empty `dir` leaves the directory list
+// where the last use left it.
+struct FileFormRequest {
+    std::string title;
+    std::string dir;
+    std::string nameBox;      // put into the name box before the filter is set
+    std::string fileFilter;   // the file list's filter ("*.BPT")
+    bool nameBeforeFilter = false; // true: name box set first, then replaced if the filter changes
+    bool fileListEnabled = true;
+    std::string ChooserFilter;
+};
+struct FileFormResult {
+    std::string ChosenFile; // empty when cancelled
+    std::string ChosenDir;
+};
+
+// `Patterns`: the chooser of a stored pattern ("Kies Patroonnummer").
+struct PatternsRequest {
+    std::array<std::string, 99> lines{}; // one line per slot in use, in slot order
+    int count = 0;
+};
+struct PatternsResult {
+    bool Cancelled = true;
+    int ChosenPatNo = 0; // the slot 0..98
+};
+
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+    virtual NewPatResult NewPat(int stitches, int rows) = 0;
+    virtual Rgb Palet(const PaletRequest& request) = 0;
+    virtual FileFormResult FileForm(const FileFormRequest& request) = 0;
+    virtual PatternsResult Patterns(const PatternsRequest& request) = 0;
+};
+
+} // namespace lorvan

@@ -1,0 +1,4 @@
+#pragma once
+namespace lorvan::platform {
+const char* versionText();
+}

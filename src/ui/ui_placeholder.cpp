@@ -1,0 +1,3 @@
+namespace lorvan::ui {
+int uiPlaceholder() { return 0; }
+}

@@ -1,0 +1,58 @@
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace lorvan::test {
+
+ScriptedDialogs::~ScriptedDialogs() {
+    EXPECT_TRUE(newPatResults.empty()) << "scripted NewPat results left over";
+    EXPECT_TRUE(paletResults.empty()) << "scripted Palet results left over";
+    EXPECT_TRUE(fileResults.empty()) << "scripted FileForm results left over";
+    EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
+}
+
+NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
+    newPatRequests.emplace_back(stitches, rows);
+    if (newPatResults.empty()) {
+        ADD_FAILURE() << "unexpected NewPat";
+        return {};
+    }
+    auto r = newPatResults.front();
+    newPatResults.pop_front();
+    return r;
+}
+
+Rgb ScriptedDialogs::Palet(const PaletRequest& request) {
+    paletRequests.push_back(request);
+    if (paletResults.empty()) {
+        ADD_FAILURE() << "unexpected Palet \"" << request.caption << "\"";
+        return request.PaletteChoice;
+    }
+    auto r = paletResults.front();
+    paletResults.pop_front();
+    return r;
+}
+
+FileFormResult ScriptedDialogs::FileForm(const FileFormRequest& request) {
+    fileRequests.push_back(request);
+    if (fileResults.empty()) {
+        ADD_FAILURE() << "unexpected FileForm \"" << request.title << "\"";
+        return {};
+    }
+    auto r = fileResults.front();
+    fileResults.pop_front();
+    return r;
+}
+
+PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
+    patternsRequests.push_back(request);
+    if (patternsResults.empty()) {
+        ADD_FAILURE() << "unexpected Patterns";
+        return {};
+    }
+    auto r = patternsResults.front();
+    patternsResults.pop_front();
+    return r;
+}
+
+} // namespace lorvan::test

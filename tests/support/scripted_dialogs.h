@@ -1,0 +1,31 @@
+#pragma once
+// A DialogHost that plays scripted results, in order, per kind of window,
+// and records each request it was given.
+#include <deque>
+#include <vector>
+
+#include "ports/dialog_host.h"
+
+namespace lorvan::test {
+
+class ScriptedDialogs : public DialogHost {
+public:
+    ~ScriptedDialogs() override;
+
+    std::deque<NewPatResult> newPatResults;
+    std::deque<Rgb> paletResults;
+    std::deque<FileFormResult> fileResults;
+    std::deque<PatternsResult> patternsResults;
+
+    std::vector<std::pair<int, int>> newPatRequests;
+    std::vector<PaletRequest> paletRequests;
+    std::vector<FileFormRequest> fileRequests;
+    std::vector<PatternsRequest> patternsRequests;
+
+    NewPatResult NewPat(int stitches, int rows) override;
+    Rgb Palet(const PaletRequest& request) override;
+    FileFormResult FileForm(const FileFormRequest& request) override;
+    PatternsResult Patterns(const PatternsRequest& request) override;
+};
+
+} // namespace lorvan::test
