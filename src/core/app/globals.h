@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/menu_table.h"
 #include "link/link_state.h"
 #include "pattern/palette.h"
 #include "pattern/pattern_grid.h"
@@ -49,12 +50,11 @@ struct ViewState {
     bool HScrollOn = false;
     bool VScrollOn = false;
     bool ScrollByCode = false;
+    std::string posLabelText; // `EditPiclabel`
     std::int16_t RowFactor = 1;
     int hValue = 0, hMax = 0, hLarge = 1; // `HScroll`
     int vValue = 0, vMax = 0, vLarge = 1; // `VScroll`
     bool visible = false;                 // `EditPic` shown
-    bool OpSchaal = false;                // "&Op Schaal" checked
-    bool PosMillimeters = false;          // "&Millimeters" checked (else "&Steken,Toeren")
 };
 
 struct PatternState {
@@ -104,6 +104,7 @@ struct Globals {
     LinkState link;
     GaugeState gauge;
     ClipState clip;
+    MenuState menu;
 };
 
 } // namespace lorvan

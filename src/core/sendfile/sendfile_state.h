@@ -25,8 +25,7 @@ struct SendFileState {
     std::int16_t ColourCount = 0;
     bool PatCheckOK = false;
     std::int16_t MemoBase = 0;
-    bool MemoInfoChecked = false; // "M&emo informatie"
-    bool MemoEditChecked = false; // "Wijzigen &Memo"
+    std::string MemoLabelText;    // `MemoLabel`
 };
 
 } // namespace lorvan

@@ -1,4 +1,0 @@
-#include "app/globals.h"
-namespace lorvan {
-int appPlaceholder() { Globals g; return g.shell.CellInset; }
-}

@@ -1,0 +1,110 @@
+#pragma once
+// Every item of the main window's menu bar, in menu order: one table that the
+// window builds its menus from. Enabled and checked states live in
+// `MenuState`; the menu-opening handlers set them from the application state,
+// and a shortcut runs its handler only while its item is enabled.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace lorvan {
+
+enum class MenuId {
+    IDM_Pat, IDM_Pat_New, IDM_Pat_Open, IDM_Pat_Save, IDM_Pat_SaveAs, IDM_Pat_FromVB, IDM_PAT_ToVB,
+    IDM_Pat_Knipaf, IDM_Pat_Vergroot, IDM_Pat_Vouwin, IDM_Pat_Print, IDM_Pat_instel, IDM_Stop,
+    IDM_VB, IDM_VB_New, IDM_VB_Open, IDM_VB_Save, IDM_VB_SaveAs, IDM_VB_ToKH, IDM_Vb_FromKH, IDM_VB_Memo,
+    IDM_Edit, IDM_Herstel,
+    IDM_Afbeelding, IDM_Groter, IDM_Kleiner, IDM_raster, IDM_Schaal, IDM_Pos_ST, IDM_Pos_CM, IDM_Memo,
+    IDM_Knipsel, IDM_KN_Import, IDM_KN_Export, IDM_Knip_Pat, IDM_KN_ToPat, IDM_KN_Kantel, IDM_KN_SPH, IDM_KN_SPV,
+    IDM_Help, IDM_Inhoud, IDM_Info,
+    Count
+};
+
+inline constexpr std::size_t kMenuCount = static_cast<std::size_t>(MenuId::Count);
+
+struct MenuItemDef {
+    MenuId id;
+    std::string_view name;     // the item's name, also the QAction's object name
+    MenuId menu;               // the top-level menu it belongs to (itself for a top-level menu)
+    std::string_view caption;  // "&" marks the access key
+    std::string_view shortcut; // "Ctrl+N", or empty
+    bool separatorAfter;
+    bool enabledAtStart;
+    bool checkable;
+    bool checkedAtStart;
+};
+
+inline constexpr std::array<MenuItemDef, kMenuCount> kMenuTable = {{
+    {MenuId::IDM_Pat, "IDM_Pat", MenuId::IDM_Pat, "&Patroon", "", false, true, false, false},
+    {MenuId::IDM_Pat_New, "IDM_Pat_New", MenuId::IDM_Pat, "&Nieuw", "Ctrl+N", false, true, false, false},
+    {MenuId::IDM_Pat_Open, "IDM_Pat_Open", MenuId::IDM_Pat, "&Openen", "Ctrl+O", false, true, false, false},
+    {MenuId::IDM_Pat_Save, "IDM_Pat_Save", MenuId::IDM_Pat, "Op&slaan", "Ctrl+S", false, false, false, false},
+    {MenuId::IDM_Pat_SaveAs, "IDM_Pat_SaveAs", MenuId::IDM_Pat, "Ops&laan als", "", true, false, false, false},
+    {MenuId::IDM_Pat_FromVB, "IDM_Pat_FromVB", MenuId::IDM_Pat, "&Uit VerzendBestand", "", false, true, false, false},
+    {MenuId::IDM_PAT_ToVB, "IDM_PAT_ToVB", MenuId::IDM_Pat, "&In  VerzendBestand", "", true, true, false, false},
+    {MenuId::IDM_Pat_Knipaf, "IDM_Pat_Knipaf", MenuId::IDM_Pat, "Af&knippen", "", false, false, false, false},
+    {MenuId::IDM_Pat_Vergroot, "IDM_Pat_Vergroot", MenuId::IDM_Pat, "&Verdubbelen", "", false, true, false, false},
+    {MenuId::IDM_Pat_Vouwin, "IDM_Pat_Vouwin", MenuId::IDM_Pat, "Samenvoegen &toeren", "", true, false, false, false},
+    {MenuId::IDM_Pat_Print, "IDM_Pat_Print", MenuId::IDM_Pat, "Af&drukken", "", true, false, false, false},
+    {MenuId::IDM_Pat_instel, "IDM_Pat_instel", MenuId::IDM_Pat, "Standaard instellin&gen", "", false, true, false, false},
+    {MenuId::IDM_Stop, "IDM_Stop", MenuId::IDM_Pat, "&Afsluiten", "", false, true, false, false},
+    {MenuId::IDM_VB, "IDM_VB", MenuId::IDM_VB, "&Verzendbestand", "", false, true, false, false},
+    {MenuId::IDM_VB_New, "IDM_VB_New", MenuId::IDM_VB, "&Nieuw", "", false, true, false, false},
+    {MenuId::IDM_VB_Open, "IDM_VB_Open", MenuId::IDM_VB, "&Openen", "", false, true, false, false},
+    {MenuId::IDM_VB_Save, "IDM_VB_Save", MenuId::IDM_VB, "Op&slaan", "", false, true, false, false},
+    {MenuId::IDM_VB_SaveAs, "IDM_VB_SaveAs", MenuId::IDM_VB, "Ops&laan als", "", true, true, false, false},
+    {MenuId::IDM_VB_ToKH, "IDM_VB_ToKH", MenuId::IDM_VB, "Naar &Breimachine", "", false, false, false, false},
+    {MenuId::IDM_Vb_FromKH, "IDM_Vb_FromKH", MenuId::IDM_VB, "&Van  Breimachine", "", true, true, false, false},
+    {MenuId::IDM_VB_Memo, "IDM_VB_Memo", MenuId::IDM_VB, "Wijzigen &Memo", "", false, false, true, false},
+    {MenuId::IDM_Edit, "IDM_Edit", MenuId::IDM_Edit, "&Bewerk", "", false, true, false, false},
+    {MenuId::IDM_Herstel, "IDM_Herstel", MenuId::IDM_Edit, "&Herstel", "", false, false, false, false},
+    {MenuId::IDM_Afbeelding, "IDM_Afbeelding", MenuId::IDM_Afbeelding, "&Afbeelding", "", false, true, false, false},
+    {MenuId::IDM_Groter, "IDM_Groter", MenuId::IDM_Afbeelding, "Ver&groten", "Ctrl+G", false, true, false, false},
+    {MenuId::IDM_Kleiner, "IDM_Kleiner", MenuId::IDM_Afbeelding, "Ver&kleinen", "Ctrl+K", false, true, false, false},
+    {MenuId::IDM_raster, "IDM_raster", MenuId::IDM_Afbeelding, "&Raster", "", false, true, false, false},
+    {MenuId::IDM_Schaal, "IDM_Schaal", MenuId::IDM_Afbeelding, "&Op Schaal", "", false, true, true, false},
+    {MenuId::IDM_Pos_ST, "IDM_Pos_ST", MenuId::IDM_Afbeelding, "&Steken,Toeren", "", false, true, true, true},
+    {MenuId::IDM_Pos_CM, "IDM_Pos_CM", MenuId::IDM_Afbeelding, "&Millimeters", "", false, true, true, false},
+    {MenuId::IDM_Memo, "IDM_Memo", MenuId::IDM_Afbeelding, "M&emo informatie", "", false, true, true, false},
+    {MenuId::IDM_Knipsel, "IDM_Knipsel", MenuId::IDM_Knipsel, "&Knipsel", "", false, true, false, false},
+    {MenuId::IDM_KN_Import, "IDM_KN_Import", MenuId::IDM_Knipsel, "&Importeer", "", false, true, false, false},
+    {MenuId::IDM_KN_Export, "IDM_KN_Export", MenuId::IDM_Knipsel, "&Exporteer", "", true, true, false, false},
+    {MenuId::IDM_Knip_Pat, "IDM_Knip_Pat", MenuId::IDM_Knipsel, "&Patroon naar knipsel", "", false, true, false, false},
+    {MenuId::IDM_KN_ToPat, "IDM_KN_ToPat", MenuId::IDM_Knipsel, "&Knipsel naar patroon", "", true, true, false, false},
+    {MenuId::IDM_KN_Kantel, "IDM_KN_Kantel", MenuId::IDM_Knipsel, "&Draaien", "", false, false, false, false},
+    {MenuId::IDM_KN_SPH, "IDM_KN_SPH", MenuId::IDM_Knipsel, "&Horizontaal spiegelen", "", false, false, true, false},
+    {MenuId::IDM_KN_SPV, "IDM_KN_SPV", MenuId::IDM_Knipsel, "&Vertikaal spiegelen", "", false, false, true, false},
+    {MenuId::IDM_Help, "IDM_Help", MenuId::IDM_Help, "Help", "", false, true, false, false},
+    {MenuId::IDM_Inhoud, "IDM_Inhoud", MenuId::IDM_Help, "Inhoud", "", false, true, false, false},
+    {MenuId::IDM_Info, "IDM_Info", MenuId::IDM_Help, "Over Lorvan-SE", "", false, true, false, false},
+}};
+
+namespace menu_detail {
+constexpr bool tableInOrder() {
+    for (std::size_t i = 0; i < kMenuTable.size(); ++i)
+        if (static_cast<std::size_t>(kMenuTable[i].id) != i) return false;
+    return true;
+}
+} // namespace menu_detail
+static_assert(menu_detail::tableInOrder(), "menu table rows must follow MenuId order");
+
+constexpr const MenuItemDef& menuItem(MenuId id) { return kMenuTable[static_cast<std::size_t>(id)]; }
+constexpr bool isTopLevel(MenuId id) { return menuItem(id).menu == id; }
+
+struct MenuState {
+    std::array<bool, kMenuCount> enabled{};
+    std::array<bool, kMenuCount> checked{};
+
+    MenuState() {
+        for (const auto& item : kMenuTable) {
+            enable(item.id, item.enabledAtStart);
+            check(item.id, item.checkedAtStart);
+        }
+    }
+    bool isEnabled(MenuId id) const { return enabled[static_cast<std::size_t>(id)]; }
+    bool isChecked(MenuId id) const { return checked[static_cast<std::size_t>(id)]; }
+    void enable(MenuId id, bool on) { enabled[static_cast<std::size_t>(id)] = on; }
+    void check(MenuId id, bool on) { checked[static_cast<std::size_t>(id)] = on; }
+};
+
+} // namespace lorvan
