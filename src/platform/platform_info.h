@@ -1,4 +1,0 @@
-#pragma once
-namespace lorvan::platform {
-const char* versionText();
-}

@@ -1,0 +1,122 @@
+#include "platform/qt_files.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QString>
+
+namespace lorvan {
+namespace {
+
+QString qpath(const std::string& path) { return QString::fromStdString(path); }
+
+std::string describe(const QFileDevice& f) { return f.errorString().toStdString(); }
+
+} // namespace
+
+PatternGrid gridFromImage(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    PatternGrid grid(rgb.width(), rgb.height(), 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            grid.set(x, y, makeRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+    }
+    return grid;
+}
+
+QImage imageFromGrid(const PatternGrid& grid) {
+    QImage image(grid.width(), grid.height(), QImage::Format_RGB32);
+    for (int y = 0; y < grid.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const Rgb* src = grid.row(y);
+        for (int x = 0; x < grid.width(); ++x) line[x] = qRgb(redOf(src[x]), greenOf(src[x]), blueOf(src[x]));
+    }
+    return image;
+}
+
+std::optional<PatternGrid> QtPictureFiles::load(const std::string& path) {
+    QImageReader reader(qpath(path));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
+    return gridFromImage(image);
+}
+
+bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, std::string& error) {
+    // A picture in palette colours only is written as an 8-bit bitmap with the
+    // 16-colour palette; anything else as a 24-bit bitmap. Both keep every
+    // colour exactly.
+    QImage image;
+    bool paletteOnly = true;
+    for (Rgb c : picture.pixels()) paletteOnly = paletteOnly && paletteIndexOf(c) >= 0;
+    if (paletteOnly) {
+        image = QImage(picture.width(), picture.height(), QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < kPaletteSize; ++i) {
+            Rgb c = PaletteColor(i);
+            table.append(qRgb(redOf(c), greenOf(c), blueOf(c)));
+        }
+        image.setColorTable(table);
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar* line = image.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x) line[x] = static_cast<uchar>(paletteIndexOf(picture.at(x, y)));
+        }
+    } else {
+        image = imageFromGrid(picture);
+    }
+    QSaveFile file(qpath(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = describe(file);
+        return false;
+    }
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image)) {
+        error = writer.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = describe(file);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string& path, std::string& error) {
+    QFile file(qpath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = describe(file);
+        return std::nullopt;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = describe(file);
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(data.begin(), data.end());
+}
+
+bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) {
+    QSaveFile file(qpath(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = describe(file);
+        return false;
+    }
+    const auto size = static_cast<qint64>(data.size());
+    if (file.write(reinterpret_cast<const char*>(data.data()), size) != size) {
+        error = describe(file);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = describe(file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lorvan

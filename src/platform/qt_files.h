@@ -1,0 +1,27 @@
+#pragma once
+// Pattern files and whole byte files on disk, through Qt's picture reader and
+// QSaveFile: a write goes to a temporary file beside the target, which
+// replaces the target only once it is complete.
+#include "ports/files.h"
+
+class QImage;
+
+namespace lorvan {
+
+class QtPictureFiles : public PictureFiles {
+public:
+    std::optional<PatternGrid> load(const std::string& path) override;
+    bool save(const std::string& path, const PatternGrid& picture, std::string& error) override;
+};
+
+class QtByteFiles : public ByteFiles {
+public:
+    std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) override;
+    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) override;
+};
+
+// Conversions between a picture and the pattern grid (one pixel a stitch).
+PatternGrid gridFromImage(const QImage& image);
+QImage imageFromGrid(const PatternGrid& grid);
+
+} // namespace lorvan
