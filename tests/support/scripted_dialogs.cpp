@@ -9,6 +9,8 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(paletResults.empty()) << "scripted Palet results left over";
     EXPECT_TRUE(fileResults.empty()) << "scripted FileForm results left over";
     EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
+    EXPECT_TRUE(gaugeResults.empty()) << "scripted XYFact results left over";
+    EXPECT_TRUE(rasterResults.empty()) << "scripted RasterInst results left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -52,6 +54,26 @@ PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
     }
     auto r = patternsResults.front();
     patternsResults.pop_front();
+    return r;
+}
+
+GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm) {
+    if (gaugeResults.empty()) {
+        ADD_FAILURE() << "unexpected XYFact";
+        return {stitchesPer10cm, rowsPer10cm};
+    }
+    auto r = gaugeResults.front();
+    gaugeResults.pop_front();
+    return r;
+}
+
+int ScriptedDialogs::RasterInst(int rasterType) {
+    if (rasterResults.empty()) {
+        ADD_FAILURE() << "unexpected RasterInst";
+        return rasterType;
+    }
+    auto r = rasterResults.front();
+    rasterResults.pop_front();
     return r;
 }
 

@@ -16,6 +16,8 @@ public:
     std::deque<Rgb> paletResults;
     std::deque<FileFormResult> fileResults;
     std::deque<PatternsResult> patternsResults;
+    std::deque<GaugeResult> gaugeResults;
+    std::deque<int> rasterResults;
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
@@ -26,6 +28,8 @@ public:
     Rgb Palet(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
+    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
+    int RasterInst(int rasterType) override;
 };
 
 } // namespace lorvan::test

@@ -54,7 +54,11 @@ struct ViewState {
     std::int16_t RowFactor = 1;
     int hValue = 0, hMax = 0, hLarge = 1; // `HScroll`
     int vValue = 0, vMax = 0, vLarge = 1; // `VScroll`
-    bool visible = false;                 // `EditPic` shown
+    bool editVisible = false;             // `EditPic` and `EditPiclabel` shown
+    bool hScrollVisible = false;
+    bool vScrollVisible = false;
+    bool fillerVisible = false;
+    bool memoLabelVisible = false;
 };
 
 struct PatternState {

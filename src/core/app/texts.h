@@ -20,3 +20,23 @@ inline constexpr const char* kRowsEven = "aantal toeren moet even zijn";
 inline constexpr const char* kRatioTooLarge = "Verhouding Steken:Toeren is groter dan 1:4";
 
 } // namespace lorvan::texts
+
+namespace lorvan::texts {
+// The file chooser.
+inline constexpr const char* kChooserTitle = "Bestanden";
+inline constexpr const char* kDiskNotAvailable = "Disk niet beschikbaar";
+inline constexpr const char* kDiskError = "Disk Fout";
+inline constexpr const char* kBadPath = "Foutief pad: '";
+inline constexpr const char* kNameTooLong = "Naam te lang: '";
+inline constexpr const char* kReplaceExisting = "Vervang bestaande ";
+inline constexpr const char* kFileMissing = "Bestand bestaat niet: ";
+inline constexpr const char* kOpenSendFileTitle = "Open Verzendbestand";
+inline constexpr const char* kSaveSendFileAsTitle = "Bewaar Verzendbestand als..";
+} // namespace lorvan::texts
+
+namespace lorvan::texts {
+// Failures of our own when a pattern file cannot be written or holds no
+// palette colour at all.
+inline constexpr const char* kPatternNotSaved = "Het patroon is niet bewaard: ";
+inline constexpr const char* kNoPaletteColours = " bevat geen enkele kleur uit het palet van 16 kleuren";
+} // namespace lorvan::texts

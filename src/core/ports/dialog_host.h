@@ -53,6 +53,12 @@ struct PatternsResult {
     int ChosenPatNo = 0; // the slot 0..98
 };
 
+// `XYFact`: the gauge window. It cannot be left without a gauge.
+struct GaugeResult {
+    int StitchesPer10cm = 0;
+    int RowsPer10cm = 0;
+};
+
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
@@ -60,6 +66,9 @@ public:
     virtual Rgb Palet(const PaletRequest& request) = 0;
     virtual FileFormResult FileForm(const FileFormRequest& request) = 0;
     virtual PatternsResult Patterns(const PatternsRequest& request) = 0;
+    virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) = 0;
+    // `RasterInst`: the grid window; returns the grid type chosen (0..3).
+    virtual int RasterInst(int rasterType) = 0;
 };
 
 } // namespace lorvan

@@ -1,0 +1,267 @@
+#include "app/edit_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/texts.h"
+#include "common/text_format.h"
+
+namespace lorvan {
+
+Rgb EditView::rasterColorFor(int rasterType) {
+    switch (rasterType) {
+    case 1: return PaletteColor(8);
+    case 2: return PaletteColor(15);
+    default: return PaletteColor(0);
+    }
+}
+
+bool EditView::gridShown() const {
+    const auto& v = m_g.view;
+    return v.CellWidth >= 4 && v.CellHeight >= 4 && m_g.shell.RasterType != 3;
+}
+
+void EditView::HideEditView() {
+    auto& v = m_g.view;
+    v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = v.memoLabelVisible = false;
+    m_view.refresh();
+}
+
+void EditView::ShowEditView() {
+    auto& v = m_g.view;
+    v.editVisible = true;
+    v.memoLabelVisible = m_g.menu.isChecked(MenuId::IDM_Memo) && m_g.pattern.SourcePatNo > 0;
+    v.hScrollVisible = v.HScrollOn;
+    v.vScrollVisible = v.VScrollOn;
+    v.fillerVisible = v.HScrollOn && v.VScrollOn;
+    m_view.refresh();
+}
+
+void EditView::LayoutEditView(bool resetScroll) {
+    auto& v = m_g.view;
+    const auto& p = m_g.pattern;
+
+    double cx = 0, cy = 0;
+    if (p.PatLoaded && v.CellWidth > 0 && v.CellHeight > 0) {
+        cx = v.ViewWidth / 2.0 / v.CellWidth;
+        cy = v.ViewHeight / 2.0 / v.CellHeight;
+        if (v.HScrollOn) cx += v.hValue;
+        if (v.VScrollOn) cy += v.vValue;
+    }
+
+    v.CellWidth = v.CellHeight = v.Zoom;
+    if (m_g.menu.isChecked(MenuId::IDM_Schaal)) {
+        auto& gauge = m_g.gauge;
+        if (gauge.StitchesPer10cm == 0) {
+            const GaugeResult r = m_dialogs.XYFact(gauge.StitchesPer10cm, gauge.RowsPer10cm);
+            gauge.StitchesPer10cm = static_cast<std::int16_t>(r.StitchesPer10cm);
+            gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
+        }
+        if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0) {
+            if (gauge.StitchesPer10cm < gauge.RowsPer10cm)
+                v.CellHeight = static_cast<std::int16_t>((v.Zoom * gauge.StitchesPer10cm) / gauge.RowsPer10cm);
+            else
+                v.CellWidth = static_cast<std::int16_t>((v.Zoom * gauge.RowsPer10cm) / gauge.StitchesPer10cm);
+        }
+        if (v.CellWidth == 0) v.CellWidth = 1;
+        if (v.CellHeight == 0) v.CellHeight = 1;
+    }
+
+    const int innerW = m_view.innerWidth();
+    const int innerH = m_view.innerHeight();
+    const auto floorDiv = [](int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); };
+    v.MaxViewWidth = static_cast<std::int16_t>(floorDiv(innerW - (kEditPicLeft + kViewMargin), v.CellWidth) * v.CellWidth);
+    v.MaxViewHeight = static_cast<std::int16_t>(floorDiv(innerH - (kEditPicTop + kViewMargin), v.CellHeight) * v.CellHeight);
+
+    if (!p.PatLoaded) return;
+
+    const int W = p.PatWidth * v.CellWidth;
+    const int H = p.PatHeight * v.CellHeight;
+
+    HideEditView();
+
+    // A pattern that must scroll needs room for two cells in that direction;
+    // a window narrower than that keeps the view hidden until it grows.
+    if ((W > v.MaxViewWidth && v.MaxViewWidth < 2 * v.CellWidth) ||
+        (H > v.MaxViewHeight && v.MaxViewHeight < 2 * v.CellHeight))
+        return;
+
+    if (W <= v.MaxViewWidth) {
+        v.ViewWidth = static_cast<std::int16_t>(W);
+        v.HScrollOn = false;
+        if (v.hValue != 0) {
+            // Set without the program's mark, so it counts as the user's scroll.
+            v.hValue = 0;
+            m_saveUndo();
+        }
+    } else {
+        v.ViewWidth = v.MaxViewWidth;
+        v.HScrollOn = true;
+    }
+    if (H <= v.MaxViewHeight) {
+        v.ViewHeight = static_cast<std::int16_t>(H);
+        v.VScrollOn = false;
+        if (v.vValue != 0) {
+            v.vValue = 0;
+            m_saveUndo();
+        }
+    } else {
+        v.ViewHeight = v.MaxViewHeight;
+        v.VScrollOn = true;
+    }
+
+    if (v.HScrollOn) {
+        v.hMax = p.PatWidth - v.ViewWidth / v.CellWidth;
+        v.hLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewWidth) / (2.0 * v.CellWidth)));
+        const double want = resetScroll ? 0.0 : std::clamp(cx - v.hLarge, 0.0, static_cast<double>(v.hMax));
+        v.hValue = static_cast<int>(roundHalfEven(want));
+    } else {
+        v.hMax = 0;
+    }
+    if (v.VScrollOn) {
+        v.vMax = p.PatHeight - v.ViewHeight / v.CellHeight;
+        v.vLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewHeight) / (2.0 * v.CellHeight)));
+        const double want = resetScroll ? static_cast<double>(v.vMax)
+                                        : std::clamp(cy - v.vLarge, 0.0, static_cast<double>(v.vMax));
+        v.vValue = static_cast<int>(roundHalfEven(want));
+    } else {
+        v.vMax = 0;
+    }
+    v.ScrollByCode = false;
+
+    m_prompter.setBusy(true);
+    PaintEditPic();
+    ShowEditView();
+    m_prompter.setBusy(false);
+}
+
+int EditView::ViewToStitch(int x) const {
+    const auto& v = m_g.view;
+    return v.hValue + x / std::max<int>(1, v.CellWidth);
+}
+
+int EditView::ViewToRow(int y) const {
+    const auto& v = m_g.view;
+    return y / std::max<int>(1, v.CellHeight) + v.vValue;
+}
+
+void EditView::ClearPosLabels() {
+    m_g.view.posLabelText.clear();
+    m_g.sendFile.MemoLabelText.clear();
+    m_view.refresh();
+}
+
+void EditView::Form_Resize(bool minimisedOrHidden) {
+    if (minimisedOrHidden) return;
+    const int patternOuterHeight = m_g.pattern.PatLoaded ? m_g.pattern.PatHeight + 2 : 102;
+    const int limit = std::max(kPatternTop + patternOuterHeight + 10, 75);
+    if (m_view.innerHeight() < limit || m_view.innerWidth() < 100)
+        HideEditView();
+    else
+        LayoutEditView(false);
+}
+
+void EditView::HScroll_Change(int value) {
+    auto& v = m_g.view;
+    v.hValue = std::clamp(value, 0, v.hMax);
+    if (v.ScrollByCode) {
+        v.ScrollByCode = false;
+        return;
+    }
+    m_saveUndo();
+    PaintEditPic();
+}
+
+void EditView::VScroll_Change(int value) {
+    auto& v = m_g.view;
+    v.vValue = std::clamp(value, 0, v.vMax);
+    if (v.ScrollByCode) {
+        v.ScrollByCode = false;
+        return;
+    }
+    m_saveUndo();
+    PaintEditPic();
+}
+
+void EditView::IDM_Groter_Click() {
+    auto& v = m_g.view;
+    if (!m_g.menu.isEnabled(MenuId::IDM_Groter) || v.Zoom >= 16) return;
+    v.Zoom = static_cast<std::int16_t>(v.Zoom * 2);
+    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom < 16);
+    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom > 1);
+    LayoutEditView(false);
+}
+
+void EditView::IDM_Kleiner_Click() {
+    auto& v = m_g.view;
+    if (!m_g.menu.isEnabled(MenuId::IDM_Kleiner) || v.Zoom <= 1) return;
+    v.Zoom = static_cast<std::int16_t>(v.Zoom / 2);
+    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom != 16);
+    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom != 1);
+    LayoutEditView(false);
+}
+
+void EditView::IDM_Schaal_Click() {
+    auto& menu = m_g.menu;
+    auto& gauge = m_g.gauge;
+    menu.check(MenuId::IDM_Schaal, !menu.isChecked(MenuId::IDM_Schaal));
+    if (gauge.StitchesPer10cm == 0) {
+        const GaugeResult r = m_dialogs.XYFact(gauge.StitchesPer10cm, gauge.RowsPer10cm);
+        gauge.StitchesPer10cm = static_cast<std::int16_t>(r.StitchesPer10cm);
+        gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
+    }
+    const long long factor =
+        gauge.StitchesPer10cm > 0 ? roundHalfEven(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm) : 0;
+    if (menu.isChecked(MenuId::IDM_Schaal) && (factor > 4 || factor < 1)) {
+        warn(m_prompter, texts::kRatioTooLarge);
+        menu.check(MenuId::IDM_Schaal, false);
+        m_g.view.RowFactor = 1;
+        return;
+    }
+    m_g.view.RowFactor = static_cast<std::int16_t>(menu.isChecked(MenuId::IDM_Schaal) ? factor : 1);
+    LayoutEditView(false);
+}
+
+void EditView::IDM_raster_Click() {
+    auto& shell = m_g.shell;
+    const int before = shell.RasterType;
+    const int chosen = m_dialogs.RasterInst(before);
+    if (chosen >= 0 && chosen <= 3) {
+        shell.RasterType = static_cast<std::int16_t>(chosen);
+        if (chosen != 3) shell.RasterColor = rasterColorFor(chosen);
+    }
+    if (shell.RasterType != before) {
+        m_prompter.setBusy(true);
+        PaintEditPic();
+        m_prompter.setBusy(false);
+    }
+}
+
+void EditView::IDM_Pos_ST_Click() {
+    m_g.menu.check(MenuId::IDM_Pos_ST, true);
+    m_g.menu.check(MenuId::IDM_Pos_CM, false);
+}
+
+void EditView::IDM_Pos_CM_Click() {
+    m_g.menu.check(MenuId::IDM_Pos_CM, true);
+    m_g.menu.check(MenuId::IDM_Pos_ST, false);
+}
+
+void EditView::Pattern_MouseDown(int x, int y) {
+    m_saveUndo();
+    auto& v = m_g.view;
+    if (!v.HScrollOn && !v.VScrollOn) return;
+    double col = v.hValue, row = v.vValue;
+    if (v.HScrollOn)
+        col = std::clamp(x - v.ViewWidth / 2.0 / v.CellWidth, 0.0, static_cast<double>(v.hMax));
+    if (v.VScrollOn)
+        row = std::clamp(y - v.ViewHeight / 2.0 / v.CellHeight, 0.0, static_cast<double>(v.vMax));
+    if (col == v.hValue && row == v.vValue) return;
+    v.hValue = static_cast<int>(roundHalfEven(col));
+    v.vValue = static_cast<int>(roundHalfEven(row));
+    v.ScrollByCode = false;
+    PaintEditPic();
+    m_view.refresh();
+}
+
+} // namespace lorvan

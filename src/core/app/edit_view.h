@@ -1,0 +1,62 @@
+#pragma once
+// The zoomed edit view: its layout (cell size, view size, scroll bars), the
+// mapping of view pixels to stitches and rows, and the commands that change
+// the view (zoom, to scale, grid, read-out unit, scrolling, click-to-centre).
+//
+// The scroll bars' values live in the view state. A value the program sets is
+// stored without running the change handler, which is how the program's own
+// settings are told apart from the user's scrolls.
+#include <functional>
+
+#include "app/globals.h"
+#include "ports/dialog_host.h"
+#include "ports/main_view.h"
+#include "ports/prompter.h"
+
+namespace lorvan {
+
+inline constexpr int kEditPicLeft = 267;
+inline constexpr int kEditPicTop = 18;
+inline constexpr int kViewMargin = 20;
+inline constexpr int kScrollThickness = 17;
+inline constexpr int kPatternLeft = 64;
+inline constexpr int kPatternTop = 18;
+
+class EditView {
+public:
+    EditView(Globals& g, MainView& view, DialogHost& dialogs, Prompter& prompter, std::function<void()> saveUndo)
+        : m_g(g), m_view(view), m_dialogs(dialogs), m_prompter(prompter), m_saveUndo(std::move(saveUndo)) {}
+
+    void LayoutEditView(bool resetScroll);
+    void HideEditView();
+    void ShowEditView();
+    void PaintEditPic() { m_view.PaintEditPic(); }
+    int ViewToStitch(int x) const;
+    int ViewToRow(int y) const;
+    void ClearPosLabels();
+
+    void Form_Resize(bool minimisedOrHidden);
+    void HScroll_Change(int value);
+    void VScroll_Change(int value);
+    void IDM_Groter_Click();
+    void IDM_Kleiner_Click();
+    void IDM_Schaal_Click();
+    void IDM_raster_Click();
+    void IDM_Pos_ST_Click();
+    void IDM_Pos_CM_Click();
+    void Pattern_MouseDown(int x, int y);
+
+    // Grid colour for a grid type (black, grey, white; none for type 3).
+    static Rgb rasterColorFor(int rasterType);
+    // Whether the grid is drawn with the current cell size and grid type.
+    bool gridShown() const;
+
+private:
+    Globals& m_g;
+    MainView& m_view;
+    DialogHost& m_dialogs;
+    Prompter& m_prompter;
+    std::function<void()> m_saveUndo;
+};
+
+} // namespace lorvan

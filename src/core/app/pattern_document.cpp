@@ -1,0 +1,204 @@
+#include "app/pattern_document.h"
+
+#include "app/texts.h"
+#include "common/text_format.h"
+
+namespace lorvan {
+
+std::string PatternDocument::sizeText(int width, int height) { return "(" + Str(width) + " x" + Str(height) + " )"; }
+
+std::string PatternDocument::joinPath(const std::string& dir, const std::string& name) const {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+void PatternDocument::SaveUndo() {
+    if (!m_g.pattern.PatLoaded) return;
+    m_g.pattern.EditBak = m_g.pattern.Pattern;
+    m_g.pattern.HerstelEnabled = false;
+    m_g.menu.enable(MenuId::IDM_Herstel, false);
+}
+
+bool PatternDocument::AskSavePattern() {
+    m_g.shell.Cancelled = false;
+    if (m_g.pattern.PatChanged) {
+        switch (askYesNoCancel(m_prompter, texts::kAskSavePattern)) {
+        case Answer::Yes:
+            IDM_Pat_Save_Click();
+            if (m_g.chooser.ChosenFile.empty() || m_lastSaveFailed) m_g.shell.Cancelled = true;
+            break;
+        case Answer::No: break;
+        default: m_g.shell.Cancelled = true; break;
+        }
+    }
+    return m_g.shell.Cancelled;
+}
+
+void PatternDocument::GetContrastColor() {
+    auto& p = m_g.pattern;
+    p.PaletteStart = p.BackColor;
+    p.PaletteChoice = p.BackColor;
+    PaletRequest request;
+    request.caption = texts::kChooseBackground;
+    request.PaletteChoice = p.BackColor;
+    request.PaletteStart = p.PaletteStart;
+    request.currentFill = p.BackColor;
+    p.PaletteChoice = m_dialogs.Palet(request);
+    p.BackColor = p.PaletteChoice;
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
+    m_view.refresh();
+}
+
+void PatternDocument::CheckPattern() {
+    for (;;) {
+        GetContrastColor();
+        m_prompter.setBusy(true);
+        const auto& p = m_g.pattern;
+        if (!p.PatLoaded) return;
+        for (int y = p.PatHeight - 1; y >= 0; --y)
+            for (int x = 0; x < p.PatWidth; ++x)
+                if (p.Pattern.at(x, y) == p.BackColor) return;
+        refuse(m_prompter, texts::kColourNotInPattern);
+    }
+}
+
+void PatternDocument::IDM_Pat_New_Click() {
+    if (AskSavePattern()) return;
+    auto& p = m_g.pattern;
+    const NewPatResult r = m_dialogs.NewPat(p.NewPatStitches, p.NewPatRows);
+    m_g.shell.Cancelled = r.Cancelled;
+    if (r.Cancelled) return;
+    p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
+    p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
+
+    p.PatTitle = texts::kUntitled;
+    p.label = p.PatTitle + " " + sizeText(p.NewPatStitches, p.NewPatRows);
+    GetContrastColor();
+    p.Pattern = PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor);
+    p.PatWidth = p.NewPatStitches;
+    p.PatHeight = p.NewPatRows;
+    p.PatLoaded = true;
+    p.PatFileName.clear();
+    p.PatDir.clear();
+    p.SourcePatNo = 0;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_editView.LayoutEditView(true);
+    m_g.view.memoLabelVisible = false;
+    p.PatChanged = false;
+    m_view.refresh();
+}
+
+void PatternDocument::IDM_Pat_Open_Click() {
+    if (AskSavePattern()) return;
+    auto& p = m_g.pattern;
+    m_prompter.setBusy(true);
+    FileFormRequest request;
+    request.title = texts::kOpenPatternTitle;
+    request.dir = p.PatDir;
+    request.fileFilter = m_g.shell.PatFilter;
+    request.nameBox = m_g.shell.PatFilter;
+    request.fileListEnabled = true;
+    request.ChooserFilter = m_g.shell.PatFilter;
+    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    m_g.chooser.ChosenFile = chosen.ChosenFile;
+    if (!chosen.ChosenFile.empty()) m_g.chooser.ChosenDir = chosen.ChosenDir;
+    if (chosen.ChosenFile.empty()) {
+        m_prompter.setBusy(false);
+        return;
+    }
+
+    auto picture = m_files.load(joinPath(chosen.ChosenDir, chosen.ChosenFile));
+    if (!picture) {
+        refuse(m_prompter, chosen.ChosenFile + texts::kNotAPatternFile);
+        m_prompter.setBusy(false);
+        return;
+    }
+    // A picture without a single palette colour could never get a background
+    // colour: the colour question would come back for ever.
+    bool anyPaletteColour = false;
+    for (Rgb c : picture->pixels())
+        if (paletteIndexOf(c) >= 0) {
+            anyPaletteColour = true;
+            break;
+        }
+    if (!anyPaletteColour) {
+        refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
+        m_prompter.setBusy(false);
+        return;
+    }
+    if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
+        warn(m_prompter, texts::kPatternTooLarge);
+        *picture = picture->cropped(kMaxStitches, kMaxRows);
+    }
+
+    p.Pattern = std::move(*picture);
+    p.PatFileName = chosen.ChosenFile;
+    p.PatDir = chosen.ChosenDir;
+    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
+    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
+    p.PatTitle = toUpperAscii(chosen.ChosenFile);
+    p.label = p.PatTitle + " " + sizeText(p.PatWidth, p.PatHeight);
+    p.PatLoaded = true;
+    p.PatChanged = false;
+    p.SourcePatNo = 0;
+    m_g.view.memoLabelVisible = false;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_view.refresh();
+
+    m_prompter.ShowMsg(texts::kCheckingPattern);
+    CheckPattern();
+    m_prompter.HideMsg();
+    m_editView.LayoutEditView(true);
+    m_prompter.setBusy(false);
+}
+
+bool PatternDocument::writePattern(const std::string& dir, const std::string& name) {
+    std::string error;
+    const auto& p = m_g.pattern;
+    if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) {
+        m_lastSaveFailed = false;
+        return true;
+    }
+    m_lastSaveFailed = true;
+    refuse(m_prompter, std::string(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
+    return false;
+}
+
+void PatternDocument::IDM_Pat_Save_Click() {
+    auto& p = m_g.pattern;
+    if (p.PatFileName.empty()) {
+        IDM_Pat_SaveAs_Click();
+        return;
+    }
+    if (writePattern(p.PatDir, p.PatFileName)) p.PatChanged = false;
+}
+
+void PatternDocument::IDM_Pat_SaveAs_Click() {
+    auto& p = m_g.pattern;
+    FileFormRequest request;
+    request.title = texts::kSavePatternAsTitle;
+    request.dir = p.PatDir;
+    request.nameBox = p.PatFileName;
+    request.nameBeforeFilter = true;
+    request.fileFilter = m_g.shell.PatFilter;
+    request.fileListEnabled = false;
+    request.ChooserFilter = m_g.shell.PatFilter;
+    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    m_g.chooser.ChosenFile = chosen.ChosenFile;
+    m_lastSaveFailed = false;
+    if (chosen.ChosenFile.empty()) return;
+    m_g.chooser.ChosenDir = chosen.ChosenDir;
+    if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return;
+    p.PatFileName = chosen.ChosenFile;
+    p.PatDir = chosen.ChosenDir;
+    p.PatTitle = toUpperAscii(chosen.ChosenFile);
+    p.label = p.PatTitle + "  " + sizeText(p.PatWidth, p.PatHeight);
+    p.PatChanged = false;
+    m_view.refresh();
+}
+
+} // namespace lorvan

@@ -1,0 +1,49 @@
+#pragma once
+// The pattern document: the undo snapshot, the save question, and the
+// "&Nieuw", "&Openen", "Op&slaan" and "Ops&laan als" commands for pattern
+// files, with the choice of the background colour.
+#include "app/edit_view.h"
+#include "app/globals.h"
+#include "ports/dialog_host.h"
+#include "ports/files.h"
+#include "ports/main_view.h"
+#include "ports/prompter.h"
+
+namespace lorvan {
+
+class PatternDocument {
+public:
+    PatternDocument(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
+                    EditView& editView)
+        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view), m_editView(editView) {}
+
+    void SaveUndo();
+    // Sets `Cancelled` and returns it: the caller stops when true. A save that
+    // was asked for and failed also cancels, so no change is lost.
+    bool AskSavePattern();
+    void IDM_Pat_New_Click();
+    void IDM_Pat_Open_Click();
+    void IDM_Pat_Save_Click();
+    void IDM_Pat_SaveAs_Click();
+    void GetContrastColor();
+    void CheckPattern();
+
+    // Whether the last "Op&slaan" or "Ops&laan als" failed to write.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
+
+    static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
+
+private:
+    bool writePattern(const std::string& dir, const std::string& name);
+    std::string joinPath(const std::string& dir, const std::string& name) const;
+
+    Globals& m_g;
+    Prompter& m_prompter;
+    DialogHost& m_dialogs;
+    PictureFiles& m_files;
+    MainView& m_view;
+    EditView& m_editView;
+    bool m_lastSaveFailed = false;
+};
+
+} // namespace lorvan

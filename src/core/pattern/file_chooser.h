@@ -1,0 +1,93 @@
+#pragma once
+// The logic of the program's own file chooser `FileForm`: a name box, a file
+// list filtered by a wildcard, a directory list and a drive list. The window
+// shows what this holds and forwards its events here. The chooser checks a
+// typed or picked name against the file system and asks before an existing
+// file is replaced; whether it is opening or saving it knows only from its
+// title.
+//
+// The chooser's current directory is its own state, not the process's.
+// Lookups ignore letter case, so a file whose name on disk has capitals is
+// reached whatever case the user types: the name handed back is then the name
+// on disk. A new name is handed back in lower case with the filter's
+// extension added when it has no dot.
+#include <string>
+#include <vector>
+
+#include "ports/file_system.h"
+#include "ports/prompter.h"
+
+namespace lorvan {
+
+class FileChooser {
+public:
+    FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir);
+
+    // --- what the caller sets before showing the window
+    void setTitle(const std::string& title) { m_title = title; }
+    void setDirectory(const std::string& dir); // `Dir1_Change`
+    void setFileFilter(const std::string& filter);
+    void setNameBox(const std::string& text) { m_nameBox = text; }
+    void setFileListEnabled(bool on) { m_fileListEnabled = on; }
+    void setChooserFilter(const std::string& filter) { m_chooserFilter = filter; }
+    // Called when the window is shown: it is visible until OK or Annuleer.
+    void show() { m_visible = true; }
+
+    // --- events of the window
+    void Pattern_Change(const std::string& text); // the user edits the name box
+    void Dir1_Click(const std::string& dir);      // one click: only selects
+    void File1_Click(const std::string& name);
+    void File1_DblClick(const std::string& name);
+    void Drive1_Change(const std::string& drive);
+    void BTN_Ok_Click();
+    void BTN_Cancel_Click();
+
+    // --- the checks behind OK
+    bool CheckEntry(const std::string& entry);
+    bool CheckName(const std::string& name);
+
+    // --- what the window shows
+    const std::string& title() const { return m_title; }
+    const std::string& currentDir() const { return m_currentDir; }
+    const std::string& nameBox() const { return m_nameBox; }
+    const std::string& fileFilter() const { return m_fileFilter; }
+    bool fileListEnabled() const { return m_fileListEnabled; }
+    bool visible() const { return m_visible; }
+    int okAction() const { return m_okAction; }
+    std::string currentDrive() const;
+    std::vector<std::string> files() const;
+    std::vector<std::string> directories() const; // subdirectories of the current one
+    std::vector<std::string> drives() const { return m_fs.drives(); }
+    // True once after the name box text was set by the chooser itself, so the
+    // window selects it and gives it the focus (`SelectNameText`).
+    bool takeSelectRequest();
+
+    // --- results
+    const std::string& ChosenFile() const { return m_chosenFile; }
+    const std::string& ChosenDir() const { return m_chosenDir; }
+
+    bool isOpening() const;
+    bool isSaving() const;
+
+private:
+    std::string pathOf(const std::string& name) const;
+    void SelectNameText() { m_selectRequest = true; }
+    bool enterDirectory(const std::string& dir);
+
+    FileSystem& m_fs;
+    Prompter& m_prompter;
+    std::string m_title = "Bestanden";
+    std::string m_currentDir;
+    std::string m_fileFilter = "*.*";
+    std::string m_nameBox = "*.*";
+    std::string m_chooserFilter;
+    std::string m_selectedDir;
+    bool m_fileListEnabled = true;
+    bool m_visible = false;
+    bool m_selectRequest = false;
+    int m_okAction = 0;
+    std::string m_chosenFile;
+    std::string m_chosenDir;
+};
+
+} // namespace lorvan

@@ -1,0 +1,33 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/texts.h"
+#include "support/fakes.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_prompter.h"
+
+namespace lorvan::test {
+
+class AppFixture : public ::testing::Test {
+protected:
+    Globals g;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    FakeMainView view;
+    MemorySettings settings;
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings}};
+
+    void start() { ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
+
+    // "&Nieuw" answered with a size and a background colour.
+    void newPattern(int stitches, int rows, int background = 15) {
+        dialogs.newPatResults.push_back({false, stitches, rows});
+        dialogs.paletResults.push_back(PaletteColor(background));
+        app.run(MenuId::IDM_Pat_New);
+    }
+};
+
+} // namespace lorvan::test
