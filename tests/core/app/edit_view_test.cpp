@@ -1,0 +1,171 @@
+#include "app_fixture.h"
+
+namespace lorvan::test {
+
+using M = MenuId;
+
+class ViewFixture : public AppFixture {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(ViewFixture, SixtyByEightyAtZoomEightInTheStartWindow) {
+    view.width = 669;
+    view.height = 373;
+    newPattern(60, 80);
+    const auto& v = g.view;
+    EXPECT_EQ(v.MaxViewWidth, 376);
+    EXPECT_EQ(v.MaxViewHeight, 328);
+    EXPECT_TRUE(v.HScrollOn);
+    EXPECT_TRUE(v.VScrollOn);
+    EXPECT_EQ(v.hMax, 13);
+    EXPECT_EQ(v.hLarge, 24);
+    EXPECT_EQ(v.vMax, 39);
+    EXPECT_EQ(v.vLarge, 20);
+    EXPECT_EQ(v.hValue, 0);
+    EXPECT_EQ(v.vValue, 39);
+    EXPECT_TRUE(v.fillerVisible);
+}
+
+TEST_F(ViewFixture, APatternThatFitsHasNoScrollBars) {
+    newPattern(20, 30);
+    const auto& v = g.view;
+    EXPECT_FALSE(v.HScrollOn || v.VScrollOn);
+    EXPECT_EQ(v.ViewWidth, 160);
+    EXPECT_EQ(v.ViewHeight, 240);
+    EXPECT_EQ(v.hValue, 0);
+    EXPECT_EQ(v.vValue, 0);
+    EXPECT_FALSE(v.hScrollVisible || v.vScrollVisible || v.fillerVisible);
+}
+
+TEST_F(ViewFixture, ZoomStepsStopAtTheEnds) {
+    newPattern(10, 10);
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        app.menuOpened(M::IDM_Afbeelding);
+        app.run(M::IDM_Groter);
+        seen.push_back(g.view.Zoom);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{16, 16, 16}));
+    EXPECT_FALSE(app.shortcut(M::IDM_Groter));
+    seen.clear();
+    for (int i = 0; i < 5; ++i) {
+        app.shortcut(M::IDM_Kleiner);
+        seen.push_back(g.view.Zoom);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{8, 4, 2, 1, 1}));
+    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Kleiner));
+    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Groter));
+}
+
+TEST_F(ViewFixture, ZoomKeepsTheCentreStitch) {
+    newPattern(200, 400);
+    // Centre the view on stitch 100, row 200 (from the top).
+    app.editView().Pattern_MouseDown(100, 200);
+    const double before = g.view.hValue + g.view.ViewWidth / 2.0 / g.view.CellWidth;
+    app.menuOpened(M::IDM_Afbeelding);
+    app.run(M::IDM_Groter);
+    const double after = g.view.hValue + g.view.ViewWidth / 2.0 / g.view.CellWidth;
+    EXPECT_NEAR(before, after, 1.0);
+}
+
+TEST_F(ViewFixture, GridOnlyFromCellSizeFour) {
+    newPattern(10, 10);
+    struct Case { int zoom; int raster; bool grid; };
+    for (auto c : {Case{2, 0, false}, Case{4, 0, true}, Case{16, 3, false}, Case{8, 2, true}}) {
+        g.view.Zoom = static_cast<std::int16_t>(c.zoom);
+        g.shell.RasterType = static_cast<std::int16_t>(c.raster);
+        app.LayoutEditView(false);
+        EXPECT_EQ(app.editView().gridShown(), c.grid) << c.zoom << "/" << c.raster;
+    }
+}
+
+TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
+    newPattern(10, 10);
+    g.view.Zoom = 4;
+    g.gauge = {20, 30};
+    app.run(M::IDM_Schaal);
+    EXPECT_TRUE(g.menu.isChecked(M::IDM_Schaal));
+    EXPECT_EQ(g.view.CellWidth, 4);
+    EXPECT_EQ(g.view.CellHeight, 2); // (4 x 20) \ 30
+    EXPECT_FALSE(app.editView().gridShown());
+    app.run(M::IDM_Schaal);
+    EXPECT_FALSE(g.menu.isChecked(M::IDM_Schaal));
+    EXPECT_EQ(g.view.RowFactor, 1);
+
+    struct Case { int stitches, rows; bool accepted; int factor; };
+    for (auto c : {Case{10, 50, false, 1}, Case{10, 45, true, 4}, Case{20, 10, false, 1}}) {
+        g.menu.check(M::IDM_Schaal, false);
+        g.gauge = {static_cast<std::int16_t>(c.stitches), static_cast<std::int16_t>(c.rows)};
+        if (!c.accepted) prompter.expectWarning("Verhouding Steken:Toeren is groter dan 1:4");
+        app.run(M::IDM_Schaal);
+        prompter.verifyDone();
+        EXPECT_EQ(g.menu.isChecked(M::IDM_Schaal), c.accepted) << c.stitches << ":" << c.rows;
+        EXPECT_EQ(g.view.RowFactor, c.factor) << c.stitches << ":" << c.rows;
+    }
+}
+
+TEST_F(ViewFixture, ToScaleWithoutGaugeAsksForItFirst) {
+    newPattern(10, 10);
+    dialogs.gaugeResults.push_back({20, 40});
+    app.run(M::IDM_Schaal);
+    EXPECT_EQ(g.gauge.StitchesPer10cm, 20);
+    EXPECT_EQ(g.view.RowFactor, 2);
+}
+
+TEST_F(ViewFixture, ClickInThePatternCentresTheView) {
+    newPattern(60, 80);
+    auto& v = g.view;
+    app.editView().Pattern_MouseDown(30, 40);
+    EXPECT_EQ(v.hValue, 6);  // 30 - 23.5 = 6.5, halves to the even 6
+    EXPECT_EQ(v.vValue, 20); // 40 - 20.5 = 19.5 -> 20
+    app.editView().Pattern_MouseDown(0, 0);
+    EXPECT_EQ(v.hValue, 0);
+    EXPECT_EQ(v.vValue, 0);
+    app.editView().Pattern_MouseDown(59, 79);
+    EXPECT_EQ(v.hValue, 13);
+    EXPECT_EQ(v.vValue, 39);
+}
+
+TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
+    newPattern(10, 10);
+    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.menu.enable(M::IDM_Herstel, true);
+    const int paints = view.paints;
+    app.editView().Pattern_MouseDown(5, 5);
+    EXPECT_EQ(view.paints, paints);
+    EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
+    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+}
+
+TEST_F(ViewFixture, ResizeHidesTheViewBelowThePatternPicture) {
+    newPattern(10, 400);
+    view.height = 429; // picture bottom 18 + 402 = 420, limit 430
+    app.editView().Form_Resize(false);
+    EXPECT_FALSE(g.view.editVisible);
+    view.height = 430;
+    app.editView().Form_Resize(false);
+    EXPECT_TRUE(g.view.editVisible);
+    view.width = 99;
+    app.editView().Form_Resize(false);
+    EXPECT_FALSE(g.view.editVisible);
+}
+
+TEST_F(ViewFixture, AWindowTooNarrowForTwoCellsKeepsTheViewHidden) {
+    newPattern(100, 10);
+    view.width = 267 + 20 + 8; // room for one cell at zoom 8
+    app.editView().Form_Resize(false);
+    EXPECT_FALSE(g.view.editVisible);
+}
+
+TEST_F(ViewFixture, UserScrollRepaintsAndTakesTheSnapshot) {
+    newPattern(60, 80);
+    const int paints = view.paints;
+    app.editView().HScroll_Change(5);
+    EXPECT_EQ(g.view.hValue, 5);
+    EXPECT_EQ(view.paints, paints + 1);
+    EXPECT_EQ(app.editView().ViewToStitch(17), 5 + 2);
+    EXPECT_EQ(app.editView().ViewToRow(9), 39 + 1);
+}
+
+} // namespace lorvan::test
