@@ -182,7 +182,9 @@ bool FileChooser::CheckEntry(const std::string& typed) {
 }
 
 bool FileChooser::CheckName(const std::string& typed) {
-    std::string name = typed;
+    // Lookups ignore case; a new name is kept in lower case, with the
+    // extension in the filter's own case.
+    std::string name = toLowerAscii(typed);
     if (name.empty()) return false;
     if (name != ".." && !hasWildcard(name)) {
         if (auto real = m_fs.findNoCase(m_currentDir, name); real && m_fs.isDirectory(pathOf(*real))) {
@@ -223,10 +225,10 @@ bool FileChooser::CheckName(const std::string& typed) {
         return true;
     }
     if (isOpening()) {
-        plainMessage(m_prompter, std::string(texts::kFileMissing) + toLowerAscii(name));
+        plainMessage(m_prompter, std::string(texts::kFileMissing) + name);
         return false;
     }
-    m_nameBox = toLowerAscii(name);
+    m_nameBox = name;
     return true;
 }
 

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/texts.h"
+#include "pattern/file_chooser.h"
+#include "pattern/std_file_system.h"
+#include "support/scripted_prompter.h"
+
+namespace fs = std::filesystem;
+
+namespace lorvan::test {
+
+// A chooser over a real temporary directory:
+//   root/abc.BPT  root/Upper.BPT  root/x.bvb  root/abcdefghijkl.bpt(long existing)
+//   root/werk/  root/werk/pat.bpt  root/Mixed/Sub/
+class ChooserFixture : public ::testing::Test {
+protected:
+    fs::path root;
+    StdFileSystem files;
+    ScriptedPrompter prompter;
+    std::unique_ptr<FileChooser> chooser;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("lorvan-chooser-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "werk");
+        fs::create_directories(root / "Mixed" / "Sub");
+        for (auto f : {"abc.BPT", "Upper.BPT", "x.bvb", "werk/pat.bpt", "Mixed/Sub/deep.bpt", "patroon-lang.bpt"})
+            std::ofstream(root / f) << "x";
+        chooser = std::make_unique<FileChooser>(files, prompter, root.string());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void prepare(const std::string& title, const std::string& filter = "*.BPT") {
+        chooser->setTitle(title);
+        chooser->setFileFilter(filter);
+        chooser->setNameBox(filter);
+        chooser->setChooserFilter(filter);
+        chooser->show();
+    }
+    bool type(const std::string& entry) {
+        chooser->Pattern_Change(entry);
+        chooser->BTN_Ok_Click();
+        return !chooser->visible();
+    }
+    std::string dir(const std::string& rel = "") const { return rel.empty() ? root.string() : (root / rel).string(); }
+};
+
+TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
+    struct Case {
+        const char* entry;
+        bool accepted;
+        const char* chosenFile; // when accepted
+        const char* currentDir; // relative to root, after OK
+        const char* message;    // plain message expected, or null
+    };
+    const Case cases[] = {
+        {"abc", true, "abc.BPT", "", nullptr},
+        {"ABC.Bpt", true, "abc.BPT", "", nullptr},   // the name on disk, whatever case typed
+        {"upper.bpt", true, "Upper.BPT", "", nullptr},
+        {"werk/pat", true, "pat.bpt", "werk", nullptr},
+        {"WERK/PAT.BPT", true, "pat.bpt", "werk", nullptr},
+        {"mixed/sub/deep", true, "deep.bpt", "Mixed/Sub", nullptr},
+        {"nix", false, "", "", "Bestand bestaat niet: nix.BPT"},
+        {"geen/abc", false, "", "", "Foutief pad: 'geen'"},
+        {"abcdefghi.bpt", false, "", "", "Naam te lang: 'abcdefghi.bpt'"},
+        {"patroon-lang.bpt", true, "patroon-lang.bpt", "", nullptr}, // long, but it exists
+        {"", false, "", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        prepare(texts::kOpenPatternTitle);
+        if (c.message) prompter.expectPlain(c.message);
+        const bool accepted = type(c.entry);
+        prompter.verifyDone();
+        EXPECT_EQ(accepted, c.accepted) << c.entry;
+        if (c.accepted) {
+            EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.entry;
+            EXPECT_EQ(chooser->ChosenDir(), dir(c.currentDir)) << c.entry;
+        }
+        EXPECT_EQ(chooser->currentDir(), dir(c.currentDir)) << c.entry;
+        TearDown();
+    }
+}
+
+TEST_F(ChooserFixture, NewNamesWhenSavingAreLowerCaseWithTheFilterExtension) {
+    prepare(texts::kSavePatternAsTitle);
+    EXPECT_TRUE(type("NieuW"));
+    EXPECT_EQ(chooser->ChosenFile(), "nieuw.BPT");
+    prepare(texts::kSavePatternAsTitle);
+    EXPECT_TRUE(type("abcdefgh.bpt")); // twelve characters
+    EXPECT_EQ(chooser->ChosenFile(), "abcdefgh.bpt");
+}
+
+TEST_F(ChooserFixture, SavingOverAnExistingFileAsksAndKeepsItUntilTheCallerWrites) {
+    prepare(texts::kSavePatternAsTitle);
+    prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::No);
+    EXPECT_FALSE(type("abc"));
+    EXPECT_TRUE(chooser->visible());
+    prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::Yes);
+    EXPECT_TRUE(type("abc"));
+    EXPECT_EQ(chooser->ChosenFile(), "abc.BPT");
+    EXPECT_TRUE(fs::exists(root / "abc.BPT"));
+}
+
+TEST_F(ChooserFixture, WildcardsFilterTheList) {
+    prepare(texts::kOpenPatternTitle);
+    EXPECT_FALSE(type("*.bvb"));
+    EXPECT_EQ(chooser->nameBox(), "*.BVB");
+    EXPECT_EQ(chooser->files(), std::vector<std::string>{"x.bvb"});
+    EXPECT_FALSE(type("werk/*.bpt"));
+    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_EQ(chooser->files(), std::vector<std::string>{"pat.bpt"});
+}
+
+TEST_F(ChooserFixture, TypingADirectoryMovesThere) {
+    prepare(texts::kOpenPatternTitle);
+    EXPECT_FALSE(type("werk"));
+    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_FALSE(type(dir("Mixed")));
+    EXPECT_EQ(chooser->currentDir(), dir("Mixed"));
+    EXPECT_FALSE(type(".."));
+    EXPECT_EQ(chooser->currentDir(), dir());
+}
+
+TEST_F(ChooserFixture, OneClickOnADirectoryThenOkOpensIt) {
+    prepare(texts::kOpenPatternTitle);
+    chooser->Dir1_Click(dir("werk"));
+    EXPECT_EQ(chooser->okAction(), 2);
+    chooser->BTN_Ok_Click();
+    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_EQ(chooser->okAction(), 0);
+    EXPECT_TRUE(chooser->visible());
+    // Typing afterwards makes OK check the name again.
+    EXPECT_TRUE(type("pat"));
+}
+
+TEST_F(ChooserFixture, CancelEmptiesTheFileAndKeepsTheDirectory) {
+    prepare(texts::kOpenPatternTitle);
+    EXPECT_TRUE(type("abc"));
+    prepare(texts::kOpenPatternTitle);
+    chooser->setDirectory(dir("werk"));
+    chooser->BTN_Cancel_Click();
+    EXPECT_EQ(chooser->ChosenFile(), "");
+    EXPECT_EQ(chooser->ChosenDir(), dir());
+}
+
+TEST_F(ChooserFixture, UnavailableDriveKeepsTheLists) {
+    prepare(texts::kOpenPatternTitle);
+    prompter.expectRefusal("Disk niet beschikbaar");
+    chooser->Drive1_Change(dir("no-such-volume"));
+    EXPECT_EQ(chooser->currentDir(), dir());
+}
+
+TEST_F(ChooserFixture, FilterChangeReplacesTheNameBoxOnlyWhenItDiffers) {
+    chooser->setFileFilter("*.BPT");
+    chooser->setNameBox("abc.bpt");
+    chooser->setFileFilter("*.BPT");
+    EXPECT_EQ(chooser->nameBox(), "abc.bpt");
+    chooser->setFileFilter("*.BVB");
+    EXPECT_EQ(chooser->nameBox(), "*.BVB");
+}
+
+TEST_F(ChooserFixture, APickedFileIsOpened) {
+    prepare(texts::kOpenPatternTitle);
+    chooser->File1_DblClick("Upper.BPT");
+    EXPECT_FALSE(chooser->visible());
+    EXPECT_EQ(chooser->ChosenFile(), "Upper.BPT");
+}
+
+TEST(Wildcards, MatchIgnoringCase) {
+    struct Case { const char* pattern; const char* name; bool match; };
+    for (auto c : {Case{"*.BPT", "abc.bpt", true}, Case{"*.BPT", "abc.bvb", false}, Case{"*.*", "README", true},
+                   Case{"a?c.*", "ABC.x", true}, Case{"*", "", true}, Case{"*.bvb", "x.bvb.bak", false}})
+        EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+} // namespace lorvan::test
