@@ -47,6 +47,8 @@ struct FileFormResult {
 struct PatternsRequest {
     std::array<std::string, 99> lines{}; // one line per slot in use, in slot order
     int count = 0;
+    std::array<int, 99> slots{}; // the directory slot of each line
+    std::array<int, 99> rows{};  // the rows of each line: "OK" refuses more than 400
 };
 struct PatternsResult {
     bool Cancelled = true;

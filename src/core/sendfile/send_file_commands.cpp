@@ -1,21 +1,530 @@
 #include "sendfile/send_file_commands.h"
 
+#include <algorithm>
+
+#include "app/texts.h"
+#include "common/text_format.h"
+#include "sendfile/decoder.h"
+#include "sendfile/encoder.h"
+#include "sendfile/memo.h"
+#include "sendfile/pattern_check.h"
+#include "sendfile/patterns_list.h"
+#include "sendfile/texts.h"
+
 namespace lorvan {
 
-bool SendFileCommands::AskSaveSendFile() { return false; }
-void SendFileCommands::DetachPattern() {}
-void SendFileCommands::IDM_VB_Click() {}
-void SendFileCommands::IDM_VB_New_Click() {
-    makeEmptyImage(m_g.sendFile.memImage);
-    m_g.sendFile.PatDirectory = ReadDirectory(m_g.sendFile.memImage);
+namespace {
+
+void show(Prompter& p, const Refusal& r) { p.ask({r.icon, Buttons::Ok, Answer::Ok, r.text, kAppTitle}); }
+
+bool validSlot(int slot) { return slot >= 0 && slot < kDirectorySlots; }
+
+} // namespace
+
+std::string joinPath(const std::string& dir, const std::string& file) {
+    if (dir.empty()) return file;
+    const char last = dir.back();
+    if (last == '/' || last == '\\') return dir + file;
+    return dir + "/" + file;
 }
-void SendFileCommands::IDM_VB_Open_Click() {}
-void SendFileCommands::IDM_VB_Save_Click() {}
-void SendFileCommands::IDM_VB_SaveAs_Click() {}
-void SendFileCommands::IDM_VB_Memo_Click() {}
-void SendFileCommands::IDM_PAT_ToVB_Click() {}
-void SendFileCommands::IDM_Pat_FromVB_Click() {}
-void SendFileCommands::IDM_Pat_Vouwin_Click() {}
-void SendFileCommands::IDM_Memo_Click() {}
+
+// --- Shared steps -------------------------------------------------------------
+
+bool SendFileCommands::AskSaveSendFile() {
+    bool& cancelled = m_g.shell.Cancelled;
+    cancelled = false;
+    if (!m_g.sendFile.SendFileChanged) return false;
+    switch (askYesNoCancel(m_prompter, texts::kAskSaveSendFile)) {
+    case Answer::Yes: {
+        const bool saved = IDM_VB_Save_Click();
+        if (!saved || m_g.chooser.ChosenFile.empty()) cancelled = true;
+        break;
+    }
+    case Answer::No: break;
+    default: cancelled = true; break;
+    }
+    return cancelled;
+}
+
+void SendFileCommands::hideMemo() {
+    auto& s = m_g.sendFile;
+    s.MemoLabelVisible = false;
+    s.MemoLabelColour = kMemoLabelNormalColour;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    // With memo editing over, the editor's menus work again.
+    m_g.menu.enable(MenuId::IDM_Pat, true);
+    m_g.menu.enable(MenuId::IDM_Afbeelding, true);
+    m_g.menu.enable(MenuId::IDM_Knipsel, true);
+}
+
+void SendFileCommands::setPatternLabel(const char* closing) {
+    auto& p = m_g.pattern;
+    p.label = p.PatTitle + " (" + Str(p.PatWidth) + " x" + Str(p.PatHeight) + closing;
+}
+
+void SendFileCommands::DetachPattern() {
+    auto& p = m_g.pattern;
+    if (p.SourcePatNo <= 0 || !p.PatLoaded) return;
+    p.PatTitle = texts::kUntitled;
+    setPatternLabel(" )");
+    p.PatFileName.clear();
+    p.PatDir.clear();
+    p.SourcePatNo = 0;
+    hideMemo();
+    m_shell.showPattern();
+}
+
+// --- "&Verzendbestand" menu -------------------------------------------------
+
+void SendFileCommands::IDM_VB_Click() {
+    m_shell.SaveUndo();
+    auto& menu = m_g.menu;
+    const bool editing = memoEditing();
+    const bool stored = m_g.sendFile.PatDirectory[0].Stitches > 0;
+    menu.enable(MenuId::IDM_VB_New, !editing);
+    menu.enable(MenuId::IDM_VB_Open, !editing);
+    menu.enable(MenuId::IDM_VB_Save, stored && !editing);
+    menu.enable(MenuId::IDM_VB_SaveAs, stored && !editing);
+    menu.enable(MenuId::IDM_VB_ToKH, stored && !editing);
+    menu.enable(MenuId::IDM_Vb_FromKH, !editing);
+    menu.enable(MenuId::IDM_VB_Memo, m_g.pattern.SourcePatNo > 0);
+}
+
+void SendFileCommands::IDM_VB_New_Click() {
+    if (AskSaveSendFile()) return;
+    auto& s = m_g.sendFile;
+    makeEmptyImage(s.memImage);
+    s.SendFileChanged = false;
+    s.SendFileName.clear();
+    s.SendFileDir.clear();
+    s.PatDirectory = ReadDirectory(s.memImage);
+    DetachPattern();
+}
+
+void SendFileCommands::IDM_VB_Open_Click() {
+    if (AskSaveSendFile()) return;
+    auto& s = m_g.sendFile;
+    auto& chooser = m_g.chooser;
+    FileFormRequest request;
+    request.title = texts::kOpenSendFileTitle;
+    request.dir = s.SendFileDir;
+    request.fileFilter = s.SendFileFilter;
+    request.ChooserFilter = s.SendFileFilter;
+    chooser.ChooserFilter = s.SendFileFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    chooser.ChosenFile = chosen.ChosenFile;
+    if (chosen.ChosenFile.empty()) return;
+    chooser.ChosenDir = chosen.ChosenDir;
+
+    m_prompter.setBusy(true);
+    std::string error;
+    const auto data = m_files.readAll(joinPath(chooser.ChosenDir, chooser.ChosenFile), error);
+    if (!data) {
+        refuse(m_prompter, chooser.ChosenFile + texts::kCannotReadSendFile + "\r" + error);
+    } else if (data->size() != static_cast<std::size_t>(kMemImageSize)) {
+        refuse(m_prompter, chooser.ChosenFile + texts::kNotASendFile);
+    } else {
+        std::copy(data->begin(), data->end(), s.memImage.bytes().begin());
+        s.SendFileName = chooser.ChosenFile;
+        s.SendFileDir = chooser.ChosenDir;
+        s.SendFileChanged = false;
+        s.PatDirectory = ReadDirectory(s.memImage);
+        DetachPattern();
+    }
+    m_prompter.setBusy(false);
+}
+
+bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {
+    const auto& bytes = m_g.sendFile.memImage.bytes();
+    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    std::string error;
+    if (m_files.writeAll(joinPath(dir, name), data, error)) return true;
+    refuse(m_prompter, name + texts::kCannotWriteSendFile + "\r" + error);
+    return false;
+}
+
+bool SendFileCommands::IDM_VB_Save_Click() {
+    auto& s = m_g.sendFile;
+    if (s.SendFileName.empty()) return IDM_VB_SaveAs_Click();
+    if (!writeImage(s.SendFileDir, s.SendFileName)) {
+        m_g.chooser.ChosenFile.clear();
+        return false;
+    }
+    s.SendFileChanged = false;
+    // The save question reads an empty `ChosenFile` as a cancelled save; a
+    // chooser cancelled earlier for some other file must not count.
+    m_g.chooser.ChosenFile = s.SendFileName;
+    return true;
+}
+
+bool SendFileCommands::IDM_VB_SaveAs_Click() {
+    auto& s = m_g.sendFile;
+    auto& chooser = m_g.chooser;
+    FileFormRequest request;
+    request.title = texts::kSaveSendFileAsTitle;
+    request.dir = s.SendFileDir;
+    request.nameBox = s.SendFileName;
+    request.fileFilter = s.SendFileFilter;
+    request.nameBeforeFilter = true;
+    request.fileListEnabled = false;
+    request.ChooserFilter = s.SendFileFilter;
+    chooser.ChooserFilter = s.SendFileFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    chooser.ChosenFile = chosen.ChosenFile;
+    if (chosen.ChosenFile.empty()) return false;
+    chooser.ChosenDir = chosen.ChosenDir;
+    if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) {
+        chooser.ChosenFile.clear();
+        return false;
+    }
+    s.SendFileName = chooser.ChosenFile;
+    s.SendFileDir = chooser.ChosenDir;
+    s.PatDirectory = ReadDirectory(s.memImage);
+    s.SendFileChanged = false;
+    return true;
+}
+
+// --- Memo --------------------------------------------------------------------
+
+bool SendFileCommands::memoEditing() const { return m_g.menu.isChecked(MenuId::IDM_VB_Memo); }
+
+void SendFileCommands::IDM_Memo_Click() {
+    auto& menu = m_g.menu;
+    auto& s = m_g.sendFile;
+    const bool checked = !menu.isChecked(MenuId::IDM_Memo);
+    menu.check(MenuId::IDM_Memo, checked);
+    if (checked) {
+        const bool stored = m_g.pattern.SourcePatNo > 0;
+        if (stored && !s.MultiColourRows) {
+            s.MemoLabelVisible = true;
+            return;
+        }
+        inform(m_prompter, stored ? texts::kMemoMultiColour : texts::kMemoOnlyStored);
+        menu.check(MenuId::IDM_Memo, false);
+    }
+    s.MemoLabelVisible = false;
+}
+
+void SendFileCommands::IDM_VB_Memo_Click() {
+    auto& menu = m_g.menu;
+    auto& s = m_g.sendFile;
+    if (menu.isChecked(MenuId::IDM_VB_Memo)) {
+        menu.check(MenuId::IDM_VB_Memo, false);
+        s.MemoLabelColour = kMemoLabelNormalColour;
+        s.MemoLabelVisible = menu.isChecked(MenuId::IDM_Memo);
+    } else if (m_g.pattern.SourcePatNo > 0) {
+        m_shell.SaveUndo();
+        // Every row at least 8 screen pixels high, so that a press hits the
+        // intended row. The zoom stays when editing ends.
+        if (m_g.view.Zoom < 8) {
+            m_g.view.Zoom = 8;
+            m_shell.LayoutEditView(false);
+        }
+        s.MemoLabelVisible = true;
+        s.MemoLabelColour = kMemoLabelEditingColour;
+        menu.check(MenuId::IDM_VB_Memo, true);
+        inform(m_prompter, texts::kMemoEditHelp);
+    }
+    const bool editing = memoEditing();
+    menu.enable(MenuId::IDM_Pat, !editing);
+    menu.enable(MenuId::IDM_Afbeelding, !editing);
+    menu.enable(MenuId::IDM_Knipsel, !editing);
+}
+
+void SendFileCommands::showMemoDigit(int mouseRow) {
+    auto& s = m_g.sendFile;
+    if (!s.MemoLabelVisible) return;
+    s.MemoLabelText = memoLabelText(memoDigit(s.memImage, s.MemoBase, mouseRow));
+}
+
+void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
+    auto& s = m_g.sendFile;
+    const auto& p = m_g.pattern;
+    // Only the digits of the pattern's own rows: a row beyond them would
+    // address the bit rows or another pattern's block.
+    int rows = p.PatHeight;
+    const int slot = p.SourcePatNo - kFirstPatternNumber;
+    if (validSlot(slot)) rows = std::min<int>(rows, s.PatDirectory[static_cast<std::size_t>(slot)].Rows);
+    if (mouseRow < 1 || mouseRow > rows) return;
+    const int digit = stepMemoDigit(s.memImage, s.MemoBase, mouseRow, button);
+    s.MemoLabelText = memoLabelText(digit);
+    s.SendFileChanged = true;
+}
+
+void SendFileCommands::MemoLabel_MouseMove() {
+    m_g.view.posLabelText.clear();
+    m_g.sendFile.MemoLabelText.clear();
+}
+
+// --- "&In  VerzendBestand" ----------------------------------------------------
+
+bool SendFileCommands::CheckForSendFile() {
+    auto& s = m_g.sendFile;
+    s.PatCheckOK = false;
+    const SendFileCheck c = analyseForSendFile(m_g.pattern.Pattern, m_g.pattern.BackColor);
+    if (!(c.refusal && c.refusal->icon == Icon::Exclamation && c.refusal->text == texts::kOddRows)) {
+        s.ColourLastRow = c.ColourLastRow;
+        s.ColourRGB = c.ColourRGB;
+        s.MultiColourRows = c.MultiColourRows;
+        s.MachineRows = c.MachineRows;
+        s.ColourCount = c.ColourCount;
+    }
+    if (c.refusal) {
+        show(m_prompter, *c.refusal);
+        return false;
+    }
+    if (c.MultiColourRows &&
+        m_prompter.ask({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle}) !=
+            Answer::Ok)
+        return false;
+    if (c.moreThan8Colours()) {
+        refuse(m_prompter, texts::kMoreThan8);
+        return false;
+    }
+    s.PatCheckOK = true;
+    return true;
+}
+
+void SendFileCommands::IDM_PAT_ToVB_Click() {
+    auto& p = m_g.pattern;
+    auto& s = m_g.sendFile;
+    MemImage& image = s.memImage;
+
+    m_prompter.ShowMsg(texts::kCheckingForSendFile);
+    CheckForSendFile();
+    m_prompter.HideMsg();
+    if (!s.PatCheckOK) return;
+
+    const int W = p.Pattern.width();
+    if (!s.MultiColourRows) s.MachineRows = static_cast<std::int16_t>(p.Pattern.height());
+
+    // A pattern can only replace a stored pattern of the same size.
+    if (p.SourcePatNo > 0) {
+        const int slot = p.SourcePatNo - kFirstPatternNumber;
+        if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches != W ||
+            s.PatDirectory[static_cast<std::size_t>(slot)].Rows != s.MachineRows) {
+            p.SourcePatNo = 0;
+            hideMemo();
+        }
+    }
+
+    bool replace = false;
+    bool storedPasses = false;
+    if (p.SourcePatNo > 0) {
+        const int slot = p.SourcePatNo - kFirstPatternNumber;
+        const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(slot)];
+        replace = askYesNo(m_prompter, texts::kAskReplacePrefix + Str(entry.Number) + texts::kAskReplaceSuffix,
+                           Answer::Yes) == Answer::Yes;
+        storedPasses = storedAsColourPasses(image, memoBaseOfSlot(image, slot));
+        if (!replace && storedPasses && !s.MultiColourRows &&
+            askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes) != Answer::Yes)
+            return;
+    }
+
+    EncodeRequest request;
+    request.MultiColourRows = s.MultiColourRows;
+    request.MachineRows = s.MachineRows;
+    request.ColourCount = s.ColourCount;
+    if (replace) {
+        s.ChosenPatNo = p.SourcePatNo;
+        if (storedPasses && !s.MultiColourRows) {
+            refuse(m_prompter, texts::kMergeBeforeReplace);
+            return;
+        }
+        const int slot = p.SourcePatNo - kFirstPatternNumber;
+        if (!slotWritable(image, slot, s.MachineRows, W)) {
+            refuse(m_prompter, texts::kImageDamaged);
+            return;
+        }
+        request.replaceSlot = slot;
+    } else {
+        const std::int16_t kept = p.SourcePatNo;
+        p.SourcePatNo = 0;
+        hideMemo();
+        const auto place = chooseNewPattern(image, s.PatDirectory);
+        if (!place) {
+            warn(m_prompter, texts::kSendFileFull);
+            p.SourcePatNo = kept;
+            return;
+        }
+        s.ChosenPatNo = static_cast<std::int16_t>(kFirstPatternNumber + place->slot);
+        if (!freePointerUsable(image)) {
+            refuse(m_prompter, texts::kImageDamaged);
+            return;
+        }
+        if (!roomForNewPattern(image, s.MachineRows, W)) {
+            warn(m_prompter, texts::kSendFileFull);
+            return;
+        }
+        request.place = *place;
+    }
+
+    m_prompter.ShowMsg(texts::kPlacingPattern);
+    s.MemoBase = static_cast<std::int16_t>(EncodePattern(image, p.Pattern, p.BackColor, request));
+    s.SendFileChanged = true;
+    s.PatDirectory = ReadDirectory(image);
+    writeHalfWidthField(image, s.PatDirectory);
+
+    const DirEntry& placed = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
+    p.PatTitle = texts::kPatternTitlePrefix + Str(placed.Number);
+    setPatternLabel(")");
+    p.PatFileName.clear();
+    p.SourcePatNo = s.ChosenPatNo;
+    if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
+        s.MemoLabelVisible = true;
+    m_prompter.HideMsg();
+    m_shell.showPattern();
+}
+
+// --- "&Uit VerzendBestand" ----------------------------------------------------
+
+void SendFileCommands::IDM_Pat_FromVB_Click() {
+    auto& p = m_g.pattern;
+    auto& s = m_g.sendFile;
+    if (m_shell.AskSavePattern()) return;
+
+    const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
+    m_g.shell.Cancelled = chosen.Cancelled;
+    if (chosen.Cancelled) return;
+    const int slot = chosen.ChosenPatNo;
+    if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0) return;
+    s.ChosenPatNo = static_cast<std::int16_t>(slot);
+    const DirEntry entry = s.PatDirectory[static_cast<std::size_t>(slot)];
+    if (entry.Rows > kPatternsMaxRows) {
+        refuse(m_prompter, texts::kTooManyRows);
+        return;
+    }
+    // A damaged image may describe a block that does not fit: refuse it
+    // before anything changes rather than read a part.
+    if (const auto why = slotUnreadable(s.memImage, slot, entry)) {
+        refuse(m_prompter, texts::kPatternTitlePrefix + Str(entry.Number) + *why);
+        return;
+    }
+
+    p.PatFileName.clear();
+    p.Pattern = PatternGrid(entry.Stitches, entry.Rows, p.BackColor);
+    m_shell.GetContrastColor();
+    p.Pattern.fill(p.BackColor);
+
+    m_prompter.ShowMsg(texts::kReadingPattern);
+    DecodePattern(slot);
+    m_prompter.HideMsg();
+
+    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
+    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
+    p.PatTitle = texts::kPatternTitlePrefix + Str(entry.Number);
+    setPatternLabel(")");
+    p.PatLoaded = true;
+    p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
+    m_shell.LayoutEditView(true);
+    if (m_g.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
+    m_shell.SaveUndo();
+    m_shell.showPattern();
+
+    if (s.MultiColourRows) {
+        if (askYesNo(m_prompter, texts::kAskMerge, Answer::Yes) == Answer::Yes)
+            MergeRows();
+        else
+            s.MultiColourRows = false; // the passes stay as rows of one colour each
+    }
+}
+
+void SendFileCommands::DecodePattern(int slot) {
+    auto& p = m_g.pattern;
+    auto& s = m_g.sendFile;
+    const DirEntry entry = s.PatDirectory[static_cast<std::size_t>(slot)];
+    s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, slot));
+    s.ColourCount = 0;
+    s.MultiColourRows = false;
+
+    const MemoScan scan = scanMemo(s.memImage, s.MemoBase, entry.Rows);
+    if (scan.fault == MemoFault::EvenOddDiffer) refuse(m_prompter, texts::kMemoEvenOdd);
+    if (scan.fault == MemoFault::YarnOneSingleRow) refuse(m_prompter, texts::kMemoYarnOneSingle);
+    s.MultiColourRows = scan.colourPasses;
+
+    DecodeColours colours;
+    colours.useMemo = scan.fault == MemoFault::None;
+    std::array<bool, 16> given{};
+    for (const int v : scan.yarnOrder) {
+        for (;;) {
+            s.ColourCount = static_cast<std::int16_t>(v);
+            p.PaletteChoice = p.BackColor;
+            PaletRequest request;
+            request.caption = texts::kChooseYarnColour + Str(v);
+            request.PaletteChoice = p.PaletteChoice;
+            request.PaletteStart = p.PaletteStart;
+            p.PaletteChoice = m_dialogs.Palet(request);
+            if (p.PaletteChoice == p.BackColor) {
+                refuse(m_prompter, texts::kColourIsBackground);
+                continue;
+            }
+            bool inUse = false;
+            for (int k = 0; k < 16; ++k)
+                inUse = inUse || (given[static_cast<std::size_t>(k)] &&
+                                  colours.yarnColour[static_cast<std::size_t>(k)] == p.PaletteChoice);
+            if (inUse) {
+                refuse(m_prompter, texts::kColourInUse);
+                continue;
+            }
+            break;
+        }
+        colours.yarnColour[static_cast<std::size_t>(v)] = p.PaletteChoice;
+        given[static_cast<std::size_t>(v)] = true;
+    }
+    if (s.ColourCount == 0) m_shell.VoorCol_Click();
+
+    m_prompter.setBusy(true);
+    colours.drawColour = p.DrawColor;
+    p.DrawColor = decodeBits(s.memImage, s.MemoBase, entry.Stitches, entry.Rows, colours, p.Pattern);
+    p.PaletteChoice = p.DrawColor;
+}
+
+// --- "Samenvoegen &toeren" ------------------------------------------------------
+
+void SendFileCommands::IDM_Pat_Vouwin_Click() { MergeRows(); }
+
+bool SendFileCommands::CheckMerge() {
+    auto& s = m_g.sendFile;
+    s.PatCheckOK = false;
+    const MergeCheck c = lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern, m_g.pattern.BackColor);
+    if (c.ColourCount > 0) {
+        s.ColourCount = c.ColourCount;
+        s.ColourLastRow = c.ColourLastRow;
+        s.ColourRGB = c.ColourRGB;
+    }
+    if (c.refusal) {
+        show(m_prompter, *c.refusal);
+        return false;
+    }
+    s.PatCheckOK = true;
+    return true;
+}
+
+bool SendFileCommands::MergeRows() {
+    auto& p = m_g.pattern;
+    auto& s = m_g.sendFile;
+    m_prompter.ShowMsg(texts::kCheckingMerge);
+    const bool ok = CheckMerge();
+    m_prompter.HideMsg();
+    if (!ok) return false;
+
+    m_prompter.ShowMsg(texts::kMerging);
+    const int top = foldPasses(p.Pattern, p.BackColor);
+    s.MultiColourRows = true;
+    m_shell.SaveUndo();
+    p.Pattern = foldedPattern(p.Pattern, top);
+    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
+    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
+    // The title keeps its name; the size it shows is the folded one.
+    setPatternLabel(")");
+    m_shell.SaveUndo();
+    m_shell.LayoutEditView(true);
+    hideMemo();
+    m_prompter.setBusy(false);
+    m_shell.AchterCol_Click();
+    m_prompter.HideMsg();
+    m_shell.showPattern();
+    return true;
+}
 
 } // namespace lorvan

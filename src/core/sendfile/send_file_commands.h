@@ -1,8 +1,14 @@
 #pragma once
 // The commands that work on the memory image: the "&Verzendbestand" menu,
-// placing the pattern on screen into the image and taking one out, and the
-// memo digits. Each handler takes plain values and reaches the user only
-// through the Prompter and the DialogHost.
+// placing the pattern on screen into the image and taking one out, merging
+// colour passes, and the memo digits. Each handler takes plain values and
+// reaches the user only through the Prompter, the DialogHost and the shell.
+//
+// The window shows afterwards what the handlers leave in the state: the
+// pattern slice (through `ShellServices::showPattern`), the menu slice and
+// the memo label fields of the send-file slice.
+#include <string>
+
 #include "app/globals.h"
 #include "app/shell_services.h"
 #include "ports/dialog_host.h"
@@ -11,6 +17,9 @@
 
 namespace lorvan {
 
+// A file name chosen in the file chooser, inside its directory.
+std::string joinPath(const std::string& dir, const std::string& file);
+
 class SendFileCommands {
 public:
     SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, ShellServices& shell)
@@ -18,7 +27,8 @@ public:
 
     // Shared steps of every command that replaces the image.
     // The save question for a changed image; returns true (and sets
-    // `Cancelled`) when the caller must stop.
+    // `Cancelled`) when the caller must stop: cancelled, or the save that
+    // the answer Yes asked for did not happen.
     bool AskSaveSendFile();
     // The pattern on screen no longer belongs to the image.
     void DetachPattern();
@@ -27,8 +37,11 @@ public:
     void IDM_VB_Click(); // enabling on opening
     void IDM_VB_New_Click();
     void IDM_VB_Open_Click();
-    void IDM_VB_Save_Click();
-    void IDM_VB_SaveAs_Click();
+    // Both return true when the image was written. A failed write is
+    // reported, keeps `SendFileChanged` and leaves `ChosenFile` empty, so
+    // that a save question treats it as a cancelled save.
+    bool IDM_VB_Save_Click();
+    bool IDM_VB_SaveAs_Click();
     void IDM_VB_Memo_Click();
 
     // "&Patroon" menu.
@@ -39,7 +52,27 @@ public:
     // "&Afbeelding" menu.
     void IDM_Memo_Click();
 
+    // Steps of the commands, also used on their own.
+    bool CheckForSendFile();      // sets `PatCheckOK`; shows its own messages
+    void DecodePattern(int slot); // into the cleared, sized `Pattern`
+    bool CheckMerge();            // sets `PatCheckOK`
+    bool MergeRows();             // true when the passes were folded
+
+    // The memo read-out and editing, for the edit view's mouse handlers.
+    bool memoEditing() const;
+    // On a move: while `MemoLabel` is shown, it reads the digit of `mouseRow`.
+    void showMemoDigit(int mouseRow);
+    // A press while memo editing is on: steps the digit of `mouseRow`
+    // (button 1 down, any other up). Rows outside the pattern are ignored.
+    void EditMemoDigit(int button, int mouseRow);
+    // The pointer moved onto the memo label: both read-outs are emptied.
+    void MemoLabel_MouseMove();
+
 private:
+    void hideMemo();                   // hide `MemoLabel`, end memo editing
+    void setPatternLabel(const char* closing);
+    bool writeImage(const std::string& dir, const std::string& name);
+
     Globals& m_g;
     Prompter& m_prompter;
     DialogHost& m_dialogs;

@@ -1,6 +1,7 @@
 #pragma once
 // The send file's part of the application state: the memory image, its
-// decoded directory and the work tables of the pattern checks.
+// decoded directory, the work tables of the pattern checks and the memo
+// read-out.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,8 +11,11 @@
 
 namespace lorvan {
 
+inline constexpr int kMemoLabelNormalColour = 12;  // palette index
+inline constexpr int kMemoLabelEditingColour = 9;
+
 struct SendFileState {
-    MemImage memImage;
+    MemImage memImage; // `MemImage`
     PatDirectoryT PatDirectory{};
     std::string SendFileName;
     std::string SendFileDir;
@@ -25,7 +29,11 @@ struct SendFileState {
     std::int16_t ColourCount = 0;
     bool PatCheckOK = false;
     std::int16_t MemoBase = 0;
-    std::string MemoLabelText;    // `MemoLabel`
+    // `MemoLabel`: its text, whether it is shown, and its text colour (a
+    // palette index: 12 normally, 9 while memo digits are being edited).
+    std::string MemoLabelText;
+    bool MemoLabelVisible = false;
+    int MemoLabelColour = kMemoLabelNormalColour;
 };
 
 } // namespace lorvan

@@ -1,0 +1,179 @@
+#include "sendfile/encoder.h"
+
+#include <array>
+
+namespace lorvan {
+namespace {
+
+// Collects bits, the first in bit 0, and stores each full byte at the write
+// position, which moves down one byte per store.
+class BitWriter {
+public:
+    BitWriter(MemImage& image, long start) : m_image(image), m_next(start) {}
+    void put(bool bit) {
+        if (bit) m_value |= 1 << m_position;
+        if (++m_position == 8) flush();
+    }
+    // Stores a partly filled last byte.
+    void finish() {
+        if (m_position != 0) flush();
+    }
+    long next() const { return m_next; }
+
+private:
+    void flush() {
+        m_image.SetMemByte(m_next, m_value);
+        --m_next;
+        m_value = 0;
+        m_position = 0;
+    }
+    MemImage& m_image;
+    long m_next;
+    int m_value = 0;
+    int m_position = 0;
+};
+
+} // namespace
+
+std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const PatDirectoryT& directory) {
+    // The number: as the machine numbers them, the first 901 + s over the
+    // free slots s that no entry uses already.
+    int number = 0;
+    for (int s = 0; s < kDirectorySlots && number == 0; ++s) {
+        if (directory[static_cast<std::size_t>(s)].Stitches != 0) continue;
+        const int candidate = kFirstPatternNumber + s;
+        bool used = false;
+        for (const auto& d : directory) used = used || d.Number == candidate;
+        if (!used) number = candidate;
+    }
+    if (number == 0 || number > 998) return std::nullopt;
+    // The slot: the one that ends the directory. In a directory numbered in
+    // slot order this is slot number - 901; otherwise writing at that slot
+    // would put the entry behind the end, where nothing reads it.
+    const int slot = directoryEndSlot(image);
+    if (slot > kDirectorySlots - 2) return std::nullopt;
+    return NewPatternPlace{slot, number};
+}
+
+bool freePointerUsable(const MemImage& image) { return FreePointer(image) >= kEmptyFreePointer; }
+
+bool roomForNewPattern(const MemImage& image, int rows, int stitches) {
+    const long start = 32767L - FreePointer(image);
+    return start - blockBytes(rows, stitches) >= kLowestBlockByte;
+}
+
+bool slotWritable(const MemImage& image, int slot, int rows, int stitches) {
+    if (entryAddress(image, slot) == 0) return false;
+    const long base = memoBaseOfSlot(image, slot);
+    return base <= kFirstBlockStart && base - blockBytes(rows, stitches) + 1 >= kDirectoryBytes;
+}
+
+int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, const EncodeRequest& request) {
+    const int W = pattern.width();
+    const int H = pattern.height();
+    const int R = request.MachineRows;
+    const int N = nibblesPerRow(W);
+    long S = 0;
+
+    if (request.replaceSlot) {
+        S = memoBaseOfSlot(image, *request.replaceSlot);
+    } else {
+        const int t = request.place.slot;
+        const int M = request.place.number;
+        const long e = static_cast<long>(kEntrySize) * t;
+        image.SetMemByte(e, image.GetMemByte(kFreePointerOffset));
+        image.SetMemByte(e + 1, image.GetMemByte(kFreePointerOffset + 1));
+        image.SetMemByte(e + 2, 16 * (R / 100 % 10) + R / 10 % 10);
+        image.SetMemByte(e + 3, 16 * (R % 10) + W / 100 % 10);
+        image.SetMemByte(e + 4, 16 * (W / 10 % 10) + W % 10);
+        image.SetMemByte(e + 5, 9);
+        image.SetMemByte(e + 6, bcdByte(M - 900));
+        S = 32767L - FreePointer(image);
+        const bool nextSlotExists = t + 1 < kDirectorySlots;
+        if (M < 998) {
+            image.SetMemByte(kLastPatternFieldOffset, 0x19);
+            image.SetMemByte(kLastPatternFieldOffset + 1, bcdByte(M - 900));
+            if (nextSlotExists) {
+                // The next slot becomes the end entry, carrying the number M + 1.
+                const int endEntry[kEntrySize] = {0, 0, 0, 0, 0, 9, bcdByte(M - 899)};
+                for (int i = 0; i < kEntrySize; ++i) image.SetMemByte(e + kEntrySize + i, endEntry[i]);
+            }
+        } else if (nextSlotExists && entryAddress(image, t + 1) != 0) {
+            // Number 998 has no successor; still make sure the directory ends
+            // behind the new entry.
+            image.SetMemByte(e + kEntrySize, 0);
+            image.SetMemByte(e + kEntrySize + 1, 0);
+        }
+        writeWord(image, kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize * (t + 1));
+    }
+
+    std::array<int, 16> yarnNumber{};
+    long Q = S;
+    const int backIndex = paletteIndexOf(BackColor);
+    if (request.MultiColourRows) {
+        if (backIndex >= 0) yarnNumber[static_cast<std::size_t>(backIndex)] = 1;
+        int next = 2;
+        for (int y = H - 1; y >= 0; --y)
+            for (int x = 0; x < W; ++x) {
+                const int k = paletteIndexOf(pattern.at(x, y));
+                if (k >= 0 && yarnNumber[static_cast<std::size_t>(k)] == 0) yarnNumber[static_cast<std::size_t>(k)] = next++;
+            }
+    } else if (request.ColourCount < 3) {
+        for (long j = 0; j < memoBytes(R); ++j) image.SetMemByte(S - j, 0);
+    } else {
+        int v = 0;
+        int next = 1;
+        for (int y = H - 1; y >= 1; y -= 2) {
+            for (int x = 0; x < W; ++x) {
+                Rgb c = pattern.at(x, y);
+                if (c == BackColor) c = pattern.at(x, y - 1);
+                if (c == BackColor) continue;
+                const int k = paletteIndexOf(c);
+                if (k < 0) continue; // not a yarn colour
+                auto& yarn = yarnNumber[static_cast<std::size_t>(k)];
+                if (yarn == 0) yarn = ++next;
+                v = yarn;
+                break;
+            }
+            image.SetMemByte(Q, v);
+            --Q;
+        }
+    }
+
+    BitWriter bits(image, S - memoBytes(R));
+    const int paddedWidth = 4 * N;
+    if (!request.MultiColourRows) {
+        for (int y = H - 1; y >= 0; --y)
+            for (int x = 0; x < paddedWidth; ++x) bits.put(x < W && pattern.at(x, y) != BackColor);
+    } else {
+        for (int y = H - 1; y >= 0; y -= 2) {
+            for (int k = 1; k <= request.ColourCount; ++k) {
+                int index = -1;
+                for (int i = 0; i < kPaletteSize; ++i)
+                    if (yarnNumber[static_cast<std::size_t>(i)] == k) index = i;
+                if (index < 0) continue;
+                const Rgb c = PaletteColor(index);
+                bool present = false;
+                for (int x = 0; x < W && !present; ++x) present = pattern.at(x, y) == c;
+                if (!present) continue;
+                image.SetMemByte(Q, 17 * k);
+                --Q;
+                for (int pass = 0; pass < 2; ++pass)
+                    for (int x = 0; x < paddedWidth; ++x) bits.put(x < W && pattern.at(x, y) == c);
+            }
+        }
+    }
+    bits.finish();
+
+    if (!request.replaceSlot) writeWord(image, kFreePointerOffset, static_cast<int>(32768 - bits.next()));
+    return static_cast<int>(S);
+}
+
+void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory) {
+    if (image.GetMemByte(kHalfWidthFieldOffset) != 0 || image.GetMemByte(kHalfWidthFieldOffset + 1) != 0) return;
+    const int H = directory[0].Stitches / 2;
+    image.SetMemByte(kHalfWidthFieldOffset, H / 100);
+    image.SetMemByte(kHalfWidthFieldOffset + 1, 16 * ((H - 100 * (H / 100)) / 10) + H % 10);
+}
+
+} // namespace lorvan

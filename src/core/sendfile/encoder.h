@@ -1,0 +1,74 @@
+#pragma once
+// Writing a pattern into the memory image in the machine's own encoding.
+//
+// A block is the memo area followed, further down, by the bit rows. With
+// S the memo base and R data rows of W stitches (N = (W + 3) \ 4 nibbles):
+//   memo   (R + 1) \ 2 bytes from S down; row 2j + 1 in the low nibble of
+//          byte S - j, row 2j + 2 in its high nibble;
+//   bits   one stream from S - (R + 1) \ 2 down, bottom data row first, the
+//          left stitch first; bit b is bit b mod 8 of byte
+//          S - (R + 1) \ 2 - b \ 8. Every row is padded to 4 N stitches.
+//
+// What a data row selects and what its memo digit holds:
+//   two colours        one row per pattern row, a bit for every contrast
+//                      stitch; all digits 0
+//   colour changer     as two colours; per row pair the odd row's digit is
+//   (3..8 colours)     the yarn number (2..8) of the pair's contrast colour,
+//                      the even row's digit 0; a pair without contrast
+//                      repeats the yarn of the pair below
+//   colour passes      per row pair, for every yarn k (1 = main yarn) that
+//   (multi-colour rows) occurs in it, two identical rows selecting the
+//                      stitches of yarn k; both digits of the pass hold k
+#include <optional>
+
+#include "pattern/palette.h"
+#include "pattern/pattern_grid.h"
+#include "sendfile/mem_image.h"
+
+namespace lorvan {
+
+// Where a new pattern goes: its directory slot and the number in its entry.
+// `ChosenPatNo` addresses it as 901 + slot; the number shown to the user is
+// the entry's own number, the same in a directory numbered in slot order.
+struct NewPatternPlace {
+    int slot = 0;
+    int number = 0;
+    bool operator==(const NewPatternPlace&) const = default;
+};
+
+// The place of the next new pattern, or nothing when the directory is full.
+// The slot is the one that ends the directory, so the new entry is always
+// seen by `ReadDirectory`. The number is the first 901 + s, for the free
+// slots s in order, that no entry uses; above 998 the image is full (slot
+// 98 is never used).
+std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const PatDirectoryT& directory);
+
+// Whether the free memory pointer points where a new block can start.
+bool freePointerUsable(const MemImage& image);
+
+// Whether a new block of `rows` x `stitches` fits above offset 2048.
+bool roomForNewPattern(const MemImage& image, int rows, int stitches);
+
+// Whether the stored pattern of a slot can be rewritten in place: its block
+// lies inside the image and clear of the directory.
+bool slotWritable(const MemImage& image, int slot, int rows, int stitches);
+
+struct EncodeRequest {
+    bool MultiColourRows = false;
+    int MachineRows = 0; // data rows: the height, or the number of colour passes
+    int ColourCount = 0; // palette colours in the pattern, main yarn included
+    // Replace the pattern stored in this slot (directory and pointers stay),
+    // or, when not set, add the pattern at `place`.
+    std::optional<int> replaceSlot;
+    NewPatternPlace place;
+};
+
+// Writes the pattern (which must have passed the checks) and returns its
+// memo base `MemoBase`. Every store goes through `SetMemByte`.
+int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, const EncodeRequest& request);
+
+// Once a pattern has been placed: when both bytes of the half-width field
+// are still 0, they receive half the width of pattern 901 in decimal digits.
+void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory);
+
+} // namespace lorvan

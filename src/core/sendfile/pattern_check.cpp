@@ -1,0 +1,144 @@
+#include "sendfile/pattern_check.h"
+
+#include "common/text_format.h"
+#include "sendfile/texts.h"
+
+namespace lorvan {
+namespace {
+
+void resetColourTables(std::array<std::int16_t, 16>& lastRow, std::array<Rgb, 16>& rgb) {
+    for (int i = 0; i < kPaletteSize; ++i) {
+        lastRow[static_cast<std::size_t>(i)] = -1;
+        rgb[static_cast<std::size_t>(i)] = PaletteColor(i);
+    }
+}
+
+Refusal stop(std::string text) { return {Icon::Stop, std::move(text)}; }
+
+} // namespace
+
+SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
+    SendFileCheck c;
+    const int width = pattern.width();
+    const int height = pattern.height();
+    if (height % 2 != 0) {
+        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows};
+        return c;
+    }
+    resetColourTables(c.ColourLastRow, c.ColourRGB);
+    int E = -1;
+    int F = -1;
+    Rgb oddColour = BackColor; // C: the contrast colour of the odd row below
+    int machineRows = 0;
+    for (int y = height - 1; y >= 0; --y) {
+        const int r = height - y;
+        const bool odd = (r % 2) != 0;
+        int contrasts = 0;
+        for (int x = 0; x < width; ++x) {
+            const Rgb colour = pattern.at(x, y);
+            const int k = paletteIndexOf(colour);
+            if (k < 0) continue;
+            if (odd) {
+                if (colour != BackColor) oddColour = colour;
+                if (F == -1 && pattern.at(x, y - 1) != colour) F = r;
+            } else if (oddColour != BackColor && colour != BackColor && colour != oddColour && E == -1) {
+                E = r - 1;
+            }
+            auto& last = c.ColourLastRow[static_cast<std::size_t>(k)];
+            if (last != y) {
+                ++machineRows;
+                if (colour != BackColor) ++contrasts;
+                last = static_cast<std::int16_t>(y);
+            }
+        }
+        if (!odd) oddColour = BackColor;
+        if (contrasts > 1) c.MultiColourRows = true;
+    }
+    c.MachineRows = static_cast<std::int16_t>(machineRows);
+    c.firstColourMismatch = E;
+    c.firstPairMismatch = F;
+
+    int count = 0;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const int last = c.ColourLastRow[static_cast<std::size_t>(i)];
+        if (last == -1 && PaletteColor(i) == BackColor) {
+            c.ColourCount = static_cast<std::int16_t>(count);
+            c.refusal = stop(texts::kNoBackground);
+            return c;
+        }
+        if (last >= 0) ++count;
+    }
+    c.ColourCount = static_cast<std::int16_t>(count);
+
+    if (count == 1)
+        c.refusal = stop(texts::kNoContrast);
+    else if (!c.MultiColourRows && E > -1)
+        c.refusal = stop(texts::kEvenRowPrefix + Str(E + 1) + texts::kEvenRowMiddle + Str(E) + ".");
+    else if (c.MultiColourRows && F > -1)
+        c.refusal = stop(texts::kMultiPairPrefix + Str(F + 1) + texts::kMultiPairMiddle + Str(F) + ".");
+    else if (c.MultiColourRows && count > 4)
+        c.refusal = stop(texts::kMultiMoreThan4);
+    else if (c.MultiColourRows && machineRows > kMaxRows)
+        c.refusal = stop(texts::kMultiOver400);
+    return c;
+}
+
+MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& picture, Rgb BackColor) {
+    MergeCheck c;
+    const int width = picture.width();
+    const int height = picture.height();
+    // Every pair of pass rows must carry one yarn number in both digits.
+    for (int i = 0; i <= height - 1; i += 2) {
+        const long offset = static_cast<long>(memoBase) - i / 2;
+        const int low = image.LowNibble(offset);
+        const int high = image.HighNibble(offset);
+        if (low == high && low != 0) continue;
+        const std::string rows = texts::kMemoRowsPrefix + Str(i + 1) + texts::kMemoRowsAnd + Str(i + 2);
+        c.refusal = stop(rows + (low == high ? texts::kMemoRowsMissing : texts::kMemoRowsDiffer));
+        return c;
+    }
+    if (height % 2 != 0) {
+        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows};
+        return c;
+    }
+    resetColourTables(c.ColourLastRow, c.ColourRGB);
+    int G = -1;
+    int F = -1;
+    for (int y = height - 1; y >= 1; y -= 2) {
+        const int r = height - y;
+        int colours = 0;
+        for (int x = 0; x < width; ++x) {
+            const Rgb colour = picture.at(x, y);
+            if (F == -1 && picture.at(x, y - 1) != colour) F = r;
+            const int k = paletteIndexOf(colour);
+            if (k < 0) continue;
+            auto& last = c.ColourLastRow[static_cast<std::size_t>(k)];
+            if (last != y) {
+                ++colours;
+                last = static_cast<std::int16_t>(y);
+            }
+        }
+        if (colours > 2 && G == -1) G = r;
+    }
+    int count = 0;
+    bool backgroundMet = false;
+    for (int i = 0; i < kPaletteSize; ++i) {
+        if (c.ColourLastRow[static_cast<std::size_t>(i)] < 0) continue;
+        ++count;
+        if (PaletteColor(i) == BackColor) backgroundMet = true;
+    }
+    c.ColourCount = static_cast<std::int16_t>(count);
+    if (!backgroundMet)
+        c.refusal = stop(texts::kMergeNoBackground);
+    else if (count == 1)
+        c.refusal = stop(texts::kMergeNoContrast);
+    else if (G > -1)
+        c.refusal = stop(texts::kRowPrefix + Str(G) + texts::kRowMultiColour);
+    else if (F > -1)
+        c.refusal = stop(texts::kEvenRowPrefix + Str(F + 1) + texts::kMergePairMiddle + Str(F) + ".");
+    else if (count >= 6)
+        c.refusal = stop(texts::kMergeMoreThan4);
+    return c;
+}
+
+} // namespace lorvan

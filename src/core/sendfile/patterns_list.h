@@ -1,0 +1,19 @@
+#pragma once
+// The lines of the pattern number chooser `Patterns`: one per stored
+// pattern, its number, then stitches and rows, each right-aligned in 8
+// characters (" 901      24      60").
+#include <string>
+
+#include "ports/dialog_host.h"
+#include "sendfile/mem_image.h"
+
+namespace lorvan {
+
+inline constexpr int kPatternsMaxRows = 400;
+
+std::string patternsLine(const DirEntry& entry);
+
+// A line for every slot whose `Stitches` is above 0, in slot order.
+PatternsRequest makePatternsRequest(const PatDirectoryT& directory);
+
+} // namespace lorvan
