@@ -1,0 +1,107 @@
+#include "ui/app/qt_dialog_host.h"
+
+#include <QLineEdit>
+
+#include "ui/app/qt_util.h"
+#include "ui/app/small_dialogs.h"
+#include "ui/pattern/file_form_dialog.h"
+#include "ui/pattern/new_pat_dialog.h"
+#include "ui/pattern/palet_dialog.h"
+#if __has_include("ui/sendfile/patterns_form.h")
+#include "ui/sendfile/patterns_form.h"
+#define LORVAN_HAVE_PATTERNS_FORM 1
+#endif
+
+namespace lorvan::ui {
+
+QtDialogHost::QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir)
+    : m_prompter(prompter), m_chooser(fs, prompter, startDir) {}
+
+QtDialogHost::~QtDialogHost() = default;
+
+void QtDialogHost::setOwner(QWidget* owner) { m_owner = owner; }
+
+FileFormDialog* QtDialogHost::fileForm() {
+    if (!m_fileForm) m_fileForm = std::make_unique<FileFormDialog>(m_chooser, m_owner);
+    return m_fileForm.get();
+}
+
+NewPatDialog* QtDialogHost::newPat() {
+    if (!m_newPat) m_newPat = std::make_unique<NewPatDialog>(m_prompter, m_owner);
+    return m_newPat.get();
+}
+
+PaletDialog* QtDialogHost::palet() {
+    if (!m_palet) m_palet = std::make_unique<PaletDialog>(m_owner);
+    return m_palet.get();
+}
+
+NewPatResult QtDialogHost::NewPat(int stitches, int rows) {
+    NewPatDialog* d = newPat();
+    d->prepare(stitches, rows);
+    centreOver(d, m_owner);
+    const bool ok = d->exec() == QDialog::Accepted;
+    if (!ok) return {true, stitches, rows};
+    return {false, d->stitches(), d->rows()};
+}
+
+Rgb QtDialogHost::Palet(const PaletRequest& request) {
+    PaletDialog* d = palet();
+    d->setChoice(request.PaletteChoice);
+    if (request.currentFill) d->setCurrent(*request.currentFill);
+    d->setStart(request.PaletteStart);
+    d->setWindowTitle(qs(request.caption));
+    centreOver(d, m_owner);
+    d->exec();
+    return d->choice();
+}
+
+FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
+    FileFormDialog* d = fileForm();
+    m_chooser.setTitle(request.title);
+    if (!request.dir.empty()) m_chooser.setDirectory(request.dir);
+    if (request.nameBeforeFilter) {
+        m_chooser.setNameBox(request.nameBox);
+        m_chooser.setFileFilter(request.fileFilter);
+    } else {
+        m_chooser.setFileFilter(request.fileFilter);
+        m_chooser.setNameBox(request.nameBox);
+    }
+    m_chooser.setFileListEnabled(request.fileListEnabled);
+    m_chooser.setChooserFilter(request.ChooserFilter);
+    m_chooser.show();
+    d->sync();
+    d->nameBox()->selectAll();
+    d->nameBox()->setFocus();
+    centreOver(d, m_owner);
+    d->exec();
+    m_chooser.setFileListEnabled(true);
+    return {m_chooser.ChosenFile(), m_chooser.ChosenDir()};
+}
+
+PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {
+#ifdef LORVAN_HAVE_PATTERNS_FORM
+    return runPatternsForm(m_owner, request);
+#else
+    (void)request;
+    return {};
+#endif
+}
+
+GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm) {
+    if (!m_gauge) m_gauge = std::make_unique<XYFactDialog>(m_prompter, m_owner);
+    m_gauge->prepare(stitchesPer10cm, rowsPer10cm);
+    centreOver(m_gauge.get(), m_owner);
+    m_gauge->exec();
+    return {m_gauge->stitches(), m_gauge->rows()};
+}
+
+int QtDialogHost::RasterInst(int rasterType) {
+    if (!m_raster) m_raster = std::make_unique<RasterInstDialog>(m_owner);
+    m_raster->setType(rasterType);
+    centreOver(m_raster.get(), m_owner);
+    m_raster->exec();
+    return m_raster->type();
+}
+
+} // namespace lorvan::ui

@@ -1,0 +1,52 @@
+#pragma once
+// The modal windows of the program on Qt Widgets, each filled by its caller's
+// request, shown centred over the main window, and read back.
+#include <QPointer>
+#include <memory>
+
+#include "pattern/file_chooser.h"
+#include "ports/dialog_host.h"
+#include "ports/file_system.h"
+
+class QWidget;
+
+namespace lorvan::ui {
+
+class FileFormDialog;
+class NewPatDialog;
+class PaletDialog;
+class RasterInstDialog;
+class XYFactDialog;
+
+class QtDialogHost : public DialogHost {
+public:
+    // `startDir` is the file chooser's first directory.
+    QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir);
+    ~QtDialogHost() override;
+    void setOwner(QWidget* owner);
+
+    NewPatResult NewPat(int stitches, int rows) override;
+    Rgb Palet(const PaletRequest& request) override;
+    FileFormResult FileForm(const FileFormRequest& request) override;
+    PatternsResult Patterns(const PatternsRequest& request) override;
+    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
+    int RasterInst(int rasterType) override;
+
+    FileChooser& chooser() { return m_chooser; }
+    // The windows, made on first use (tests drive them while they are shown).
+    FileFormDialog* fileForm();
+    NewPatDialog* newPat();
+    PaletDialog* palet();
+
+private:
+    Prompter& m_prompter;
+    FileChooser m_chooser;
+    QPointer<QWidget> m_owner;
+    std::unique_ptr<FileFormDialog> m_fileForm;
+    std::unique_ptr<NewPatDialog> m_newPat;
+    std::unique_ptr<PaletDialog> m_palet;
+    std::unique_ptr<RasterInstDialog> m_raster;
+    std::unique_ptr<XYFactDialog> m_gauge;
+};
+
+} // namespace lorvan::ui

@@ -1,0 +1,123 @@
+#include "ui/app/qt_prompter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+namespace {
+
+QMessageBox::StandardButton toQt(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer fromQt(int b, Buttons buttons) {
+    switch (b) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: break;
+    }
+    // Closed by the window's close box or Escape without a cancel button.
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon iconOf(Icon i) {
+    switch (i) {
+    case Icon::Stop: return QMessageBox::Critical;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtPrompter::QtPrompter(QWidget* owner) : m_owner(owner) {}
+
+QtPrompter::~QtPrompter() { delete m_msg; }
+
+Answer QtPrompter::ask(const Prompt& prompt) {
+    QMessageBox box(iconOf(prompt.icon), qs(prompt.title), displayText(prompt.text), buttonsOf(prompt.buttons),
+                    m_owner);
+    box.setDefaultButton(toQt(prompt.defaultButton));
+    if (prompt.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
+    // A message must be readable while the hourglass is up.
+    const bool restore = QApplication::overrideCursor() != nullptr;
+    if (restore) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int r = box.exec();
+    if (restore) QApplication::restoreOverrideCursor();
+    return fromQt(r, prompt.buttons);
+}
+
+void QtPrompter::ShowMsg(const std::string& text) {
+    if (!m_msg) {
+        m_msg = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
+        m_msg->setObjectName("Msg");
+        m_msg->setWindowTitle("Lorvan");
+        m_msg->setModal(false);
+        auto* layout = new QVBoxLayout(m_msg);
+        m_msgLabel = new QLabel(m_msg);
+        m_msgLabel->setObjectName("Text");
+        m_msgLabel->setWordWrap(true);
+        m_msgLabel->setMinimumWidth(260);
+        layout->addWidget(m_msgLabel);
+    }
+    setBusy(true);
+    if (!text.empty()) m_msgLabel->setText(displayText(text));
+    centreOver(m_msg, m_owner);
+    m_msg->show();
+    m_msgLabel->repaint();
+}
+
+void QtPrompter::HideMsg() {
+    if (m_msg) m_msg->hide();
+    setBusy(false);
+}
+
+QString QtPrompter::msgText() const { return m_msgLabel ? m_msgLabel->text() : QString(); }
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+void QtPrompter::setBusy(bool busy) {
+    // The hourglass is on or off, as the main window's cursor is: not nested.
+    if (busy == m_busy) return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace lorvan::ui

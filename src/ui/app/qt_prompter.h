@@ -1,0 +1,36 @@
+#pragma once
+// Message boxes and the notice window `Msg` on Qt Widgets.
+#include <QPointer>
+
+#include "ports/prompter.h"
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace lorvan::ui {
+
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* owner = nullptr);
+    ~QtPrompter() override;
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    Answer ask(const Prompt& prompt) override;
+    void ShowMsg(const std::string& text) override;
+    void HideMsg() override;
+    void beep() override;
+    void setBusy(bool busy) override;
+
+    QDialog* msgWindow() const { return m_msg; }
+    QString msgText() const;
+    bool busy() const { return m_busy; }
+
+private:
+    QPointer<QWidget> m_owner;
+    QDialog* m_msg = nullptr;
+    QLabel* m_msgLabel = nullptr;
+    bool m_busy = false;
+};
+
+} // namespace lorvan::ui

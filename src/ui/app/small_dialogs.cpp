@@ -1,0 +1,120 @@
+#include "ui/app/small_dialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/text_format.h"
+#include "pattern/new_pat.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+
+RasterInstDialog::RasterInstDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("RasterInst");
+    setWindowTitle("Raster instelling");
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox("Kies Rastersoort");
+    auto* inner = new QVBoxLayout(frame);
+    const char* names[] = {"Zwart", "Grijs", "Wit", "Geen"};
+    const char* objects[] = {"R_Zwart", "R_Grijs", "R_Wit", "R_geen"};
+    for (int i = 0; i < 4; ++i) {
+        m_options[i] = new QRadioButton(names[i]);
+        m_options[i]->setObjectName(objects[i]);
+        inner->addWidget(m_options[i]);
+        connect(m_options[i], &QRadioButton::clicked, this, [this, i] { m_type = i; });
+    }
+    layout->addWidget(frame);
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("Command1");
+    ok->setDefault(true);
+    layout->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint());
+}
+
+void RasterInstDialog::setType(int type) {
+    m_type = type;
+    if (type >= 0 && type < 4) m_options[type]->setChecked(true);
+}
+
+XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
+    setObjectName("XYFact");
+    setWindowTitle("Stekenverhouding");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Vul hier de opgemeten stekenverhouding in"), 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Steken per 10cm:"), 1, 0);
+    m_steken = new QLineEdit;
+    m_steken->setObjectName("Steken");
+    grid->addWidget(m_steken, 1, 1);
+    grid->addWidget(new QLabel("Toeren per 10cm:"), 2, 0);
+    m_toeren = new QLineEdit;
+    m_toeren->setObjectName("Toeren");
+    grid->addWidget(m_toeren, 2, 1);
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("OKbutt");
+    ok->setDefault(true);
+    auto* herstel = new QPushButton("Herstel");
+    herstel->setObjectName("Herstbutt");
+    herstel->setAutoDefault(false);
+    grid->addWidget(ok, 3, 0);
+    grid->addWidget(herstel, 3, 1);
+    m_steken->installEventFilter(this);
+    m_toeren->installEventFilter(this);
+    connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
+    connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
+}
+
+void XYFactDialog::prepare(int stitches, int rows) {
+    m_stitches = stitches;
+    m_rows = rows;
+    m_steken->setText(qs(Str(stitches)));
+    m_toeren->setText(qs(Str(rows)));
+    m_toerenFocusCount = 0;
+}
+
+void XYFactDialog::reject() { prepare(m_stitches, m_rows); }
+
+bool XYFactDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        if (box == m_toeren) ++m_toerenFocusCount;
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (box && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint()) return false;
+        if (text.size() == 1 && newPatKeyAccepted(text.at(0).toLatin1())) return false;
+        m_prompter.beep();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void XYFactDialog::okClicked() {
+    const int s = leadingNumber(ss(m_steken->text()));
+    const int r = leadingNumber(ss(m_toeren->text()));
+    if (s == 0) {
+        warn(m_prompter, "Aantal steken mag niet 0 zijn!");
+        m_steken->setFocus();
+        return;
+    }
+    if (r == 0) {
+        if (m_toerenFocusCount > 0) warn(m_prompter, "Aantal toeren mag niet 0 zijn!");
+        m_toeren->setFocus();
+        return;
+    }
+    m_stitches = s;
+    m_rows = r;
+    accept();
+}
+
+} // namespace lorvan::ui

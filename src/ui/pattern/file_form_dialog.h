@@ -1,0 +1,50 @@
+#pragma once
+// `FileForm`: the program's own file chooser window over FileChooser.
+#include <QDialog>
+
+#include "pattern/file_chooser.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace lorvan::ui {
+
+class FileFormDialog : public QDialog {
+    Q_OBJECT
+public:
+    FileFormDialog(FileChooser& chooser, QWidget* parent = nullptr);
+
+    // Brings the controls in line with the chooser (after the caller's
+    // settings or an event).
+    void sync();
+
+    QLineEdit* nameBox() const { return m_name; }
+    QListWidget* fileList() const { return m_files; }
+    QListWidget* dirList() const { return m_dirs; }
+    QComboBox* driveList() const { return m_drives; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QLabel* currentDirLabel() const { return m_currentDir; }
+
+public Q_SLOTS:
+    void reject() override; // Escape and any close: as "Annuleer"
+
+private:
+    void afterEvent();
+
+    FileChooser& m_chooser;
+    QLineEdit* m_name;
+    QListWidget* m_files;
+    QListWidget* m_dirs;
+    QComboBox* m_drives;
+    QLabel* m_currentDir;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    bool m_syncing = false;
+};
+
+} // namespace lorvan::ui

@@ -1,0 +1,91 @@
+#include "ui/pattern/new_pat_dialog.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/text_format.h"
+#include "pattern/new_pat.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+
+NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
+    setObjectName("NewPat");
+    setWindowTitle("Nieuw patroon");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Geef de gewenste afmetingen voor het nieuwe patroon:"), 0, 0, 1, 2);
+    grid->addWidget(new QLabel("Aantal steken:"), 1, 0);
+    m_steken = new QLineEdit;
+    m_steken->setObjectName("Steken");
+    m_steken->setToolTip("Aantal steken");
+    grid->addWidget(m_steken, 1, 1);
+    grid->addWidget(new QLabel("Aantal toeren:"), 2, 0);
+    m_toeren = new QLineEdit;
+    m_toeren->setObjectName("Toeren");
+    m_toeren->setToolTip("Aantal toeren");
+    grid->addWidget(m_toeren, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    m_ok = new QPushButton("OK");
+    m_ok->setObjectName("OK");
+    m_ok->setToolTip("Bevestigen");
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton("Annuleer");
+    m_cancel->setObjectName("Annuleer");
+    m_cancel->setToolTip("Annuleer nieuw patroon");
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    m_steken->installEventFilter(this);
+    m_toeren->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, &NewPatDialog::okClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
+}
+
+void NewPatDialog::prepare(int stitches, int rows) {
+    m_steken->setText(qs(Str(stitches)));
+    m_toeren->setText(qs(Str(rows)));
+    m_toerenFocusCount = 0;
+    m_steken->setFocus();
+    m_steken->setSelection(0, 10);
+}
+
+bool NewPatDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        if (box == m_toeren) ++m_toerenFocusCount;
+        // Select after the focus change has settled, so a mouse click does
+        // not undo the selection.
+        QTimer::singleShot(0, box, [box] { box->setSelection(0, 10); });
+    } else if (box && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace) return false;
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false; // navigation, Enter, Escape
+        if (text.size() == 1 && newPatKeyAccepted(text.at(0).toLatin1())) return false;
+        m_prompter.beep();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewPatDialog::okClicked() {
+    const NewPatCheck r = checkNewPat(ss(m_steken->text()), ss(m_toeren->text()), m_toerenFocusCount);
+    if (!r.warning.empty()) warn(m_prompter, r.warning);
+    if (r.focus == NewPatFocus::Steken) m_steken->setFocus();
+    if (r.focus == NewPatFocus::Toeren) m_toeren->setFocus();
+    if (!r.accepted) return;
+    m_stitches = r.stitches;
+    m_rows = r.rows;
+    accept();
+}
+
+} // namespace lorvan::ui

@@ -1,0 +1,68 @@
+#pragma once
+// `Palet`: the colour chooser with the 16 palette colours, the box `Current`
+// showing the colour now chosen, "OK" and "Herstel".
+#include <QDialog>
+
+#include "pattern/palette.h"
+
+class QPushButton;
+
+namespace lorvan::ui {
+
+class ColourBox;
+
+class PaletDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PaletDialog(QWidget* parent = nullptr);
+
+    void setChoice(Rgb c) { m_choice = c; }
+    void setStart(Rgb c) { m_start = c; }
+    void setCurrent(Rgb c);
+    Rgb choice() const { return m_choice; }
+
+    void Col_Click(int index);
+    void HertelBut_Click();
+    void OKBut_Click() { accept(); }
+
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* herstelButton() const { return m_herstel; }
+
+public Q_SLOTS:
+    void reject() override { HertelBut_Click(); } // Escape presses "Herstel"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ColourBox* m_boxes[kPaletteSize] = {};
+    ColourBox* m_current = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_herstel = nullptr;
+    Rgb m_choice = 0;
+    Rgb m_start = 0;
+};
+
+// A plain filled box, clickable.
+class ColourBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourBox(QWidget* parent = nullptr) : QWidget(parent) {}
+    void setColour(Rgb c) {
+        m_colour = c;
+        update();
+    }
+    Rgb colour() const { return m_colour; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override { Q_EMIT clicked(); }
+
+private:
+    Rgb m_colour = 0;
+};
+
+} // namespace lorvan::ui

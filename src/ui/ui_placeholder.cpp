@@ -1,3 +1,0 @@
-namespace lorvan::ui {
-int uiPlaceholder() { return 0; }
-}
