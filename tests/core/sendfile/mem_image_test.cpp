@@ -1,0 +1,140 @@
+// The layout of the memory image: a new image byte for byte, the accessors
+// at the edges, and the decoding of the directory.
+#include <gtest/gtest.h>
+
+#include "core/sendfile/sendfile_testing.h"
+#include "sendfile/mem_image.h"
+
+namespace lorvan::test {
+namespace {
+
+TEST(MemImage, NewImageHoldsOnlyTheFixedBytes) {
+    MemImage image;
+    image.bytes().fill(0xAA);
+    makeEmptyImage(image);
+    const std::map<long, int> fixed = {{5, 9},      {6, 1},      {0x7F00, 1},   {0x7F01, 32},
+                                       {0x7F03, 1}, {0x7F0E, 1}, {0x7F10, 127}, {0x7F11, 249}};
+    for (long o = 0; o < kMemImageSize; ++o) {
+        const auto it = fixed.find(o);
+        ASSERT_EQ(image.GetMemByte(o), it == fixed.end() ? 0 : it->second) << "offset " << o;
+    }
+    EXPECT_EQ(FreePointer(image), 0x0120);
+    EXPECT_EQ(DirectoryPointer(image), 0x7FF9);
+    EXPECT_EQ(ReadDirectory(image), PatDirectoryT{});
+    EXPECT_EQ(directoryEndSlot(image), 0);
+}
+
+TEST(MemImage, AccessorsRefuseOffsetsOutsideTheImage) {
+    MemImage image;
+    image.SetMemByte(0, 0x12);
+    image.SetMemByte(32767, 0xAB);
+    for (long o : {-1L, -32768L, 32768L, 65535L, 1L << 40}) {
+        image.SetMemByte(o, 0xFF);
+        EXPECT_EQ(image.GetMemByte(o), 0) << o;
+        EXPECT_EQ(image.HighNibble(o), 0) << o;
+        EXPECT_EQ(image.LowNibble(o), 0) << o;
+    }
+    EXPECT_EQ(image.GetMemByte(0), 0x12);
+    EXPECT_EQ(image.HighNibble(32767), 0xA);
+    EXPECT_EQ(image.LowNibble(32767), 0xB);
+    // Only the low 8 bits of a value are kept.
+    image.SetMemByte(10, 0x1FE);
+    EXPECT_EQ(image.GetMemByte(10), 0xFE);
+    int changed = 0;
+    for (long o = 0; o < kMemImageSize; ++o) changed += image.GetMemByte(o) != 0;
+    EXPECT_EQ(changed, 3);
+}
+
+void putEntry(MemImage& image, int slot, const std::string& hex) {
+    const auto bytes = parseHex(hex);
+    for (std::size_t i = 0; i < bytes.size(); ++i) image.SetMemByte(7L * slot + static_cast<long>(i), bytes[i]);
+}
+
+TEST(ReadDirectory, DecodesTheDigitsOfAnEntry) {
+    struct Case {
+        const char* entry;
+        DirEntry expected;
+    };
+    const Case cases[] = {
+        {"01 20 06 01 20 09 01", {901, 120, 60}},
+        {"01 20 06 00 24 09 01", {901, 24, 60}},
+        {"7E FF 40 02 00 09 98", {998, 200, 400}},
+        // Digits above 9 are not refused; they count with their value.
+        {"01 20 FF FF FF 0F FF", {1665, 1665, 1665}},
+        // The high nibble of byte 5 is not read.
+        {"01 20 00 20 05 F9 05", {905, 5, 2}},
+    };
+    for (const auto& c : cases) {
+        MemImage image;
+        putEntry(image, 0, c.entry);
+        const auto dir = ReadDirectory(image);
+        EXPECT_EQ(dir[0], c.expected) << c.entry;
+        EXPECT_EQ(dir[1], DirEntry{}) << c.entry;
+    }
+}
+
+TEST(ReadDirectory, EndsAtAZeroAddressOrAFirstByteOf127OrMore) {
+    struct Case {
+        const char* slot1;
+        int records;
+    };
+    const Case cases[] = {
+        {"00 00 00 20 24 09 02", 1}, // address 0
+        {"7F 01 00 20 24 09 02", 1}, // first byte 0x7F although byte 1 is not 0
+        {"FF FF 00 20 24 09 02", 1},
+        {"7E FF 00 20 24 09 02", 3}, // the highest address that counts
+        {"00 01 00 20 24 09 02", 3},
+    };
+    for (const auto& c : cases) {
+        MemImage image;
+        putEntry(image, 0, "01 20 06 00 24 09 01");
+        putEntry(image, 1, c.slot1);
+        putEntry(image, 2, "02 00 00 20 24 09 03");
+        const auto dir = ReadDirectory(image);
+        int used = 0;
+        for (const auto& d : dir) used += d.Number != 0;
+        EXPECT_EQ(used, c.records) << c.slot1;
+        EXPECT_EQ(directoryEndSlot(image), c.records) << c.slot1;
+    }
+    MemImage image;
+    putEntry(image, 0, "7F 20 06 00 24 09 01");
+    EXPECT_EQ(ReadDirectory(image), PatDirectoryT{});
+}
+
+TEST(ReadDirectory, DecodesAll99SlotsWhenNoneEndsIt) {
+    MemImage image;
+    for (int k = 0; k < kDirectorySlots; ++k) {
+        const int n = k + 1;
+        putEntry(image, k, "01 " + hex2(k + 1) + " 00 20 24 0" + std::to_string(9) + " " + hex2(16 * (n / 10 % 10) + n % 10));
+    }
+    const auto dir = ReadDirectory(image);
+    for (int k = 0; k < kDirectorySlots; ++k) {
+        EXPECT_EQ(dir[static_cast<std::size_t>(k)].Stitches, 24) << k;
+        EXPECT_EQ(dir[static_cast<std::size_t>(k)].Rows, 2) << k;
+    }
+    EXPECT_EQ(dir[98].Number, 999);
+    EXPECT_EQ(directoryEndSlot(image), kDirectorySlots);
+}
+
+TEST(MemImage, BlockInsideImage) {
+    struct Case {
+        long memoBase;
+        long rows;
+        int stitches;
+        bool inside;
+    };
+    const Case cases[] = {
+        {32479, 60, 24, true},
+        {209, 60, 24, true},  // 30 memo bytes + 180 bit bytes end exactly at offset 0
+        {208, 60, 24, false}, // one byte short
+        {256, 400, 200, false},
+        {100, 0, 24, true},
+        {-1, 2, 4, false},
+        {32768, 2, 4, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blockInsideImage(c.memoBase, c.rows, c.stitches), c.inside) << c.memoBase << " " << c.rows;
+}
+
+} // namespace
+} // namespace lorvan::test

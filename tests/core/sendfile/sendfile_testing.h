@@ -1,0 +1,140 @@
+#pragma once
+// Shared pieces of the send-file tests: a hex diff for image bytes, byte
+// files in memory, and a harness that wires the commands to scripted
+// doubles over a fresh application state holding an empty image.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "ports/files.h"
+#include "sendfile/mem_image.h"
+#include "sendfile/send_file_commands.h"
+#include "support/fake_shell.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_prompter.h"
+
+namespace lorvan::test {
+
+inline std::string hex2(int v) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02X", v & 0xFF);
+    return buf;
+}
+
+// Bytes written as hex text, "01 20 06".
+inline std::vector<int> parseHex(const std::string& text) {
+    std::vector<int> out;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) out.push_back(std::stoi(word, nullptr, 16));
+    return out;
+}
+
+// Compares the image, from `offset` in the direction `step` (+1 upward, -1
+// downward as blocks are laid out), with the expected bytes; a mismatch
+// lists every differing byte as offset: expected / actual.
+inline ::testing::AssertionResult imageHas(const MemImage& image, long offset, int step,
+                                           const std::vector<int>& expected) {
+    std::string diff;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const long o = offset + step * static_cast<long>(i);
+        const int actual = image.GetMemByte(o);
+        if (actual != expected[i]) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "  %5ld (0x%04lX): expected %s, got %s\n", o, o,
+                          hex2(expected[i]).c_str(), hex2(actual).c_str());
+            diff += buf;
+        }
+    }
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "image bytes differ:\n" << diff;
+}
+inline ::testing::AssertionResult imageHas(const MemImage& image, long offset, const std::string& hexUpward) {
+    return imageHas(image, offset, +1, parseHex(hexUpward));
+}
+
+// Every byte that differs between two images, as a hex diff.
+inline ::testing::AssertionResult sameImage(const MemImage& expected, const MemImage& actual) {
+    std::string diff;
+    int shown = 0;
+    int differing = 0;
+    for (long o = 0; o < kMemImageSize; ++o) {
+        if (expected.GetMemByte(o) == actual.GetMemByte(o)) continue;
+        ++differing;
+        if (shown++ < 40) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "  %5ld (0x%04lX): expected %s, got %s\n", o, o,
+                          hex2(expected.GetMemByte(o)).c_str(), hex2(actual.GetMemByte(o)).c_str());
+            diff += buf;
+        }
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " bytes differ:\n" << diff;
+}
+
+// Whole files in memory; reads and writes can be made to fail.
+class MemoryFiles : public ByteFiles {
+public:
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    bool failWrites = false;
+    std::vector<std::string> written; // paths, in order
+
+    std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) override {
+        auto it = files.find(path);
+        if (it == files.end()) {
+            error = "bestand niet gevonden";
+            return std::nullopt;
+        }
+        return it->second;
+    }
+    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) override {
+        if (failWrites) {
+            error = "schijf vol";
+            return false;
+        }
+        files[path] = data;
+        written.push_back(path);
+        return true;
+    }
+};
+
+// The commands over a fresh state with an empty image.
+struct Harness {
+    Globals g;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemoryFiles files;
+    FakeShell shell{g};
+    SendFileCommands cmd{g, prompter, dialogs, files, shell};
+
+    Harness() {
+        makeEmptyImage(image());
+        g.sendFile.PatDirectory = ReadDirectory(image());
+        g.view.Zoom = 4;
+    }
+
+    MemImage& image() { return g.sendFile.memImage; }
+    const PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
+
+    // A pattern on screen, as opened from a pattern file.
+    void loadPattern(const PatternGrid& grid, Rgb back = PaletteColor(15), Rgb draw = PaletteColor(0)) {
+        auto& p = g.pattern;
+        p.Pattern = grid;
+        p.PatWidth = static_cast<std::int16_t>(grid.width());
+        p.PatHeight = static_cast<std::int16_t>(grid.height());
+        p.BackColor = back;
+        p.DrawColor = draw;
+        p.PatLoaded = true;
+        p.PatTitle = "TEST.BPT";
+        p.PatFileName = "test.bpt";
+        p.SourcePatNo = 0;
+    }
+};
+
+} // namespace lorvan::test
