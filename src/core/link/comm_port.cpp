@@ -1,0 +1,218 @@
+#include "link/comm_port.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "link/texts.h"
+
+namespace lorvan {
+namespace {
+
+std::string replaceAll(std::string s, const std::string& what, const std::string& with) {
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+    return s;
+}
+
+bool parseNumber(const std::string& text, unsigned long& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::strtoul(text.c_str(), nullptr, 10);
+    return true;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The error number of a mode text that is not understood.
+#ifdef _WIN32
+constexpr long kInvalidParameter = 87;
+#else
+constexpr long kInvalidParameter = 22;
+#endif
+
+} // namespace
+
+std::string portName(int portNo) {
+    return std::string("Com") + static_cast<char>('0' + portNo);
+}
+
+std::string portDeviceKey(int portNo) {
+    return portName(portNo) + "Device";
+}
+
+std::string defaultPortDevice(int portNo) {
+#ifdef _WIN32
+    return "COM" + std::to_string(portNo);
+#else
+    switch (portNo) {
+    case 1:
+        return "/dev/ttyS0";
+    case 2:
+        return "/dev/ttyUSB0";
+    case 3:
+        return "/dev/ttyUSB1";
+    default:
+        return "/dev/ttyACM0";
+    }
+#endif
+}
+
+std::string portDevice(SettingsStore& settings, int portNo) {
+    const std::string key = portDeviceKey(portNo);
+    if (auto stored = settings.readText(key); stored && !stored->empty()) return *stored;
+    const std::string device = defaultPortDevice(portNo);
+    settings.writeText(key, device);
+    settings.sync();
+    return device;
+}
+
+PortTarget portTarget(SettingsStore& settings, int portNo) {
+    if (portNo < kFirstPort || portNo > kLastPort) portNo = 2;
+    return {portName(portNo), portDevice(settings, portNo)};
+}
+
+bool BuildCommDCB(const std::string& mode, Dcb& dcb) {
+    // An optional "<port>:" in front, then key=value pairs separated by blanks.
+    std::string rest = mode;
+    if (const auto colon = rest.find(':'); colon != std::string::npos) rest = rest.substr(colon + 1);
+    Dcb result = dcb;
+    std::istringstream words(rest);
+    std::string word;
+    bool any = false;
+    while (words >> word) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos || eq == 0) return false;
+        const std::string key = lower(word.substr(0, eq));
+        const std::string value = lower(word.substr(eq + 1));
+        unsigned long n = 0;
+        if (key == "baud") {
+            if (!parseNumber(value, n) || n == 0) return false;
+            result.BaudRate = static_cast<std::uint32_t>(n);
+        } else if (key == "parity") {
+            if (value == "n")
+                result.Parity = DcbParity::None;
+            else if (value == "o")
+                result.Parity = DcbParity::Odd;
+            else if (value == "e")
+                result.Parity = DcbParity::Even;
+            else if (value == "m")
+                result.Parity = DcbParity::Mark;
+            else if (value == "s")
+                result.Parity = DcbParity::Space;
+            else
+                return false;
+        } else if (key == "data") {
+            if (!parseNumber(value, n) || n < 5 || n > 8) return false;
+            result.ByteSize = static_cast<std::uint8_t>(n);
+        } else if (key == "stop") {
+            if (value == "1")
+                result.StopBits = DcbStopBits::One;
+            else if (value == "1.5")
+                result.StopBits = DcbStopBits::OneAndHalf;
+            else if (value == "2")
+                result.StopBits = DcbStopBits::Two;
+            else
+                return false;
+        } else {
+            return false;
+        }
+        any = true;
+    }
+    if (!any) return false;
+    dcb = result;
+    return true;
+}
+
+std::string firstModeText(const std::string& name) {
+    return name + ": baud=9600 parity=E data=7 stop=1";
+}
+std::string finalModeText(const std::string& name) {
+    return name + ": baud=9600 parity=N data=8 stop=1";
+}
+
+std::int16_t OpenComPort(SerialLine& line, LinkState& link, Prompter& prompter, const PortTarget& port,
+                         LineStatus* problem) {
+    // The error exit: name the step, give up with the error number negated.
+    // An error number that cannot be shown negated in 16 bits still gives a
+    // result below 0.
+    auto fail = [&](const char* operation, const LineStatus& status) -> std::int16_t {
+        if (problem) *problem = status;
+        ErrorBox(prompter, operation, status.erc);
+        if (status.erc > 0 && status.erc <= 32767) return static_cast<std::int16_t>(-status.erc);
+        return -1;
+    };
+    // Whatever step fails after the device is open, the device is let go
+    // again, so that the next attempt does not find it in use by ourselves.
+    auto failOpen = [&](const char* operation, const LineStatus& status) {
+        line.close();
+        return fail(operation, status);
+    };
+
+    if (auto s = line.createFile(port.device); !s.ok) return fail(texts::kOpCreateFile, s);
+    if (auto s = line.setupComm(kQueueSize, kQueueSize); !s.ok) return failOpen(texts::kOpSetupComm, s);
+
+    CommTimeouts timeouts;
+    timeouts.ReadIntervalTimeout = 0xFFFFFFFFu; // reads return at once with what has arrived
+    timeouts.WriteTotalTimeoutConstant = 65000;
+    if (auto s = line.setCommTimeouts(timeouts); !s.ok) return failOpen(texts::kOpSetCommTimeouts, s);
+
+    // First configuration: 7 data bits and even parity while the queues are
+    // emptied.
+    if (!BuildCommDCB(firstModeText(port.name), link.dcb))
+        return failOpen(texts::kOpBuildCommDCB1, LineStatus::failure(kInvalidParameter));
+    link.dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
+    link.dcb.XoffLim = 10;
+    link.dcb.XonLim = 10;
+    link.dcb.XonChar = 17;
+    link.dcb.XoffChar = 19;
+    if (auto s = line.setCommState(link.dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
+    if (auto s = line.purgeComm(PurgeQueue::Output); !s.ok) return failOpen(texts::kOpPurgeComm1, s);
+    if (auto s = line.purgeComm(PurgeQueue::Input); !s.ok) return failOpen(texts::kOpPurgeComm1, s);
+
+    // Final configuration: 9600 baud, 8 data bits, no parity, 1 stop bit.
+    if (!BuildCommDCB(finalModeText(port.name), link.dcb))
+        return failOpen(texts::kOpBuildCommDCB2, LineStatus::failure(kInvalidParameter));
+    link.dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
+    link.dcb.XoffLim = 1125;
+    link.dcb.XonLim = 0;
+    if (auto s = line.setCommState(link.dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
+    if (auto s = line.getCommModemStatus(); !s.ok) return failOpen(texts::kOpGetCommModemStatus, s);
+
+    link.TransferAborted = false;
+    if (problem) *problem = LineStatus::success();
+    return 0;
+}
+
+std::optional<std::string> portProblemText(const PortTarget& port, const LineStatus& status) {
+    const char* text = nullptr;
+    switch (status.problem) {
+    case PortProblem::None:
+        return std::nullopt;
+    case PortProblem::NotFound:
+        text = texts::kWhyNotFound;
+        break;
+    case PortProblem::NoPermission:
+        text = texts::kWhyNoPermission;
+        break;
+    case PortProblem::InUse:
+        text = texts::kWhyInUse;
+        break;
+    case PortProblem::NotSerial:
+        text = texts::kWhyNotSerial;
+        break;
+    case PortProblem::Other:
+        text = texts::kWhyOther;
+        break;
+    }
+    std::string s = replaceAll(text, "%1", port.name);
+    s = replaceAll(s, "%2", port.device);
+    return replaceAll(s, "%3", status.deviceGroup.empty() ? std::string("dialout") : status.deviceGroup);
+}
+
+} // namespace lorvan

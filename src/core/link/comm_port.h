@@ -1,0 +1,69 @@
+#pragma once
+// Opening the serial port to the machine: which device a port number stands
+// for, the mode texts the port is configured from, the opening sequence with
+// a report of the step that failed, and a Dutch explanation of why a device
+// could not be opened.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "link/link_state.h"
+#include "ports/prompter.h"
+#include "ports/serial_line.h"
+#include "ports/settings_store.h"
+
+namespace lorvan {
+
+inline constexpr int kFirstPort = 1;
+inline constexpr int kLastPort = 4;
+inline constexpr int kQueueSize = 1500;
+
+// The port the link opens: its name as the program shows it ("Com2") and the
+// device that stands for it on this system.
+struct PortTarget {
+    std::string name;
+    std::string device;
+};
+
+// "Com" followed by the port digit; the program's own name for port 1..4.
+std::string portName(int portNo);
+
+// The settings text that keeps the device of port `portNo` ("Com2Device").
+std::string portDeviceKey(int portNo);
+
+// The device port `portNo` stands for when the settings name none. On Windows
+// the port itself (COM1..COM4). Elsewhere the usual places of a cable: the
+// default port number 2 is the first USB-serial adapter, which is how nearly
+// every knitter's cable is connected today.
+std::string defaultPortDevice(int portNo);
+
+// The device of port `portNo` from the settings, or its default; a missing
+// entry is written with its default so that the knitter finds all four in the
+// settings file and can change them.
+std::string portDevice(SettingsStore& settings, int portNo);
+
+// The port for a port number: name and device.
+PortTarget portTarget(SettingsStore& settings, int portNo);
+
+// Fills `dcb` from a mode text such as "Com2: baud=9600 parity=N data=8
+// stop=1". Fields the text does not name keep their values. Returns false,
+// leaving `dcb` as it was, when the text is not understood.
+bool BuildCommDCB(const std::string& mode, Dcb& dcb);
+
+// The mode texts of the two configurations of an opening.
+std::string firstModeText(const std::string& portName);
+std::string finalModeText(const std::string& portName);
+
+// Opens and configures the port: 9600 baud, 8 data bits, no parity, one stop
+// bit, DTR and RTS asserted, both queues emptied while still at 7 data bits
+// and even parity. Returns 0, or the operating system's error number negated
+// after `ErrorBox` has named the failing step. `problem`, when given, receives
+// what the system told about a device that could not be opened.
+std::int16_t OpenComPort(SerialLine& line, LinkState& link, Prompter& prompter, const PortTarget& port,
+                         LineStatus* problem = nullptr);
+
+// The Dutch explanation of why `port` could not be opened, or nothing when
+// the system told nothing more than the error number.
+std::optional<std::string> portProblemText(const PortTarget& port, const LineStatus& status);
+
+} // namespace lorvan

@@ -1,0 +1,110 @@
+#pragma once
+// One transfer of the memory image to or from the machine, from the cable
+// prompt to the last block: the two menu commands "Naar &Breimachine" and
+// "&Van  Breimachine" without their waiting.
+//
+// The session is event-driven. Its begin functions ask the questions, open
+// the port and show `RecForm`; from then on the driver hands it what happens
+// (bytes from the line, the end of a pause, the stop button) until it reports
+// the end through `TransferDriver::transferEnded`. Nothing here waits.
+//
+// A receive fills a buffer of its own and replaces `MemImage` only once block
+// 31 has arrived: a transfer that ends early, however it ends, leaves the
+// image, its directory, `SendFileChanged` and the pattern on screen exactly
+// as they were.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/globals.h"
+#include "link/comm_port.h"
+#include "link/disk_drive_dialogue.h"
+#include "ports/prompter.h"
+#include "ports/serial_line.h"
+
+namespace lorvan {
+
+// The transfer window `RecForm` as the session drives it.
+class TransferWindow {
+  public:
+    virtual ~TransferWindow() = default;
+    // Shown centred over the main window; the main window takes no commands
+    // while it is up.
+    virtual void showCentred() = 0;
+    // `Label1`, repainted at once.
+    virtual void setInstruction(const std::string& text) = 0;
+    // Block `block` (0..31) has been moved: the strip grows to 8 x (block + 1).
+    virtual void showProgress(int block) = 0;
+    virtual void hide() = 0;
+};
+
+// What runs the session: it times the pause and waits for the end.
+class TransferDriver {
+  public:
+    virtual ~TransferDriver() = default;
+    // Calls TransferSession::pauseElapsed() after `ms` milliseconds.
+    virtual void startPause(int ms) = 0;
+    virtual void cancelPause() = 0;
+    // The command is over (completed, stopped or failed).
+    virtual void transferEnded() = 0;
+};
+
+// The send file's steps a receive needs (the save question and the pattern on
+// screen letting go of the image).
+struct SendFileSteps {
+    // Returns true when the knitter cancelled and the command must stop.
+    std::function<bool()> AskSaveSendFile;
+    std::function<void()> DetachPattern;
+};
+
+enum class TransferOutcome {
+    Idle,       // not begun
+    NotStarted, // cable prompt cancelled, save question cancelled, or port not available
+    Running,
+    Completed,
+    Stopped,    // the stop button (or Ctrl-C)
+    LineFailed, // a read or write on the line failed (cable pulled, device gone)
+};
+
+class TransferSession : public LineReceiver {
+  public:
+    TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
+                    TransferDriver& driver, SendFileSteps steps);
+    ~TransferSession() override;
+
+    // "Naar &Breimachine": the machine loads `MemImage` (function 551).
+    // Returns true when the dialogue runs and the driver must wait for its end.
+    bool beginSend(const PortTarget& port);
+    // "&Van  Breimachine": the machine saves its memory (function 552).
+    bool beginReceive(const PortTarget& port);
+
+    // "Stop Overdracht": ends the transfer at once, whatever it waits for.
+    void stop();
+    void pauseElapsed();
+
+    void lineBytes(const std::uint8_t* data, std::size_t count) override;
+    void lineFailed(const std::string& operation, long erc) override;
+
+    TransferOutcome outcome() const { return m_outcome; }
+    bool running() const { return m_outcome == TransferOutcome::Running; }
+    int blocksMoved() const { return m_dialogue ? m_dialogue->blocksMoved() : 0; }
+    const DiskDriveDialogue* dialogue() const { return m_dialogue.get(); }
+
+  private:
+    bool opening(const PortTarget& port, const char* unavailableText);
+    void run(std::unique_ptr<DiskDriveDialogue> dialogue);
+    void apply(const DialogueActions& actions);
+    void complete();
+    void end(TransferOutcome outcome);
+
+    Globals& m_g;
+    Prompter& m_prompter;
+    SerialLine& m_line;
+    TransferWindow& m_window;
+    TransferDriver& m_driver;
+    SendFileSteps m_steps;
+    std::unique_ptr<DiskDriveDialogue> m_dialogue;
+    TransferOutcome m_outcome = TransferOutcome::Idle;
+};
+
+} // namespace lorvan
