@@ -36,11 +36,14 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
         int contrasts = 0;
         for (int x = 0; x < width; ++x) {
             const Rgb colour = pattern.at(x, y);
+            // Both rows of a pair must match stitch for stitch, stray colours
+            // included: the colour passes are taken from the odd row alone,
+            // and the pass count from both rows.
+            if (odd && F == -1 && pattern.at(x, y - 1) != colour) F = r;
             const int k = paletteIndexOf(colour);
             if (k < 0) continue;
             if (odd) {
                 if (colour != BackColor) oddColour = colour;
-                if (F == -1 && pattern.at(x, y - 1) != colour) F = r;
             } else if (oddColour != BackColor && colour != BackColor && colour != oddColour && E == -1) {
                 E = r - 1;
             }

@@ -1,0 +1,300 @@
+// Taking patterns out of the image: the pattern chooser's lines, the
+// colour questions in their order, memo faults, colour passes and their
+// merging, and damaged entries that must be refused rather than read.
+#include <gtest/gtest.h>
+
+#include "core/sendfile/sendfile_testing.h"
+#include "sendfile/decoder.h"
+#include "sendfile/pattern_check.h"
+#include "sendfile/patterns_list.h"
+#include "sendfile/texts.h"
+
+namespace lorvan::test {
+namespace {
+
+const Rgb kWhite = PaletteColor(15);
+const Rgb kBlack = PaletteColor(0);
+const Rgb kRed = PaletteColor(4);
+const Rgb kBlue = PaletteColor(1);
+const Rgb kGreen = PaletteColor(2);
+const Rgb kYellow = PaletteColor(14);
+
+void placeNew(Harness& h, const PatternGrid& grid, bool multi = false) {
+    h.loadPattern(grid);
+    if (multi)
+        h.prompter.expect({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle},
+                          Answer::Ok);
+    h.cmd.IDM_PAT_ToVB_Click();
+    h.prompter.verifyDone();
+    ASSERT_GT(h.g.pattern.SourcePatNo, 0);
+}
+
+// Takes slot `slot` out with the background `back`; the caller scripts the
+// rest of the questions.
+void chooseSlot(Harness& h, int slot, Rgb back) {
+    h.dialogs.patternsResults.push_back({false, slot});
+    h.shell.contrastColours.push_back(back);
+}
+
+TEST(PatternsList, OneLinePerStoredPatternRightAligned) {
+    PatDirectoryT dir{};
+    dir[0] = {901, 24, 60};
+    dir[1] = {902, 200, 400};
+    dir[3] = {904, 5, 2}; // a damaged directory may leave a gap
+    const PatternsRequest r = makePatternsRequest(dir);
+    ASSERT_EQ(r.count, 3);
+    EXPECT_EQ(r.lines[0], " 901      24      60");
+    EXPECT_EQ(r.lines[1], " 902     200     400");
+    EXPECT_EQ(r.lines[2], " 904       5       2");
+    EXPECT_EQ(r.slots[2], 3) << "the line names its slot, not its position";
+    EXPECT_EQ(r.rows[1], 400);
+}
+
+TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
+    Harness h;
+    PatternGrid grid(24, 60, kWhite);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 24; ++x)
+            if ((x * 7 + y * 3) % 5 == 0) grid.set(x, y, kBlack);
+    placeNew(h, grid);
+    const MemImage placed = h.image();
+
+    h.g.pattern.Pattern = PatternGrid(3, 3, kWhite);
+    h.g.pattern.DrawColor = kBlack;
+    h.shell.calls.clear();
+    chooseSlot(h, 0, kYellow);
+    h.shell.drawColours.push_back(kRed);
+    h.cmd.IDM_Pat_FromVB_Click();
+    h.prompter.verifyDone();
+
+    ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
+    EXPECT_EQ(h.dialogs.patternsRequests[0].lines[0], " 901      24      60");
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"AskSavePattern", "GetContrastColor", "VoorCol_Click",
+                                                       "LayoutEditView(true)", "SaveUndo", "showPattern"}));
+    PatternGrid expected = grid;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 24; ++x) expected.set(x, y, grid.at(x, y) == kBlack ? kRed : kYellow);
+    EXPECT_EQ(h.g.pattern.Pattern.toAscii(), expected.toAscii());
+    const auto& p = h.g.pattern;
+    EXPECT_EQ(p.PatWidth, 24);
+    EXPECT_EQ(p.PatHeight, 60);
+    EXPECT_EQ(p.PatTitle, "Patroon  901");
+    EXPECT_EQ(p.label, "Patroon  901 ( 24 x 60)");
+    EXPECT_EQ(p.PatFileName, "");
+    EXPECT_TRUE(p.PatLoaded);
+    EXPECT_EQ(p.SourcePatNo, 901);
+    EXPECT_EQ(p.DrawColor, kRed);
+    EXPECT_EQ(p.PaletteChoice, kRed);
+    EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
+    EXPECT_EQ(h.g.sendFile.ChosenPatNo, 0) << "the slot";
+    EXPECT_FALSE(h.g.sendFile.MultiColourRows);
+
+    // Unchanged, it goes back in place of itself and rewrites the same bytes.
+    h.prompter.expectYesNo(std::string("Patroon  901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
+    h.cmd.IDM_PAT_ToVB_Click();
+    EXPECT_TRUE(sameImage(placed, h.image()));
+}
+
+TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
+    Harness h;
+    // Rows 1-2 red (yarn 2), rows 3-4 blue (yarn 3), rows 5-6 without
+    // contrast (they repeat the yarn of the pair below).
+    placeNew(h, PatternGrid::fromAscii({"FFF", "FFF", "F1F", "1FF", "FF4", "4FF"}));
+    EXPECT_TRUE(imageHas(h.image(), 32479, -1, {0x02, 0x03, 0x03}));
+
+    chooseSlot(h, 0, kWhite);
+    h.dialogs.paletResults = {kWhite, kGreen, kGreen, kYellow};
+    h.prompter.expectRefusal(texts::kColourIsBackground).expectRefusal(texts::kColourInUse);
+    h.cmd.IDM_Pat_FromVB_Click();
+    h.prompter.verifyDone();
+
+    std::vector<std::string> captions;
+    for (const auto& r : h.dialogs.paletRequests) {
+        captions.push_back(r.caption);
+        EXPECT_EQ(r.PaletteChoice, kWhite) << "every question starts on the background";
+        EXPECT_FALSE(r.currentFill.has_value());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Kies Kleur 2", "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
+    EXPECT_EQ(h.shell.count("VoorCol_Click"), 0);
+    EXPECT_EQ(h.g.pattern.Pattern.toAscii(), (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
+    EXPECT_EQ(h.g.pattern.DrawColor, kYellow);
+    EXPECT_EQ(h.g.sendFile.ColourCount, 3) << "the last yarn asked";
+}
+
+TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {
+    struct Case {
+        int memoByte;
+        const char* message;
+    };
+    const Case cases[] = {{0x21, texts::kMemoEvenOdd}, {0x01, texts::kMemoYarnOneSingle}, {0x30, texts::kMemoEvenOdd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.memoByte);
+        Harness h;
+        placeNew(h, PatternGrid::fromAscii({"F1F", "F1F", "4FF", "4FF"}));
+        h.image().SetMemByte(32479, c.memoByte);
+        chooseSlot(h, 0, kWhite);
+        h.prompter.expectRefusal(c.message);
+        h.shell.drawColours.push_back(kGreen);
+        h.cmd.IDM_Pat_FromVB_Click();
+        h.prompter.verifyDone();
+        EXPECT_TRUE(h.dialogs.paletRequests.empty());
+        EXPECT_EQ(h.g.pattern.Pattern.toAscii(), (std::vector<std::string>{"F2F", "F2F", "2FF", "2FF"}));
+        EXPECT_FALSE(h.g.sendFile.MultiColourRows);
+    }
+}
+
+TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
+    // Two row pairs, each with yarns 1 (white), 2 (blue) and 3 (red).
+    const PatternGrid original = PatternGrid::fromAscii({"41F1", "41F1", "F14F", "F14F"});
+    for (const bool mergeNow : {true, false}) {
+        SCOPED_TRACE(mergeNow);
+        Harness h;
+        placeNew(h, original, true);
+        EXPECT_EQ(h.dir()[0].Rows, 12);
+
+        chooseSlot(h, 0, kBlack); // the pass picture's background
+        h.dialogs.paletResults = {kWhite, kBlue, kRed};
+        h.prompter.expectYesNo(texts::kAskMerge, mergeNow ? Answer::Yes : Answer::No, Answer::Yes);
+        if (mergeNow) h.shell.backColours.push_back(kWhite);
+        h.cmd.IDM_Pat_FromVB_Click();
+        h.prompter.verifyDone();
+
+        if (!mergeNow) {
+            EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+                      (std::vector<std::string>{"4000", "4000", "0101", "0101", "00F0", "00F0", // pair 2
+                                                "0040", "0040", "0100", "0100", "F00F", "F00F"})); // pair 1, yarn 1 first
+            EXPECT_FALSE(h.g.sendFile.MultiColourRows) << "declined: the passes stay rows of one colour";
+            h.shell.backColours.push_back(kWhite);
+            h.cmd.IDM_Pat_Vouwin_Click();
+        }
+        EXPECT_EQ(h.g.pattern.Pattern.toAscii(), original.toAscii());
+        EXPECT_EQ(h.g.pattern.PatHeight, 4);
+        EXPECT_EQ(h.g.pattern.label, "Patroon  901 ( 4 x 4)");
+        EXPECT_TRUE(h.g.sendFile.MultiColourRows);
+        EXPECT_EQ(h.g.pattern.BackColor, kWhite);
+        EXPECT_EQ(h.g.pattern.EditBak.height(), 4) << "the last undo snapshot holds the merged pattern";
+        EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+    }
+}
+
+TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        std::string message;
+    };
+    const Case cases[] = {
+        // Address 0x7EFF: memo base 256, but 400 rows of 24 stitches take 1400 bytes.
+        {"BlockBelowOffset0", "7E FF 40 00 24 09 01", std::string("Patroon  901") + texts::kBlockOutsideImage},
+        {"WiderThan200", "01 20 00 22 01 09 01", std::string("Patroon  901") + texts::kTooManyStitches},
+        {"NoRows", "01 20 00 00 24 09 01", std::string("Patroon  901") + texts::kBlockOutsideImage},
+        {"MoreThan400Rows", "01 20 40 20 24 09 01", texts::kTooManyRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        const auto bytes = parseHex(c.entry);
+        for (int i = 0; i < 7; ++i) h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
+        h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+        h.g.pattern.Pattern = PatternGrid(2, 2, kWhite);
+        const PatternState before = h.g.pattern;
+        h.dialogs.patternsResults.push_back({false, 0});
+        h.prompter.expectRefusal(c.message);
+        h.cmd.IDM_Pat_FromVB_Click();
+        h.prompter.verifyDone();
+        EXPECT_EQ(h.g.pattern.Pattern, before.Pattern);
+        EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+        EXPECT_EQ(h.shell.calls, std::vector<std::string>{"AskSavePattern"});
+    }
+}
+
+TEST(FromSendFile, CancelledQuestionsChangeNothing) {
+    Harness h;
+    placeNew(h, PatternGrid::fromAscii({"0F", "F0"}));
+    h.shell.askSavePatternStops = true;
+    h.cmd.IDM_Pat_FromVB_Click();
+    EXPECT_TRUE(h.dialogs.patternsRequests.empty());
+
+    h.shell.askSavePatternStops = false;
+    h.dialogs.patternsResults.push_back({true, 0});
+    h.cmd.IDM_Pat_FromVB_Click();
+    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_EQ(h.shell.count("GetContrastColor"), 0);
+}
+
+TEST(DecodeBits, NibblesAndBitsReadBackAsWritten) {
+    // Rows of 3 stitches share bytes: row 2 lies in the high nibble.
+    MemImage image;
+    image.SetMemByte(100, 0);    // memo, 2 rows
+    image.SetMemByte(99, 0x56);  // row 1: stitches 1, 2; row 2: stitches 0, 2
+    PatternGrid picture(3, 2, kWhite);
+    DecodeColours colours;
+    colours.drawColour = kBlack;
+    decodeBits(image, 100, 3, 2, colours, picture);
+    EXPECT_EQ(picture.toAscii(), (std::vector<std::string>{"0F0", "F00"}));
+
+    // A bit beyond the last stitch paints nothing.
+    image.SetMemByte(99, 0xFF);
+    PatternGrid narrow(3, 2, kWhite);
+    decodeBits(image, 100, 3, 2, colours, narrow);
+    EXPECT_EQ(narrow.toAscii(), (std::vector<std::string>{"000", "000"}));
+}
+
+// A pass picture with its memo, as decoding leaves it, for the merge check.
+struct MergeCase {
+    const char* name;
+    std::vector<std::string> picture; // background 0 (black)
+    std::vector<int> memo;            // from the memo base down
+    Icon icon;
+    std::string message;              // empty: accepted
+};
+
+class MergeChecks : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeChecks, RefusalsNameTheFirstOffendingRows) {
+    const MergeCase& c = GetParam();
+    MemImage image;
+    for (std::size_t i = 0; i < c.memo.size(); ++i) image.SetMemByte(1000 - static_cast<long>(i), c.memo[i]);
+    const MergeCheck r = CheckMerge(image, 1000, PatternGrid::fromAscii(c.picture), kBlack);
+    if (c.message.empty()) {
+        EXPECT_FALSE(r.refusal.has_value()) << (r.refusal ? r.refusal->text : "");
+    } else {
+        ASSERT_TRUE(r.refusal.has_value());
+        EXPECT_EQ(r.refusal->text, c.message);
+        EXPECT_EQ(r.refusal->icon, c.icon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, MergeChecks,
+    ::testing::Values(
+        MergeCase{"Passes", {"0400", "0400", "F00F", "F00F"}, {0x11, 0x22}, Icon::Stop, ""},
+        MergeCase{"MemoMissing", {"0400", "0400", "F00F", "F00F"}, {0x11, 0x00}, Icon::Stop,
+                  "Memoinformatie voor toeren 3\r en 4 ontbreekt"},
+        MergeCase{"MemoDiffers", {"0400", "0400", "F00F", "F00F"}, {0x12}, Icon::Stop,
+                  "Memoinformatie voor toeren 1\r en 2 komt niet overeen"},
+        MergeCase{"OddRows", {"0400", "F00F", "F00F"}, {0x11, 0x22}, Icon::Exclamation, "aantal toeren is oneven!"},
+        MergeCase{"NoBackground", {"4444", "4444", "FFFF", "FFFF"}, {0x11, 0x22}, Icon::Stop,
+                  "Patroon bevat geen achtergrondkleur"},
+        MergeCase{"NoContrast", {"0000", "0000"}, {0x11}, Icon::Stop, "Patroon bevat geen voorgrondkleur"},
+        MergeCase{"RowOfThreeColours", {"04F0", "04F0", "F00F", "F00F"}, {0x11, 0x22}, Icon::Stop,
+                  "Toer 3 is meerkleurig"},
+        MergeCase{"EvenRowDiffers", {"0400", "0400", "F000", "F00F"}, {0x11, 0x22}, Icon::Stop,
+                  "Even Toer 2 is niet\rgelijk aan oneven toer 1."},
+        MergeCase{"SixColours", {"0001", "0001", "0020", "0020", "0400", "0400", "E000", "E000", "F000", "F000"},
+                  {0x11, 0x22, 0x33, 0x44, 0x55}, Icon::Stop, "Aantal Kleuren is groter dan 4\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeRows, ARefusedMergeLeavesThePictureAlone) {
+    Harness h;
+    h.loadPattern(PatternGrid::fromAscii({"0400", "0400", "F00F", "F00F"}), kBlack);
+    h.g.sendFile.MemoBase = 1000; // memo bytes all 0
+    const PatternGrid before = h.g.pattern.Pattern;
+    h.prompter.expectRefusal("Memoinformatie voor toeren 1\r en 2 ontbreekt");
+    EXPECT_FALSE(h.cmd.MergeRows());
+    EXPECT_EQ(h.g.pattern.Pattern, before);
+    EXPECT_EQ(h.shell.calls, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace lorvan::test
