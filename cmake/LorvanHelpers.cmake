@@ -20,5 +20,11 @@ function(lorvan_test name dir label)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src/core ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name} PRIVATE LORVAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-    gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+    # Windows are tested on Qt's offscreen platform, with a settings home of
+    # their own so that no test reads or writes the user's settings.
+    gtest_discover_tests(${name}
+        PROPERTIES LABELS ${label}
+                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime"
+        DISCOVERY_TIMEOUT 60
+        DISCOVERY_MODE PRE_TEST)
 endfunction()

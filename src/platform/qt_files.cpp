@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
+#include <cstdlib>
 
 namespace lorvan {
 namespace {
@@ -37,13 +38,45 @@ QImage imageFromGrid(const PatternGrid& grid) {
     return image;
 }
 
+namespace {
+
+// Bits per pixel of a Windows bitmap file, or 0 for anything else.
+int bitmapDepth(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray head = f.read(30);
+    if (head.size() < 30 || !head.startsWith("BM")) return 0;
+    return static_cast<unsigned char>(head[28]) | (static_cast<unsigned char>(head[29]) << 8);
+}
+
+// A 16-bit bitmap keeps 5 bits per colour, so the palette's 128, 192 and 255
+// come back as nearby shades. Those shades are the palette colours they were.
+void snapToPalette(PatternGrid& grid) {
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x) {
+            const Rgb c = grid.at(x, y);
+            for (int i = 0; i < kPaletteSize; ++i) {
+                const Rgb p = PaletteColor(i);
+                if (std::abs(redOf(c) - redOf(p)) < 8 && std::abs(greenOf(c) - greenOf(p)) < 8 &&
+                    std::abs(blueOf(c) - blueOf(p)) < 8) {
+                    grid.set(x, y, p);
+                    break;
+                }
+            }
+        }
+}
+
+} // namespace
+
 std::optional<PatternGrid> QtPictureFiles::load(const std::string& path) {
     QImageReader reader(qpath(path));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    return gridFromImage(image);
+    PatternGrid grid = gridFromImage(image);
+    if (bitmapDepth(qpath(path)) == 16) snapToPalette(grid);
+    return grid;
 }
 
 bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, std::string& error) {

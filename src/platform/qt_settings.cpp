@@ -1,5 +1,8 @@
 #include "platform/qt_settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace lorvan {
@@ -24,6 +27,14 @@ void QtSettingsStore::ensureGroup() {
     m_settings->beginGroup(kGroup);
     m_settings->endGroup();
     m_settings->sync();
+    if (m_settings->format() != QSettings::NativeFormat || QSysInfo::productType() != "windows") {
+        const QString file = m_settings->fileName();
+        if (!QFile::exists(file)) {
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QFile f(file);
+            if (f.open(QIODevice::WriteOnly)) f.write("[Settings]\n");
+        }
+    }
 }
 
 std::optional<std::int64_t> QtSettingsStore::readNumber(const std::string& name) const {

@@ -1,0 +1,12 @@
+#pragma once
+// The file system of the file chooser, with the mounted volumes as its drives.
+#include "pattern/std_file_system.h"
+
+namespace lorvan {
+
+class QtFileSystem : public StdFileSystem {
+public:
+    std::vector<std::string> drives() const override;
+};
+
+} // namespace lorvan

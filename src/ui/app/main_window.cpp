@@ -1,0 +1,306 @@
+#include "ui/app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "ui/app/edit_pic.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+namespace {
+
+void styleFramedLabel(QLabel* label, const char* colour) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setStyleSheet(QString("QLabel { color: %1; background: white; }").arg(colour));
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSize(8);
+    label->setFont(f);
+}
+
+} // namespace
+
+QSize MainWindow::startSize(int menuBarHeight) { return {669, 373 + menuBarHeight}; }
+
+MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
+    setObjectName("Main");
+    setWindowTitle("Lorvan-SE");
+    QFont f = font();
+    f.setPointSize(8);
+    f.setBold(true);
+    setFont(f);
+
+    m_canvas = new QWidget(this);
+    m_canvas->setObjectName("canvas");
+    m_canvas->setMouseTracking(true);
+    m_canvas->installEventFilter(this);
+    setCentralWidget(m_canvas);
+
+    m_tools = new ToolsPalette(g, m_canvas);
+    m_tools->setGeometry(0, 0, 65, 225);
+
+    m_patternLabel = new QLabel(m_canvas);
+    m_patternLabel->setObjectName("Patternlabel");
+    styleFramedLabel(m_patternLabel, "red");
+    m_pattern = new PatternPicture(g, m_canvas);
+    m_pattern->move(64, 18);
+
+    m_editPic = new EditPic(g, m_canvas);
+    m_editPic->move(267, 18);
+    m_editPic->hide();
+    m_editPicLabel = new QLabel(m_canvas);
+    m_editPicLabel->setObjectName("EditPiclabel");
+    styleFramedLabel(m_editPicLabel, "red");
+    m_editPicLabel->setGeometry(267, 0, 200, 19);
+    m_editPicLabel->setMouseTracking(true);
+    m_editPicLabel->installEventFilter(this);
+    m_editPicLabel->hide();
+    m_memoLabel = new QLabel(m_canvas);
+    m_memoLabel->setObjectName("MemoLabel");
+    styleFramedLabel(m_memoLabel, "black");
+    m_memoLabel->setGeometry(466, 0, 180, 19);
+    m_memoLabel->setMouseTracking(true);
+    m_memoLabel->installEventFilter(this);
+    m_memoLabel->hide();
+
+    m_hScroll = new QScrollBar(Qt::Horizontal, m_canvas);
+    m_hScroll->setObjectName("HScroll");
+    m_hScroll->hide();
+    m_vScroll = new QScrollBar(Qt::Vertical, m_canvas);
+    m_vScroll->setObjectName("VScroll");
+    m_vScroll->hide();
+    m_filler = new QWidget(m_canvas);
+    m_filler->setObjectName("Filler");
+    m_filler->setAutoFillBackground(true);
+    QPalette pal = m_filler->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_filler->setPalette(pal);
+    m_filler->resize(17, 17);
+    m_filler->hide();
+
+    buildMenus();
+    resize(startSize(menuBar()->sizeHint().height()));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::attach(App& app) {
+    m_app = &app;
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int v) {
+        m_app->editView().HScroll_Change(v);
+        refresh();
+    });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int v) {
+        m_app->editView().VScroll_Change(v);
+        refresh();
+    });
+    m_pattern->onMouseDown = [this](int x, int y) {
+        if (!m_g.pattern.PatLoaded) return;
+        m_app->editView().Pattern_MouseDown(x, y);
+        refresh();
+    };
+    m_editPic->onMouseMove = [this](int, int, int) {};
+}
+
+void MainWindow::buildMenus() {
+    QMenu* current = nullptr;
+    for (const auto& item : kMenuTable) {
+        const auto index = static_cast<std::size_t>(item.id);
+        if (lorvan::isTopLevel(item.id)) {
+            current = menuBar()->addMenu(qs(std::string(item.caption)));
+            current->setObjectName(qs(std::string(item.name)));
+            current->menuAction()->setObjectName(qs(std::string(item.name)));
+            m_actions[index] = current->menuAction();
+            m_menus.insert(static_cast<int>(item.id), current);
+            const MenuId id = item.id;
+            connect(current, &QMenu::aboutToShow, this, [this, id] {
+                if (m_app) m_app->menuOpened(id);
+                syncMenus();
+            });
+            continue;
+        }
+        QAction* action = current->addAction(qs(std::string(item.caption)));
+        action->setObjectName(qs(std::string(item.name)));
+        if (!item.shortcut.empty()) action->setShortcut(QKeySequence(qs(std::string(item.shortcut))));
+        action->setCheckable(item.checkable);
+        m_actions[index] = action;
+        const MenuId id = item.id;
+        // A shortcut reaches the handler only while the item is enabled; a
+        // click in an open menu passes the same test.
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (!m_app) return;
+            m_app->shortcut(id);
+            if (m_app->quitRequested()) {
+                m_closing = true;
+                QApplication::closeAllWindows();
+                QApplication::quit();
+            }
+            refresh();
+        });
+        if (item.separatorAfter) current->addSeparator();
+    }
+    syncMenus();
+}
+
+void MainWindow::syncMenus() {
+    for (const auto& item : kMenuTable) {
+        QAction* a = m_actions[static_cast<std::size_t>(item.id)];
+        if (!a) continue;
+        a->setEnabled(m_g.menu.isEnabled(item.id));
+        if (item.checkable) a->setChecked(m_g.menu.isChecked(item.id));
+    }
+}
+
+int MainWindow::innerWidth() const { return m_canvas->width(); }
+int MainWindow::innerHeight() const { return m_canvas->height(); }
+
+void MainWindow::PaintEditPic() {
+    m_editPic->PaintEditPic();
+}
+
+void MainWindow::refresh() {
+    const auto& v = m_g.view;
+    const auto& p = m_g.pattern;
+
+    m_patternLabel->setText(qs(p.label));
+    m_patternLabel->adjustSize();
+    m_patternLabel->move(64, 0);
+    const int pw = p.PatLoaded ? p.PatWidth + 2 : 102;
+    const int ph = p.PatLoaded ? p.PatHeight + 2 : 102;
+    m_pattern->resize(pw, ph);
+    m_pattern->update();
+    m_tools->update();
+
+    m_editPic->resize(v.ViewWidth + 2, v.ViewHeight + 2);
+    m_editPic->setVisible(v.editVisible);
+    m_editPicLabel->setVisible(v.editVisible);
+    m_editPicLabel->setText(qs(v.posLabelText));
+    m_memoLabel->setVisible(v.memoLabelVisible && v.editVisible);
+    m_memoLabel->setText(qs(m_g.sendFile.MemoLabelText));
+
+    {
+        const QSignalBlocker bh(m_hScroll);
+        m_hScroll->setGeometry(267, 18 + v.ViewHeight + 2, v.ViewWidth + 2, 17);
+        m_hScroll->setRange(0, std::max(0, v.hMax));
+        m_hScroll->setPageStep(std::max(1, v.hLarge));
+        m_hScroll->setSingleStep(1);
+        m_hScroll->setValue(v.hValue);
+    }
+    {
+        const QSignalBlocker bv(m_vScroll);
+        m_vScroll->setGeometry(267 + v.ViewWidth + 2, 18, 17, v.ViewHeight + 2);
+        m_vScroll->setRange(0, std::max(0, v.vMax));
+        m_vScroll->setPageStep(std::max(1, v.vLarge));
+        m_vScroll->setSingleStep(1);
+        m_vScroll->setValue(v.vValue);
+    }
+    m_hScroll->setVisible(v.hScrollVisible && v.editVisible);
+    m_vScroll->setVisible(v.vScrollVisible && v.editVisible);
+    m_filler->move(267 + v.ViewWidth + 2, 18 + v.ViewHeight + 2);
+    m_filler->setVisible(v.fillerVisible && v.editVisible);
+    syncMenus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!m_app) return;
+    m_app->editView().Form_Resize(isMinimized() || !isVisible());
+    refresh();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!m_app) return;
+    m_app->editView().Form_Resize(isMinimized());
+    refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (m_closing || !m_app) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    m_app->Form_Unload(cancel);
+    refresh();
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    m_closing = true;
+    e->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && m_app &&
+        (watched == m_canvas || watched == m_editPicLabel || watched == m_memoLabel)) {
+        if (!m_g.view.posLabelText.empty() || !m_g.sendFile.MemoLabelText.empty()) {
+            m_app->editView().ClearPosLabels();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+PatternPicture::PatternPicture(const Globals& g, QWidget* parent) : QWidget(parent), m_g(g) {
+    setObjectName("Pattern");
+    resize(102, 102);
+}
+
+void PatternPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+    const auto& pat = m_g.pattern;
+    if (!pat.PatLoaded) {
+        p.fillRect(1, 1, width() - 2, height() - 2, Qt::white);
+        return;
+    }
+    QImage img(pat.PatWidth, pat.PatHeight, QImage::Format_RGB32);
+    for (int y = 0; y < pat.PatHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < pat.PatWidth; ++x) {
+            const Rgb c = pat.Pattern.at(x, y);
+            line[x] = qRgb(redOf(c), greenOf(c), blueOf(c));
+        }
+    }
+    p.drawImage(1, 1, img);
+}
+
+void PatternPicture::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (onMouseDown) onMouseDown(pos.x() - 1, pos.y() - 1);
+}
+
+ToolsPalette::ToolsPalette(const Globals& g, QWidget* parent) : QWidget(parent), m_g(g) {
+    setObjectName("Tools");
+}
+
+void ToolsPalette::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+    // The colour boxes: drawing colour `VoorCol` and background `AchterCol`.
+    const QRect voor(6, 190, 24, 24);
+    const QRect achter(34, 190, 24, 24);
+    p.fillRect(voor, qcolor(m_g.pattern.DrawColor));
+    p.drawRect(voor);
+    p.fillRect(achter, qcolor(m_g.pattern.BackColor));
+    p.drawRect(achter);
+}
+
+void ToolsPalette::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (onMouseDown) onMouseDown(e->button() == Qt::RightButton ? 2 : 1, pos.x(), pos.y());
+}
+
+} // namespace lorvan::ui

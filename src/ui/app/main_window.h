@@ -1,0 +1,114 @@
+#pragma once
+// The main window `Main`: the menu bar built from the menu table, the tool
+// palette at the left, the pattern at 1:1 under its title label, and the
+// zoomed edit view with its read-outs and scroll bars. It shows the
+// application state and turns Qt's events into calls on the controllers.
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "ports/main_view.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+
+namespace lorvan::ui {
+
+class EditPic;
+class PatternPicture;
+class ToolsPalette;
+
+class MainWindow : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    explicit MainWindow(Globals& g, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Connects the window to the application once both exist.
+    void attach(App& app);
+
+    // MainView
+    int innerWidth() const override;
+    int innerHeight() const override;
+    void PaintEditPic() override;
+    void refresh() override;
+
+    QAction* action(MenuId id) const { return m_actions[static_cast<std::size_t>(id)]; }
+    QMenu* menu(MenuId id) const { return m_menus.value(static_cast<int>(id)); }
+    EditPic* editPic() const { return m_editPic; }
+    QWidget* canvas() const { return m_canvas; }
+    QLabel* patternLabel() const { return m_patternLabel; }
+    QLabel* editPicLabel() const { return m_editPicLabel; }
+    QLabel* memoLabel() const { return m_memoLabel; }
+    QScrollBar* hScroll() const { return m_hScroll; }
+    QScrollBar* vScroll() const { return m_vScroll; }
+    QWidget* filler() const { return m_filler; }
+    PatternPicture* patternPicture() const { return m_pattern; }
+    ToolsPalette* tools() const { return m_tools; }
+
+    // The size that gives the inner area of the original 677 x 420 window.
+    static QSize startSize(int menuBarHeight);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void syncMenus();
+
+    Globals& m_g;
+    App* m_app = nullptr;
+    QWidget* m_canvas = nullptr;
+    ToolsPalette* m_tools = nullptr;
+    QLabel* m_patternLabel = nullptr;
+    PatternPicture* m_pattern = nullptr;
+    EditPic* m_editPic = nullptr;
+    QLabel* m_editPicLabel = nullptr;
+    QLabel* m_memoLabel = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+    QWidget* m_filler = nullptr;
+    std::array<QAction*, kMenuCount> m_actions{};
+    QHash<int, QMenu*> m_menus;
+    bool m_closing = false;
+};
+
+// The 1:1 pattern picture with its 1-pixel frame.
+class PatternPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit PatternPicture(const Globals& g, QWidget* parent = nullptr);
+    std::function<void(int x, int y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    const Globals& m_g;
+};
+
+// The tool palette `Tools` with the colour boxes `VoorCol` and `AchterCol`
+// at its foot.
+class ToolsPalette : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolsPalette(const Globals& g, QWidget* parent = nullptr);
+    std::function<void(int button, int x, int y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    const Globals& m_g;
+};
+
+} // namespace lorvan::ui
