@@ -70,6 +70,7 @@ void TransferSession::apply(const DialogueActions& actions) {
             m_driver.startPause(a.value);
             break;
         case DialogueAction::Kind::Progress:
+            m_blocksMoved = a.value + 1;
             m_window.showProgress(a.value);
             break;
         case DialogueAction::Kind::Done:

@@ -87,7 +87,8 @@ class TransferSession : public LineReceiver {
 
     TransferOutcome outcome() const { return m_outcome; }
     bool running() const { return m_outcome == TransferOutcome::Running; }
-    int blocksMoved() const { return m_dialogue ? m_dialogue->blocksMoved() : 0; }
+    // Blocks whose progress has been shown.
+    int blocksMoved() const { return m_blocksMoved; }
     const DiskDriveDialogue* dialogue() const { return m_dialogue.get(); }
 
   private:
@@ -105,6 +106,7 @@ class TransferSession : public LineReceiver {
     SendFileSteps m_steps;
     std::unique_ptr<DiskDriveDialogue> m_dialogue;
     TransferOutcome m_outcome = TransferOutcome::Idle;
+    int m_blocksMoved = 0;
 };
 
 } // namespace lorvan

@@ -1,0 +1,180 @@
+// Opening the serial port: the sequence of steps, the report of a failing
+// step, the mode texts and the device each port number stands for.
+#include <gtest/gtest.h>
+
+#include "link/comm_port.h"
+#include "link/texts.h"
+#include "link_fakes.h"
+#include "support/scripted_prompter.h"
+
+namespace lorvan::test {
+namespace {
+
+const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};
+
+TEST(OpenComPort, ConfiguresTheLineStepByStep) {
+    FakeLine line;
+    LinkState link;
+    link.TransferAborted = true; // left from an earlier transfer
+    ScriptedPrompter prompter;
+    EXPECT_EQ(OpenComPort(line, link, prompter, kCom2), 0);
+
+    EXPECT_EQ(line.calls,
+              (std::vector<std::string>{"createFile /dev/ttyUSB0", "setupComm 1500 1500", "setCommTimeouts",
+                                        "setCommState", "purgeComm output", "purgeComm input", "setCommState",
+                                        "getCommModemStatus"}));
+    EXPECT_EQ(line.timeouts, (CommTimeouts{0xFFFFFFFFu, 0, 0, 0, 65000}));
+    ASSERT_EQ(line.states.size(), 2u);
+    // The queues are emptied at 7 data bits and even parity ...
+    const Dcb& first = line.states[0];
+    EXPECT_EQ(first.BaudRate, 9600u);
+    EXPECT_EQ(first.ByteSize, 7);
+    EXPECT_EQ(first.Parity, DcbParity::Even);
+    EXPECT_EQ(first.StopBits, DcbStopBits::One);
+    EXPECT_EQ(first.XonLim, 10);
+    EXPECT_EQ(first.XoffLim, 10);
+    // ... and the port ends at 9600 8N1 with DTR and RTS asserted.
+    const Dcb& final = line.states[1];
+    EXPECT_EQ(final.BaudRate, 9600u);
+    EXPECT_EQ(final.ByteSize, 8);
+    EXPECT_EQ(final.Parity, DcbParity::None);
+    EXPECT_EQ(final.StopBits, DcbStopBits::One);
+    EXPECT_EQ(final.flags & (kDcbDtrControlMask | kDcbRtsControlMask),
+              kDcbDtrControlEnable | kDcbRtsControlEnable);
+    EXPECT_EQ(final.XonLim, 0);
+    EXPECT_EQ(final.XoffLim, 1125);
+    EXPECT_EQ(final.XonChar, 17);
+    EXPECT_EQ(final.XoffChar, 19);
+    EXPECT_EQ(link.dcb, final);
+    EXPECT_FALSE(link.TransferAborted);
+    EXPECT_TRUE(line.open);
+}
+
+TEST(OpenComPort, AFailingStepIsNamedAndGivesItsErrorNumberNegated) {
+    struct Case {
+        int failAt;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {0, "CreateFile  2"},      {1, "SetupComm  2"},
+        {2, "SetCommTimeouts  2"}, {3, "SetCommState  2"},
+        {4, "PurgeComm1  2"},      {5, "PurgeComm1  2"}, // both purges: the same name
+        {6, "SetCommState  2"},    {7, "GetCommModemStatus  2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        FakeLine line;
+        line.failAt = c.failAt;
+        line.failure = LineStatus::failure(2, PortProblem::NotFound);
+        LinkState link;
+        link.TransferAborted = true;
+        ScriptedPrompter prompter;
+        prompter.expectWarning(c.reported);
+        LineStatus problem;
+        EXPECT_EQ(OpenComPort(line, link, prompter, kCom2, &problem), -2);
+        prompter.verifyDone();
+        EXPECT_EQ(line.calls.size(), static_cast<std::size_t>(c.failAt + 1)) << "went on after the failure";
+        EXPECT_FALSE(line.open) << "a device opened before the failure is let go again";
+        EXPECT_EQ(problem.problem, PortProblem::NotFound);
+        EXPECT_TRUE(link.TransferAborted) << "only a successful opening clears the flag";
+    }
+}
+
+TEST(OpenComPort, ResultStaysNegativeForErrorNumbersBeyond16Bits) {
+    FakeLine line;
+    line.failAt = 0;
+    line.failure = LineStatus::failure(70000);
+    LinkState link;
+    ScriptedPrompter prompter;
+    prompter.expectWarning("CreateFile  70000");
+    EXPECT_LT(OpenComPort(line, link, prompter, kCom2), 0);
+}
+
+TEST(BuildCommDCB, ModeTextsOfAPortNumber) {
+    EXPECT_EQ(firstModeText(portName(3)), "Com3: baud=9600 parity=E data=7 stop=1");
+    EXPECT_EQ(finalModeText(portName(3)), "Com3: baud=9600 parity=N data=8 stop=1");
+
+    struct Case {
+        const char* mode;
+        bool ok;
+        std::uint32_t baud;
+        int data;
+        DcbParity parity;
+        DcbStopBits stop;
+    };
+    const Case cases[] = {
+        {"Com3: baud=9600 parity=E data=7 stop=1", true, 9600, 7, DcbParity::Even, DcbStopBits::One},
+        {"Com1: baud=9600 parity=N data=8 stop=1", true, 9600, 8, DcbParity::None, DcbStopBits::One},
+        {"baud=1200 parity=o data=5 stop=2", true, 1200, 5, DcbParity::Odd, DcbStopBits::Two},
+        {"/dev/ttyUSB0 baud=9600", false, 0, 0, {}, {}},
+        {"Com2: baud=9600 parity=X", false, 0, 0, {}, {}},
+        {"Com2: data=9", false, 0, 0, {}, {}},
+        {"Com2: speed=9600", false, 0, 0, {}, {}},
+        {"Com2:", false, 0, 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Dcb dcb;
+        dcb.XonChar = 17;
+        const Dcb before = dcb;
+        ASSERT_EQ(BuildCommDCB(c.mode, dcb), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(dcb, before) << "a text not understood changes nothing";
+            continue;
+        }
+        EXPECT_EQ(dcb.BaudRate, c.baud);
+        EXPECT_EQ(dcb.ByteSize, c.data);
+        EXPECT_EQ(dcb.Parity, c.parity);
+        EXPECT_EQ(dcb.StopBits, c.stop);
+        EXPECT_EQ(dcb.XonChar, 17) << "fields the text does not name keep their values";
+    }
+}
+
+TEST(PortDevice, EachNumberStandsForADeviceTheKnitterCanSeeAndChange) {
+    MemorySettings settings;
+    settings.texts["Com3Device"] = "/dev/ttyUSB4";
+    EXPECT_EQ(portTarget(settings, 3).device, "/dev/ttyUSB4");
+    EXPECT_EQ(portTarget(settings, 3).name, "Com3");
+
+    const PortTarget two = portTarget(settings, 2);
+    EXPECT_EQ(two.name, "Com2");
+    EXPECT_EQ(two.device, defaultPortDevice(2));
+    EXPECT_EQ(settings.texts["Com2Device"], defaultPortDevice(2))
+        << "the default is written where it can be seen";
+    EXPECT_GT(settings.syncs, 0);
+
+    settings.texts["Com1Device"] = ""; // emptied by hand
+    EXPECT_EQ(portTarget(settings, 1).device, defaultPortDevice(1));
+    EXPECT_EQ(portTarget(settings, 9).name, "Com2") << "a number out of range falls back to the default port";
+#ifndef _WIN32
+    EXPECT_EQ(defaultPortDevice(2), "/dev/ttyUSB0") << "the default port reaches the usual USB cable";
+#endif
+}
+
+TEST(PortProblemText, SaysWhyInDutch) {
+    struct Case {
+        PortProblem problem;
+        std::string group;
+        const char* mustContain;
+    };
+    const Case cases[] = {
+        {PortProblem::NotFound, "", "Poort Com2 (/dev/ttyUSB0) bestaat niet.\rIs de kabel aangesloten?"},
+        {PortProblem::NoPermission, "uucp", "groep uucp"},
+        {PortProblem::NoPermission, "uucp", "sudo usermod -aG uucp $USER"},
+        {PortProblem::NoPermission, "", "sudo usermod -aG dialout $USER"},
+        {PortProblem::InUse, "", "in gebruik door een ander programma"},
+        {PortProblem::InUse, "", "ModemManager"},
+        {PortProblem::InUse, "", "brltty"},
+        {PortProblem::NotSerial, "", "/dev/ttyUSB0 (poort Com2) is geen seriële poort."},
+    };
+    for (const auto& c : cases) {
+        auto text = portProblemText(kCom2, LineStatus::failure(13, c.problem, c.group));
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find(c.mustContain), std::string::npos) << *text;
+        EXPECT_EQ(text->find('%'), std::string::npos) << *text;
+    }
+    EXPECT_FALSE(portProblemText(kCom2, LineStatus::success()).has_value());
+}
+
+} // namespace
+} // namespace lorvan::test
