@@ -76,6 +76,7 @@ FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
     centreOver(d, m_owner);
     d->exec();
     m_chooser.setFileListEnabled(true);
+    d->sync();
     return {m_chooser.ChosenFile(), m_chooser.ChosenDir()};
 }
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "app/texts.h"
+#include "pattern/std_file_system.h"
+#include "support/scripted_prompter.h"
+#include "ui/app/qt_dialog_host.h"
+#include "ui/pattern/file_form_dialog.h"
+#include "ui/pattern/new_pat_dialog.h"
+#include "ui/pattern/palet_dialog.h"
+
+namespace lorvan::test {
+
+TEST(NewPatWindow, ShowsTheValuesAndChecksOnOk) {
+    ScriptedPrompter prompter;
+    ui::NewPatDialog d(prompter);
+    d.prepare(0, 0);
+    EXPECT_EQ(d.steken()->text(), " 0");
+    EXPECT_EQ(d.toeren()->text(), " 0");
+    EXPECT_EQ(d.windowTitle(), "Nieuw patroon");
+    EXPECT_EQ(d.okButton()->toolTip(), "Bevestigen");
+    EXPECT_EQ(d.cancelButton()->toolTip(), "Annuleer nieuw patroon");
+    EXPECT_TRUE(d.okButton()->isDefault());
+
+    d.steken()->setText("");
+    QTest::keyClicks(d.steken(), "6x0");
+    EXPECT_EQ(d.steken()->text(), "60"); // the letter was refused
+    EXPECT_EQ(prompter.beeps, 1);
+
+    // The rows box never had the focus: OK only moves the focus there.
+    d.okButton()->click();
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(prompter.asked.size(), 0u);
+
+    d.show();
+    QTest::qWaitForWindowExposed(&d);
+    d.toeren()->setFocus();
+    QApplication::processEvents();
+    EXPECT_GE(d.toerenFocusCount(), 1);
+    prompter.expectWarning("Aantal toeren tussen 2 en 400!");
+    d.okButton()->click();
+    prompter.verifyDone();
+
+    d.toeren()->setText("79");
+    prompter.expectWarning("aantal toeren moet even zijn");
+    d.okButton()->click();
+    prompter.verifyDone();
+
+    d.toeren()->setText("80");
+    d.okButton()->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.stitches(), 60);
+    EXPECT_EQ(d.rows(), 80);
+}
+
+TEST(PaletWindow, ClicksChooseHerstelReturnsAndOnlyOkCloses) {
+    ui::PaletDialog d;
+    d.setChoice(PaletteColor(15));
+    d.setCurrent(PaletteColor(15));
+    d.setStart(PaletteColor(15));
+    d.show();
+    QTest::qWaitForWindowExposed(&d);
+    auto* col4 = d.findChild<ui::ColourBox*>("Col4");
+    auto* col9 = d.findChild<ui::ColourBox*>("Col9");
+    ASSERT_TRUE(col4 && col9);
+    EXPECT_EQ(col9->geometry(), QRect(72, 112, 25, 25)); // third row, second column
+    QTest::mouseClick(col4, Qt::LeftButton);
+    QTest::mouseClick(col9, Qt::LeftButton);
+    EXPECT_EQ(d.choice(), PaletteColor(9));
+    EXPECT_EQ(d.findChild<ui::ColourBox*>("Current")->colour(), PaletteColor(9));
+    QTest::keyClick(&d, Qt::Key_Escape); // Herstel, the window stays
+    EXPECT_EQ(d.choice(), PaletteColor(15));
+    EXPECT_TRUE(d.isVisible());
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(col4, Qt::LeftButton);
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.choice(), PaletteColor(4));
+}
+
+TEST(PaletWindow, HostKeepsCurrentWhenTheCallerLeavesItOut) {
+    ScriptedPrompter prompter;
+    StdFileSystem fs;
+    ui::QtDialogHost host(prompter, fs, "/");
+    QTimer::singleShot(0, [&] { host.palet()->OKBut_Click(); });
+    host.Palet({"Kies achtergrondkleur", PaletteColor(2), PaletteColor(2), PaletteColor(2)});
+    QTimer::singleShot(0, [&] { host.palet()->OKBut_Click(); });
+    const Rgb chosen = host.Palet({"Kleur voor garen 1", PaletteColor(5), PaletteColor(5), std::nullopt});
+    EXPECT_EQ(chosen, PaletteColor(5));
+    EXPECT_EQ(host.palet()->windowTitle(), "Kleur voor garen 1");
+    EXPECT_EQ(host.palet()->findChild<ui::ColourBox*>("Current")->colour(), PaletteColor(2));
+}
+
+class FileFormWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    StdFileSystem fs;
+    ScriptedPrompter prompter;
+    std::unique_ptr<ui::QtDialogHost> host;
+
+    void SetUp() override {
+        std::ofstream(dir.filePath("abc.BPT").toStdString()) << "x";
+        std::ofstream(dir.filePath("two.bpt").toStdString()) << "x";
+        std::ofstream(dir.filePath("y.bvb").toStdString()) << "x";
+        host = std::make_unique<ui::QtDialogHost>(prompter, fs, dir.path().toStdString());
+    }
+    FileFormRequest openRequest() const {
+        FileFormRequest r;
+        r.title = texts::kOpenPatternTitle;
+        r.fileFilter = "*.BPT";
+        r.nameBox = "*.BPT";
+        r.ChooserFilter = "*.BPT";
+        return r;
+    }
+};
+
+TEST_F(FileFormWindow, TypingANameAndOkReturnsIt) {
+    QTimer::singleShot(0, [&] {
+        auto* d = host->fileForm();
+        EXPECT_EQ(d->windowTitle(), "Open Patroon");
+        EXPECT_EQ(d->nameBox()->text(), "*.BPT");
+        EXPECT_EQ(d->fileList()->count(), 2);
+        d->nameBox()->clear();
+        QTest::keyClicks(d->nameBox(), "abc");
+        QTest::keyClick(d->nameBox(), Qt::Key_Return);
+    });
+    const FileFormResult r = host->FileForm(openRequest());
+    EXPECT_EQ(r.ChosenFile, "abc.BPT");
+    EXPECT_EQ(r.ChosenDir, dir.path().toStdString());
+}
+
+TEST_F(FileFormWindow, DoubleClickOnAFilePicksItAndCancelReturnsNothing) {
+    QTimer::singleShot(0, [&] {
+        auto* list = host->fileForm()->fileList();
+        auto items = list->findItems("two.bpt", Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        Q_EMIT list->itemDoubleClicked(items[0]);
+    });
+    EXPECT_EQ(host->FileForm(openRequest()).ChosenFile, "two.bpt");
+
+    QTimer::singleShot(0, [&] { QTest::keyClick(host->fileForm(), Qt::Key_Escape); });
+    const FileFormResult r = host->FileForm(openRequest());
+    EXPECT_EQ(r.ChosenFile, "");
+}
+
+TEST_F(FileFormWindow, SavingDisablesTheListAndKeepsTheNameWhenTheFilterIsUnchanged) {
+    QTimer::singleShot(0, [&] { host->fileForm()->reject(); });
+    host->FileForm(openRequest());
+    FileFormRequest save;
+    save.title = texts::kSavePatternAsTitle;
+    save.nameBox = "mijn.bpt";
+    save.nameBeforeFilter = true;
+    save.fileFilter = "*.BPT";
+    save.fileListEnabled = false;
+    save.ChooserFilter = "*.BPT";
+    QTimer::singleShot(0, [&] {
+        auto* d = host->fileForm();
+        EXPECT_FALSE(d->fileList()->isEnabled());
+        EXPECT_EQ(d->nameBox()->text(), "mijn.bpt");
+        d->okButton()->click();
+    });
+    EXPECT_EQ(host->FileForm(save).ChosenFile, "mijn.bpt");
+    EXPECT_TRUE(host->fileForm()->fileList()->isEnabled());
+}
+
+} // namespace lorvan::test

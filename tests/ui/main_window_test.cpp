@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/app.h"
+#include "app/texts.h"
+#include "support/fakes.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_prompter.h"
+#include "ui/app/edit_pic.h"
+#include "ui/app/main_window.h"
+
+namespace lorvan::test {
+
+using M = MenuId;
+
+class WindowFixture : public ::testing::Test {
+protected:
+    Globals g;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    MemorySettings settings;
+    ui::MainWindow window{g};
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, window, settings}};
+
+    void SetUp() override {
+        window.attach(app);
+        ASSERT_TRUE(app.Form_Load(1024, 768, "Sans"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        g.sendFile.SendFileChanged = false;
+        window.close();
+    }
+    void trigger(M id) { window.action(id)->trigger(); }
+    void newPattern(int w, int h, int background = 15) {
+        dialogs.newPatResults.push_back({false, w, h});
+        dialogs.paletResults.push_back(PaletteColor(background));
+        trigger(M::IDM_Pat_New);
+    }
+};
+
+TEST_F(WindowFixture, OpensWithTheStartLayout) {
+    EXPECT_EQ(window.windowTitle(), "Lorvan-SE");
+    EXPECT_EQ(window.innerWidth(), 669);
+    EXPECT_EQ(window.innerHeight(), 373);
+    EXPECT_EQ(window.patternLabel()->text(), "Geen Patroon");
+    EXPECT_EQ(window.patternPicture()->geometry(), QRect(64, 18, 102, 102));
+    EXPECT_EQ(window.tools()->geometry(), QRect(0, 0, 65, 225));
+    EXPECT_FALSE(window.editPic()->isVisible());
+}
+
+TEST_F(WindowFixture, MenuBarFollowsTheTable) {
+    QStringList tops;
+    for (QAction* a : window.menuBar()->actions()) tops << a->text();
+    EXPECT_EQ(tops, QStringList({"&Patroon", "&Verzendbestand", "&Bewerk", "&Afbeelding", "&Knipsel", "Help"}));
+
+    QMenu* pat = window.menu(M::IDM_Pat);
+    QStringList items;
+    for (QAction* a : pat->actions()) items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "&Uit VerzendBestand",
+                                  "&In  VerzendBestand", "-", "Af&knippen", "&Verdubbelen", "Samenvoegen &toeren",
+                                  "-", "Af&drukken", "-", "Standaard instellin&gen", "&Afsluiten"}));
+    items.clear();
+    for (QAction* a : window.menu(M::IDM_VB)->actions()) items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "Naar &Breimachine",
+                                  "&Van  Breimachine", "-", "Wijzigen &Memo"}));
+    items.clear();
+    for (QAction* a : window.menu(M::IDM_Knipsel)->actions()) items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items, QStringList({"&Importeer", "&Exporteer", "-", "&Patroon naar knipsel", "&Knipsel naar patroon",
+                                  "-", "&Draaien", "&Horizontaal spiegelen", "&Vertikaal spiegelen"}));
+
+    EXPECT_EQ(window.action(M::IDM_Pat_New)->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window.action(M::IDM_Pat_Open)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window.action(M::IDM_Pat_Save)->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(window.action(M::IDM_Groter)->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_EQ(window.action(M::IDM_Kleiner)->shortcut(), QKeySequence("Ctrl+K"));
+    EXPECT_TRUE(window.action(M::IDM_Pos_ST)->isChecked());
+    EXPECT_FALSE(window.action(M::IDM_Pos_CM)->isChecked());
+    for (M id : {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Knipaf, M::IDM_Pat_Vouwin, M::IDM_Pat_Print,
+                 M::IDM_VB_ToKH, M::IDM_VB_Memo, M::IDM_Herstel, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
+        EXPECT_FALSE(window.action(id)->isEnabled()) << menuItem(id).name;
+    EXPECT_EQ(window.findChild<QAction*>("IDM_Pat_Open"), window.action(M::IDM_Pat_Open));
+}
+
+TEST_F(WindowFixture, OpeningThePatroonMenuEnablesByTheState) {
+    newPattern(20, 20);
+    Q_EMIT window.menu(M::IDM_Pat)->aboutToShow();
+    EXPECT_TRUE(window.action(M::IDM_Pat_Save)->isEnabled());
+    EXPECT_TRUE(window.action(M::IDM_PAT_ToVB)->isEnabled());
+    EXPECT_FALSE(window.action(M::IDM_Pat_FromVB)->isEnabled());
+}
+
+TEST_F(WindowFixture, ANewPatternShowsTheEditViewWithScrollBars) {
+    newPattern(60, 80, 14);
+    EXPECT_EQ(window.patternLabel()->text(), "Naamloos ( 60 x 80 )");
+    EXPECT_EQ(window.patternPicture()->size(), QSize(62, 82));
+    EXPECT_TRUE(window.editPic()->isVisible());
+    EXPECT_EQ(window.editPic()->geometry(), QRect(267, 18, 378, 330));
+    EXPECT_TRUE(window.hScroll()->isVisible());
+    EXPECT_TRUE(window.vScroll()->isVisible());
+    EXPECT_TRUE(window.filler()->isVisible());
+    EXPECT_EQ(window.hScroll()->maximum(), 13);
+    EXPECT_EQ(window.hScroll()->pageStep(), 24);
+    EXPECT_EQ(window.vScroll()->maximum(), 39);
+    EXPECT_EQ(window.vScroll()->value(), 39);
+    EXPECT_EQ(window.hScroll()->geometry().top(), 18 + 330);
+    EXPECT_EQ(window.vScroll()->geometry().left(), 267 + 378);
+}
+
+TEST_F(WindowFixture, ScrollingByTheUserRepaintsTheView) {
+    newPattern(60, 80);
+    g.pattern.Pattern.set(5, 0, PaletteColor(4)); // top row, stitch 6
+    window.vScroll()->setValue(0);
+    window.hScroll()->setValue(5);
+    const QImage& img = window.editPic()->image();
+    EXPECT_EQ(img.pixelColor(3, 3), QColor(128, 0, 0)); // first cell now shows stitch 6 of the top row
+}
+
+TEST_F(WindowFixture, ZoomShortcutsFollowTheEnabledState) {
+    newPattern(10, 10);
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 16);
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 16);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 8);
+}
+
+TEST_F(WindowFixture, EditViewShowsCellsAndGrid) {
+    newPattern(10, 10, 15);
+    g.pattern.Pattern.set(0, 9, PaletteColor(4)); // bottom-left stitch red
+    window.PaintEditPic();
+    const QImage& img = window.editPic()->image();
+    EXPECT_EQ(img.size(), QSize(80, 80));
+    EXPECT_EQ(img.pixelColor(4, 76), QColor(128, 0, 0));
+    EXPECT_EQ(img.pixelColor(12, 76), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(8, 76), QColor(0, 0, 0)); // grid line on the cell's left edge
+    // At zoom 2 no grid is drawn.
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 2);
+    EXPECT_EQ(window.editPic()->image().pixelColor(2, 0), QColor(255, 255, 255));
+}
+
+TEST_F(WindowFixture, ClickInThePatternPictureCentresTheView) {
+    newPattern(60, 80);
+    QTest::mouseClick(window.patternPicture(), Qt::LeftButton, {}, QPoint(31, 41));
+    EXPECT_EQ(window.hScroll()->value(), 6);
+    EXPECT_EQ(window.vScroll()->value(), 20);
+}
+
+TEST_F(WindowFixture, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow) {
+    newPattern(10, 10);
+    g.pattern.PatChanged = true;
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::No);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(WindowFixture, ResizingBelowThePatternHidesTheView) {
+    newPattern(10, 300);
+    EXPECT_TRUE(window.editPic()->isVisible());
+    window.resize(669, 200 + window.menuBar()->height());
+    QApplication::processEvents();
+    EXPECT_FALSE(window.editPic()->isVisible());
+    window.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.editPic()->isVisible());
+}
+
+} // namespace lorvan::test
