@@ -1,0 +1,280 @@
+// The "&Verzendbestand" menu: enabling when it opens, a new image, opening
+// and saving the send file (and never losing it), and the save question
+// that guards every command replacing the image.
+#include <gtest/gtest.h>
+
+#include "app/texts.h"
+#include "core/sendfile/sendfile_testing.h"
+#include "sendfile/texts.h"
+
+namespace lorvan::test {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(const MemImage& image) { return {image.bytes().begin(), image.bytes().end()}; }
+
+// An image with one pattern, 901, placed from the pattern on screen.
+void withOnePattern(Harness& h) {
+    h.loadPattern(PatternGrid::fromAscii({"0FF0", "F00F"}));
+    h.cmd.IDM_PAT_ToVB_Click();
+    ASSERT_EQ(h.dir()[0].Stitches, 4);
+}
+
+TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
+    struct Case {
+        bool stored;
+        bool editing;
+        bool fromImage; // SourcePatNo above 0
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{true, false, true},
+                         Case{true, true, true}}) {
+        Harness h;
+        if (c.stored) withOnePattern(h);
+        if (!c.fromImage) h.g.pattern.SourcePatNo = 0;
+        h.g.menu.check(MenuId::IDM_VB_Memo, c.editing);
+        h.shell.calls.clear();
+        h.cmd.IDM_VB_Click();
+        EXPECT_EQ(h.shell.calls, std::vector<std::string>{"SaveUndo"});
+        const auto& m = h.g.menu;
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_New), !c.editing);
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Open), !c.editing);
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_Vb_FromKH), !c.editing);
+        for (MenuId id : {MenuId::IDM_VB_Save, MenuId::IDM_VB_SaveAs, MenuId::IDM_VB_ToKH})
+            EXPECT_EQ(m.isEnabled(id), c.stored && !c.editing) << c.stored << c.editing;
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Memo), c.fromImage);
+    }
+}
+
+TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
+    struct Case {
+        Answer answer;
+        bool replaced;
+    };
+    for (const Case c : {Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
+        Harness h;
+        withOnePattern(h);
+        h.g.sendFile.SendFileName = "oud.bvb";
+        const MemImage before = h.image();
+        h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, c.answer);
+        h.cmd.IDM_VB_New_Click();
+        h.prompter.verifyDone();
+        EXPECT_TRUE(h.files.written.empty());
+        EXPECT_EQ(h.g.shell.Cancelled, !c.replaced);
+        if (c.replaced) {
+            MemImage empty;
+            makeEmptyImage(empty);
+            EXPECT_TRUE(sameImage(empty, h.image()));
+            EXPECT_EQ(h.dir(), PatDirectoryT{});
+            EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+            EXPECT_EQ(h.g.sendFile.SendFileName, "");
+            EXPECT_EQ(h.g.pattern.PatTitle, "Naamloos");
+        } else {
+            EXPECT_TRUE(sameImage(before, h.image()));
+            EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+            EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
+            EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  901");
+        }
+    }
+}
+
+TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
+    Harness h;
+    h.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
+    h.g.pattern.SourcePatNo = 901;
+    h.g.pattern.PatDir = "/patronen";
+    h.g.sendFile.MemoLabelVisible = true;
+    h.g.menu.check(MenuId::IDM_VB_Memo, true);
+    h.cmd.IDM_VB_New_Click();
+    EXPECT_EQ(h.g.pattern.PatTitle, "Naamloos");
+    EXPECT_EQ(h.g.pattern.label, "Naamloos ( 26 x 35 )");
+    EXPECT_EQ(h.g.pattern.PatFileName, "");
+    EXPECT_EQ(h.g.pattern.PatDir, "");
+    EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+    EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+    EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_VB_Memo));
+
+    Harness fromFile;
+    fromFile.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
+    fromFile.g.pattern.label = "TEST.BPT ( 26 x 35 )";
+    fromFile.cmd.IDM_VB_New_Click();
+    EXPECT_EQ(fromFile.g.pattern.PatTitle, "TEST.BPT");
+    EXPECT_EQ(fromFile.g.pattern.label, "TEST.BPT ( 26 x 35 )");
+    EXPECT_EQ(fromFile.g.pattern.PatFileName, "test.bpt");
+}
+
+TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
+    Harness h;
+    withOnePattern(h);
+    h.dialogs.fileResults.push_back({"breien.bvb", "/werk"});
+    EXPECT_TRUE(h.cmd.IDM_VB_Save_Click());
+    ASSERT_EQ(h.dialogs.fileRequests.size(), 1u);
+    const FileFormRequest& r = h.dialogs.fileRequests[0];
+    EXPECT_EQ(r.title, "Bewaar Verzendbestand als..");
+    EXPECT_EQ(r.fileFilter, "*.BVB");
+    EXPECT_EQ(r.ChooserFilter, "*.BVB");
+    EXPECT_EQ(r.nameBox, "");
+    EXPECT_FALSE(r.fileListEnabled);
+    EXPECT_EQ(h.g.chooser.ChooserFilter, "*.BVB");
+
+    ASSERT_EQ(h.files.files.count("/werk/breien.bvb"), 1u);
+    EXPECT_EQ(h.files.files["/werk/breien.bvb"], bytesOf(h.image()));
+    EXPECT_EQ(h.files.files["/werk/breien.bvb"].size(), 32768u);
+    EXPECT_EQ(h.g.sendFile.SendFileName, "breien.bvb");
+    EXPECT_EQ(h.g.sendFile.SendFileDir, "/werk");
+    EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+
+    // The second save writes the same file without asking.
+    h.image().SetMemByte(32479, 0x05);
+    h.g.sendFile.SendFileChanged = true;
+    EXPECT_TRUE(h.cmd.IDM_VB_Save_Click());
+    EXPECT_EQ(h.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(h.files.written, (std::vector<std::string>{"/werk/breien.bvb", "/werk/breien.bvb"}));
+    EXPECT_EQ(h.files.files["/werk/breien.bvb"][32479], 0x05);
+
+    // Save as offers the current name, in the current directory.
+    h.dialogs.fileResults.push_back({"", ""});
+    EXPECT_FALSE(h.cmd.IDM_VB_SaveAs_Click());
+    EXPECT_EQ(h.dialogs.fileRequests[1].nameBox, "breien.bvb");
+    EXPECT_EQ(h.dialogs.fileRequests[1].dir, "/werk");
+    EXPECT_TRUE(h.g.chooser.ChosenFile.empty());
+    EXPECT_EQ(h.files.written.size(), 2u);
+}
+
+TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
+    Harness h;
+    withOnePattern(h);
+    h.loadPattern(PatternGrid::fromAscii({"F1F", "F1F", "4FF", "4FF"}));
+    h.cmd.IDM_PAT_ToVB_Click();
+    const MemImage saved = h.image();
+    const PatDirectoryT dir = h.dir();
+    h.dialogs.fileResults.push_back({"twee.bvb", "/werk"});
+    ASSERT_TRUE(h.cmd.IDM_VB_SaveAs_Click());
+
+    Harness other;
+    other.loadPattern(PatternGrid(4, 4, PaletteColor(15)));
+    other.g.pattern.SourcePatNo = 901;
+    other.files.files = h.files.files;
+    other.g.sendFile.SendFileDir = "/elders";
+    other.dialogs.fileResults.push_back({"twee.bvb", "/werk"});
+    other.cmd.IDM_VB_Open_Click();
+    ASSERT_EQ(other.dialogs.fileRequests.size(), 1u);
+    const FileFormRequest& r = other.dialogs.fileRequests[0];
+    EXPECT_EQ(r.title, "Open Verzendbestand");
+    EXPECT_EQ(r.dir, "/elders");
+    EXPECT_EQ(r.fileFilter, "*.BVB");
+    EXPECT_TRUE(r.fileListEnabled);
+    EXPECT_TRUE(sameImage(saved, other.image()));
+    EXPECT_EQ(other.dir(), dir);
+    EXPECT_EQ(other.g.sendFile.SendFileName, "twee.bvb");
+    EXPECT_EQ(other.g.sendFile.SendFileDir, "/werk");
+    EXPECT_FALSE(other.g.sendFile.SendFileChanged);
+    EXPECT_EQ(other.g.pattern.PatTitle, "Naamloos") << "the pattern on screen is cut loose";
+    EXPECT_FALSE(other.prompter.busy);
+}
+
+TEST(SendFileMenu, AFileOfAnyOtherLengthIsNoSendFile) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32769},
+                                   std::size_t{65536}}) {
+        Harness h;
+        withOnePattern(h);
+        h.g.sendFile.SendFileChanged = false;
+        h.g.sendFile.SendFileName = "oud.bvb";
+        const MemImage before = h.image();
+        h.files.files["/d/fout.bvb"] = std::vector<std::uint8_t>(size, 0x11);
+        h.dialogs.fileResults.push_back({"fout.bvb", "/d"});
+        h.prompter.expectRefusal("fout.bvb is geen geldig verzendbestand");
+        h.cmd.IDM_VB_Open_Click();
+        h.prompter.verifyDone();
+        EXPECT_TRUE(sameImage(before, h.image())) << size;
+        EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
+        EXPECT_EQ(h.g.pattern.SourcePatNo, 901) << "the pattern stays linked";
+    }
+}
+
+TEST(SendFileMenu, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+    Harness h;
+    withOnePattern(h);
+    h.g.sendFile.SendFileChanged = false;
+    const MemImage before = h.image();
+    h.dialogs.fileResults.push_back({"weg.bvb", "/d"});
+    h.prompter.expectRefusal(std::string("weg.bvb") + texts::kCannotReadSendFile + "\rbestand niet gevonden");
+    h.cmd.IDM_VB_Open_Click();
+    h.prompter.verifyDone();
+    EXPECT_TRUE(sameImage(before, h.image()));
+
+    // Cancelling the chooser ends the command silently.
+    h.dialogs.fileResults.push_back({"", ""});
+    h.cmd.IDM_VB_Open_Click();
+    EXPECT_TRUE(sameImage(before, h.image()));
+}
+
+TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
+    Harness h;
+    withOnePattern(h);
+    h.g.sendFile.SendFileName = "oud.bvb";
+    h.g.sendFile.SendFileDir = "/d";
+    h.files.files["/d/oud.bvb"] = std::vector<std::uint8_t>(32768, 0x42);
+    h.files.failWrites = true;
+    h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
+    EXPECT_FALSE(h.cmd.IDM_VB_Save_Click());
+    h.prompter.verifyDone();
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_EQ(h.files.files["/d/oud.bvb"], std::vector<std::uint8_t>(32768, 0x42));
+
+    // Save as under a new name: the name stays the old one.
+    h.dialogs.fileResults.push_back({"nieuw.bvb", "/e"});
+    h.prompter.expectRefusal(std::string("nieuw.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
+    EXPECT_FALSE(h.cmd.IDM_VB_SaveAs_Click());
+    EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
+    EXPECT_EQ(h.g.sendFile.SendFileDir, "/d");
+    EXPECT_TRUE(h.g.chooser.ChosenFile.empty());
+
+    // The save question takes the failed save as cancelled: the image is
+    // not thrown away.
+    const MemImage before = h.image();
+    h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
+    h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
+    h.cmd.IDM_VB_New_Click();
+    h.prompter.verifyDone();
+    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_TRUE(sameImage(before, h.image()));
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+}
+
+TEST(SendFileMenu, SaveQuestionAnsweredYes) {
+    {
+        // A named image is saved; an earlier cancelled chooser does not make
+        // the question count as cancelled.
+        Harness h;
+        withOnePattern(h);
+        h.g.sendFile.SendFileName = "a.bvb";
+        h.g.chooser.ChosenFile.clear();
+        h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
+        EXPECT_FALSE(h.cmd.AskSaveSendFile());
+        EXPECT_EQ(h.files.written, std::vector<std::string>{"a.bvb"});
+        EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+    }
+    {
+        // An unnamed image whose chooser is cancelled: nothing written, cancelled.
+        Harness h;
+        withOnePattern(h);
+        h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
+        h.dialogs.fileResults.push_back({"", ""});
+        EXPECT_TRUE(h.cmd.AskSaveSendFile());
+        EXPECT_TRUE(h.g.shell.Cancelled);
+        EXPECT_TRUE(h.files.written.empty());
+    }
+    {
+        Harness h;
+        EXPECT_FALSE(h.cmd.AskSaveSendFile()) << "an unchanged image asks nothing";
+    }
+}
+
+TEST(JoinPath, ChosenFileInsideItsDirectory) {
+    EXPECT_EQ(joinPath("", "a.bvb"), "a.bvb");
+    EXPECT_EQ(joinPath("/werk", "a.bvb"), "/werk/a.bvb");
+    EXPECT_EQ(joinPath("/werk/", "a.bvb"), "/werk/a.bvb");
+    EXPECT_EQ(joinPath("C:\\werk\\", "a.bvb"), "C:\\werk\\a.bvb");
+}
+
+} // namespace
+} // namespace lorvan::test
