@@ -1,0 +1,104 @@
+#pragma once
+// A whole transfer through the real serial path: QSerialPort on one end of a
+// pseudo-terminal, the machine simulator on the other, and a knitter who
+// selects the function when the program says so and presses "Stop
+// Overdracht" when the machine has gone quiet.
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "link/transfer_session.h"
+#include "platform/serial/qt_serial_line.h"
+#include "platform/serial/qt_transfer_driver.h"
+#include "support/machine_simulator.h"
+#include "support/scripted_prompter.h"
+
+namespace lorvan::test {
+
+class KnitterAtTheMachine : public TransferWindow {
+  public:
+    enum class Stops { Never, WhenMachineQuiet, AtOnce };
+
+    MachineSimulator* machine = nullptr;
+    TransferSession* session = nullptr;
+    Stops stops = Stops::Never;
+    std::vector<std::string> log;
+    bool visible = false;
+
+    KnitterAtTheMachine() {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { watch(); });
+        m_watch.start(10);
+    }
+    void showCentred() override {
+        visible = true;
+        log.push_back("show");
+    }
+    void setInstruction(const std::string& text) override {
+        log.push_back("I " + text);
+        if (text.rfind("Kies funktie", 0) != 0) return;
+        if (stops == Stops::AtOnce)
+            QTimer::singleShot(0, [this] { session->stop(); });
+        else
+            machine->selectFunction();
+    }
+    void showProgress(int block) override { lastProgress = block; }
+    void hide() override {
+        visible = false;
+        log.push_back("hide");
+    }
+    int lastProgress = -1;
+
+  private:
+    void watch() {
+        if (stops != Stops::WhenMachineQuiet || !session || !session->running()) return;
+        const auto s = machine->state();
+        if (s == MachineSimulator::State::Silent) {
+            // The knitter waits a moment before giving up.
+            if (++m_quietTicks == 20) session->stop();
+        }
+    }
+    QTimer m_watch;
+    int m_quietTicks = 0;
+};
+
+struct PtyTransfer {
+    explicit PtyTransfer(MachineScript script) : machine(std::move(script)) {
+        knitter.machine = &machine;
+        session = std::make_unique<TransferSession>(
+            g, prompter, line, knitter, driver, SendFileSteps{[] { return false; }, [this] { ++detaches; }});
+        knitter.session = session.get();
+        driver.setSession(session.get());
+    }
+
+    // Runs a command to its end; false when it did not end within the time.
+    bool run(bool receive, int timeoutMs = 60000) {
+        prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok,
+                         "Maak de kabel vast tussen breimachine en computer. Zet de breimachine aan.",
+                         kAppTitle},
+                        Answer::Ok);
+        const PortTarget port{"Com2", machine.devicePath()};
+        if (!(receive ? session->beginReceive(port) : session->beginSend(port))) return true;
+        bool timedOut = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            timedOut = true;
+            driver.transferEnded();
+        });
+        guard.start(timeoutMs);
+        driver.waitForEnd();
+        machine.waitUntilOver(2000);
+        return !timedOut;
+    }
+
+    Globals g;
+    ScriptedPrompter prompter;
+    MachineSimulator machine;
+    QtSerialLine line;
+    KnitterAtTheMachine knitter;
+    QtTransferDriver driver;
+    std::unique_ptr<TransferSession> session;
+    int detaches = 0;
+};
+
+} // namespace lorvan::test

@@ -1,0 +1,378 @@
+#include "support/machine_simulator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace lorvan::test {
+namespace {
+
+const std::vector<std::uint8_t> kStatus(8, '0');
+const std::vector<std::uint8_t> kIdentity = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);
+
+std::string hex(const std::vector<std::uint8_t>& bytes, std::size_t limit = 24) {
+    std::string s;
+    char buf[4];
+    for (std::size_t i = 0; i < bytes.size() && i < limit; ++i) {
+        std::snprintf(buf, sizeof buf, "%02X ", bytes[i]);
+        s += buf;
+    }
+    if (bytes.size() > limit) s += "... (" + std::to_string(bytes.size()) + " bytes)";
+    return s;
+}
+
+std::vector<std::uint8_t> noise(std::size_t n, std::uint32_t seed) {
+    std::vector<std::uint8_t> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        auto b = static_cast<std::uint8_t>(seed >> 16);
+        out.push_back(b == 13 ? 'x' : b);
+    }
+    return out;
+}
+
+} // namespace
+
+const char* stateName(MachineSimulator::State s) {
+    switch (s) {
+    case MachineSimulator::State::Waiting:
+        return "waiting";
+    case MachineSimulator::State::Running:
+        return "running";
+    case MachineSimulator::State::Complete:
+        return "complete";
+    case MachineSimulator::State::Silent:
+        return "silent";
+    case MachineSimulator::State::HungUp:
+        return "hung up";
+    case MachineSimulator::State::Failed:
+        return "failed";
+    }
+    return "?";
+}
+
+MachineSimulator::MachineSimulator(MachineScript script) : m_script(std::move(script)) {
+    if (m_script.otherCommand.empty())
+        m_script.otherCommand = m_script.function == MachineScript::Function::Save552 ? "A\r" : "R00x\r";
+    char name[256] = {};
+    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+        throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
+    m_devicePath = name;
+    // Raw from the start, so that nothing the machine sends is ever changed
+    // on its way (a carriage return stays a carriage return).
+    termios tio{};
+    ::tcgetattr(m_slave, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(m_slave, TCSANOW, &tio);
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
+    if (::pipe(m_quitPipe) != 0) throw std::runtime_error("pipe");
+    m_thread = std::thread([this] { run(); });
+}
+
+MachineSimulator::~MachineSimulator() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_changed.notify_all();
+    const char q = 'q';
+    (void)!::write(m_quitPipe[1], &q, 1);
+    m_thread.join();
+    if (m_master >= 0) ::close(m_master);
+    if (m_slave >= 0) ::close(m_slave);
+    ::close(m_quitPipe[0]);
+    ::close(m_quitPipe[1]);
+}
+
+void MachineSimulator::selectFunction() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_started = true;
+    }
+    m_changed.notify_all();
+}
+
+bool MachineSimulator::waitUntilOver(int timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this] { return m_state != State::Waiting && m_state != State::Running; });
+}
+
+MachineSimulator::State MachineSimulator::state() const {
+    std::lock_guard lock(m_mutex);
+    return m_state;
+}
+std::vector<std::string> MachineSimulator::problems() const {
+    std::lock_guard lock(m_mutex);
+    return m_problems;
+}
+MachineMemory MachineSimulator::loaded() const {
+    std::lock_guard lock(m_mutex);
+    return m_loaded;
+}
+int MachineSimulator::blocksMoved() const {
+    std::lock_guard lock(m_mutex);
+    return m_blocks;
+}
+std::vector<double> MachineSimulator::turnaroundsMicros() const {
+    std::lock_guard lock(m_mutex);
+    return m_turnarounds;
+}
+std::size_t MachineSimulator::machineBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_machineBytes;
+}
+std::size_t MachineSimulator::programBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_programBytes;
+}
+double MachineSimulator::elapsedSeconds() const {
+    std::lock_guard lock(m_mutex);
+    return std::chrono::duration<double>(m_endedAt - m_startedAt).count();
+}
+
+bool MachineSimulator::quitting() const {
+    std::lock_guard lock(m_mutex);
+    return m_quit;
+}
+
+void MachineSimulator::run() {
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_started || m_quit; });
+        if (m_quit) return;
+        m_state = State::Running;
+        m_startedAt = Clock::now();
+    }
+    m_changed.notify_all();
+    m_lineFree = Clock::now();
+    try {
+        if (m_script.function == MachineScript::Function::Save552)
+            play552();
+        else
+            play551();
+        checkNothingMore();
+        finish(State::Complete);
+    } catch (const Stop&) {
+    }
+    waitForQuit();
+}
+
+void MachineSimulator::finish(State state) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state == State::Running) m_state = state;
+        m_endedAt = Clock::now();
+    }
+    m_changed.notify_all();
+}
+
+void MachineSimulator::fail(const std::string& problem) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_problems.push_back(problem);
+    }
+    finish(State::Failed);
+    throw Stop{};
+}
+
+void MachineSimulator::waitForQuit() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_quit; });
+}
+
+void MachineSimulator::send(const std::vector<std::uint8_t>& bytes) {
+    if (m_script.paced) {
+        // Each byte leaves when the one before it has gone down the line.
+        auto at = std::max(Clock::now(), m_lineFree);
+        for (std::uint8_t b : bytes) {
+            at += kByteTime;
+            std::this_thread::sleep_until(at);
+            if (::write(m_master, &b, 1) != 1)
+                fail(std::string("machine could not write: ") + std::strerror(errno));
+        }
+        m_lineFree = at;
+    } else {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN) continue;
+                fail(std::string("machine could not write: ") + std::strerror(errno));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    m_lastSent = Clock::now();
+    m_answerAwaited = true;
+    std::lock_guard lock(m_mutex);
+    m_machineBytes += bytes.size();
+}
+
+std::vector<std::uint8_t> MachineSimulator::receive(std::size_t n, const std::string& what) {
+    std::vector<std::uint8_t> got;
+    got.reserve(n);
+    Clock::time_point firstAt{};
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_script.patienceMs);
+    while (got.size() < n) {
+        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_quitPipe[0], POLLIN, 0}};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            fail("the program said nothing for " + std::to_string(m_script.patienceMs) +
+                 " ms while the machine waited for " + what + " (had " + hex(got) + ")");
+        const int r = ::poll(fds, 2, static_cast<int>(left));
+        if (r < 0 && errno == EINTR) continue;
+        if (fds[1].revents) throw Stop{};
+        if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        std::uint8_t buf[2048];
+        const ssize_t k = ::read(m_master, buf, std::min(sizeof buf, n - got.size()));
+        if (k <= 0) {
+            if (k < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            // The program closed the port.
+            fail("the program let go of the line while the machine waited for " + what + " (had " + hex(got) +
+                 ")");
+        }
+        if (got.empty()) {
+            firstAt = Clock::now();
+            if (m_answerAwaited) {
+                std::lock_guard lock(m_mutex);
+                m_turnarounds.push_back(
+                    std::chrono::duration<double, std::micro>(firstAt - m_lastSent).count());
+            }
+            m_answerAwaited = false;
+        }
+        got.insert(got.end(), buf, buf + k);
+    }
+    if (m_script.paced) {
+        // On a real line the bytes come in one after the other.
+        const auto done = std::max(firstAt, m_lineFree) + kByteTime * static_cast<long>(n);
+        std::this_thread::sleep_until(done);
+        m_lineFree = done;
+    }
+    std::lock_guard lock(m_mutex);
+    m_programBytes += n;
+    return got;
+}
+
+void MachineSimulator::expect(const std::vector<std::uint8_t>& want, const std::string& what) {
+    const auto got = receive(want.size(), what);
+    if (got != want) fail("expected " + what + " (" + hex(want) + "), the program sent " + hex(got));
+}
+
+void MachineSimulator::expectStatus(const std::string& what) {
+    expect(kStatus, "the status " + what);
+}
+
+void MachineSimulator::handshake(const std::string& finalCommand) {
+    for (int pass = 0;; ++pass) {
+        expectStatus("of handshake pass " + std::to_string(pass + 1));
+        send(std::vector<std::uint8_t>{0x00});
+        expect(kIdentity, "the identity of handshake pass " + std::to_string(pass + 1));
+        if (pass < m_script.otherCommandsFirst) {
+            send(m_script.otherCommand);
+            continue;
+        }
+        send(finalCommand);
+        return;
+    }
+}
+
+void MachineSimulator::play552() {
+    // The machine saves its memory: it wakes the drive, shakes hands, then
+    // writes 32 sectors, each announced by two commands and a record.
+    send(m_script.bytesBeforeWakeUp);
+    send(std::string("Z") + "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
+    handshake("S\r");
+    expectStatus("after the handshake");
+    send(std::vector<std::uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20});
+    for (int b = 0; b < 32; ++b) {
+        const std::string sector = std::to_string(b);
+        expectStatus("before sector " + sector);
+        if (b == m_script.silentFromBlock) {
+            finish(State::Silent);
+            throw Stop{};
+        }
+        if (b == m_script.randomCommandInBlock) {
+            send(noise(40, 99));
+            finish(State::Silent);
+            throw Stop{};
+        }
+        send("A" + sector + "\r");
+        expectStatus("after the command of sector " + sector);
+        std::vector<std::uint8_t> record(12, 0);
+        record[0] = static_cast<std::uint8_t>(b);
+        send(record);
+        expectStatus("after the record of sector " + sector);
+        send("W" + sector + "\r");
+        expectStatus("before the data of sector " + sector);
+        const auto* block = m_script.memory.data() + b * 1024;
+        if (b == m_script.hangUpInBlock) {
+            send(std::vector<std::uint8_t>(block, block + 500));
+            ::close(m_master);
+            m_master = -1;
+            finish(State::HungUp);
+            throw Stop{};
+        }
+        send(std::vector<std::uint8_t>(block, block + 1024));
+        std::lock_guard lock(m_mutex);
+        m_blocks = b + 1;
+    }
+    expectStatus("after the last sector");
+}
+
+void MachineSimulator::play551() {
+    // The machine loads its memory: it wakes the drive, shakes hands, then
+    // reads 32 sectors, each asked for by a command.
+    send(m_script.bytesBeforeWakeUp);
+    send(std::string("0123456789"));
+    handshake("R00\r");
+    for (int b = 0; b < 32; ++b) {
+        const std::string sector = std::to_string(b);
+        expectStatus("before sector " + sector);
+        if (b == m_script.silentFromBlock) {
+            finish(State::Silent);
+            throw Stop{};
+        }
+        if (b == m_script.randomCommandInBlock) {
+            send(noise(40, 77));
+            finish(State::Silent);
+            throw Stop{};
+        }
+        send("R" + sector + "\r");
+        if (b == m_script.hangUpInBlock) {
+            (void)receive(500, "the first half of sector " + sector);
+            ::close(m_master);
+            m_master = -1;
+            finish(State::HungUp);
+            throw Stop{};
+        }
+        const auto data = receive(1024, "the data of sector " + sector);
+        {
+            std::lock_guard lock(m_mutex);
+            std::copy(data.begin(), data.end(), m_loaded.begin() + b * 1024);
+            m_blocks = b + 1;
+        }
+        if (b < 31) send(std::string("A\r"));
+    }
+}
+
+void MachineSimulator::checkNothingMore() {
+    // Whatever the program sends after the end is one byte too many.
+    pollfd fds[2] = {{m_master, POLLIN, 0}, {m_quitPipe[0], POLLIN, 0}};
+    if (::poll(fds, 2, 100) <= 0 || fds[1].revents) return;
+    std::uint8_t buf[256];
+    const ssize_t k = ::read(m_master, buf, sizeof buf);
+    if (k > 0) fail("the program sent more after the end: " + hex(std::vector<std::uint8_t>(buf, buf + k)));
+}
+
+} // namespace lorvan::test
