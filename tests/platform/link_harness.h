@@ -68,14 +68,14 @@ struct PtyTransfer {
             g, prompter, line, knitter, driver, SendFileSteps{[] { return false; }, [this] { ++detaches; }});
         knitter.session = session.get();
         driver.setSession(session.get());
-    }
-
-    // Runs a command to its end; false when it did not end within the time.
-    bool run(bool receive, int timeoutMs = 60000) {
         prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok,
                          "Maak de kabel vast tussen breimachine en computer. Zet de breimachine aan.",
                          kAppTitle},
                         Answer::Ok);
+    }
+
+    // Runs a command to its end; false when it did not end within the time.
+    bool run(bool receive, int timeoutMs = 60000) {
         const PortTarget port{"Com2", machine.devicePath()};
         if (!(receive ? session->beginReceive(port) : session->beginSend(port))) return true;
         bool timedOut = false;
