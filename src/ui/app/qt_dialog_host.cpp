@@ -17,23 +17,29 @@ namespace lorvan::ui {
 QtDialogHost::QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir)
     : m_prompter(prompter), m_chooser(fs, prompter, startDir) {}
 
-QtDialogHost::~QtDialogHost() = default;
+QtDialogHost::~QtDialogHost() {
+    delete m_fileForm.data();
+    delete m_newPat.data();
+    delete m_palet.data();
+    delete m_raster.data();
+    delete m_gauge.data();
+}
 
 void QtDialogHost::setOwner(QWidget* owner) { m_owner = owner; }
 
 FileFormDialog* QtDialogHost::fileForm() {
-    if (!m_fileForm) m_fileForm = std::make_unique<FileFormDialog>(m_chooser, m_owner);
-    return m_fileForm.get();
+    if (!m_fileForm) m_fileForm = new FileFormDialog(m_chooser, m_owner);
+    return m_fileForm.data();
 }
 
 NewPatDialog* QtDialogHost::newPat() {
-    if (!m_newPat) m_newPat = std::make_unique<NewPatDialog>(m_prompter, m_owner);
-    return m_newPat.get();
+    if (!m_newPat) m_newPat = new NewPatDialog(m_prompter, m_owner);
+    return m_newPat.data();
 }
 
 PaletDialog* QtDialogHost::palet() {
-    if (!m_palet) m_palet = std::make_unique<PaletDialog>(m_owner);
-    return m_palet.get();
+    if (!m_palet) m_palet = new PaletDialog(m_owner);
+    return m_palet.data();
 }
 
 NewPatResult QtDialogHost::NewPat(int stitches, int rows) {
@@ -90,17 +96,17 @@ PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {
 }
 
 GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm) {
-    if (!m_gauge) m_gauge = std::make_unique<XYFactDialog>(m_prompter, m_owner);
+    if (!m_gauge) m_gauge = new XYFactDialog(m_prompter, m_owner);
     m_gauge->prepare(stitchesPer10cm, rowsPer10cm);
-    centreOver(m_gauge.get(), m_owner);
+    centreOver(m_gauge.data(), m_owner);
     m_gauge->exec();
     return {m_gauge->stitches(), m_gauge->rows()};
 }
 
 int QtDialogHost::RasterInst(int rasterType) {
-    if (!m_raster) m_raster = std::make_unique<RasterInstDialog>(m_owner);
+    if (!m_raster) m_raster = new RasterInstDialog(m_owner);
     m_raster->setType(rasterType);
-    centreOver(m_raster.get(), m_owner);
+    centreOver(m_raster.data(), m_owner);
     m_raster->exec();
     return m_raster->type();
 }

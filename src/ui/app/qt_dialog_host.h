@@ -42,11 +42,13 @@ private:
     Prompter& m_prompter;
     FileChooser m_chooser;
     QPointer<QWidget> m_owner;
-    std::unique_ptr<FileFormDialog> m_fileForm;
-    std::unique_ptr<NewPatDialog> m_newPat;
-    std::unique_ptr<PaletDialog> m_palet;
-    std::unique_ptr<RasterInstDialog> m_raster;
-    std::unique_ptr<XYFactDialog> m_gauge;
+    // The windows belong to the main window once it exists (Qt deletes them
+    // with it); the host deletes those that are left.
+    QPointer<FileFormDialog> m_fileForm;
+    QPointer<NewPatDialog> m_newPat;
+    QPointer<PaletDialog> m_palet;
+    QPointer<RasterInstDialog> m_raster;
+    QPointer<XYFactDialog> m_gauge;
 };
 
 } // namespace lorvan::ui
