@@ -1,0 +1,127 @@
+// Any 32768 bytes taken as a memory image, from a file or from the machine:
+// the directory, the memo checks, taking every stored pattern out (colour
+// questions answered), merging its colour passes, editing its memo digits
+// and placing it back must stay inside the image and never crash or hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "app/globals.h"
+#include "app/shell_services.h"
+#include "ports/dialog_host.h"
+#include "ports/files.h"
+#include "ports/prompter.h"
+#include "sendfile/decoder.h"
+#include "sendfile/encoder.h"
+#include "sendfile/memo.h"
+#include "sendfile/pattern_check.h"
+#include "sendfile/send_file_commands.h"
+
+namespace {
+
+using namespace lorvan;
+
+// Answers every question Yes/OK and every message with OK.
+class QuietPrompter : public Prompter {
+public:
+    Answer ask(const Prompt& p) override {
+        switch (p.buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel: return Answer::Yes;
+        case Buttons::OkCancel: return Answer::Ok;
+        default: return Answer::Ok;
+        }
+    }
+    void ShowMsg(const std::string&) override {}
+    void HideMsg() override {}
+    void beep() override {}
+    void setBusy(bool) override {}
+};
+
+// Picks the slot it is told; gives each colour question the next palette
+// colour, so that a refused answer is followed by another one.
+class AnsweringDialogs : public DialogHost {
+public:
+    int slot = 0;
+    int nextColour = 0;
+    NewPatResult NewPat(int, int) override { return {}; }
+    Rgb Palet(const PaletRequest&) override { return PaletteColor(nextColour++ % kPaletteSize); }
+    FileFormResult FileForm(const FileFormRequest&) override { return {}; }
+    PatternsResult Patterns(const PatternsRequest& request) override {
+        for (int i = 0; i < request.count; ++i)
+            if (request.slots[static_cast<std::size_t>(i)] == slot) return {false, slot};
+        return {true, 0};
+    }
+    GaugeResult XYFact(int s, int r) override { return {s, r}; }
+    int RasterInst(int t) override { return t; }
+};
+
+class NoFiles : public ByteFiles {
+public:
+    std::optional<std::vector<std::uint8_t>> readAll(const std::string&, std::string&) override { return {}; }
+    bool writeAll(const std::string&, const std::vector<std::uint8_t>&, std::string&) override { return true; }
+};
+
+class Shell : public ShellServices {
+public:
+    explicit Shell(Globals& g) : m_g(g) {}
+    void SaveUndo() override {}
+    bool AskSavePattern() override { return false; }
+    void GetContrastColor() override {
+        m_g.pattern.BackColor = PaletteColor(15);
+        if (m_g.pattern.DrawColor == m_g.pattern.BackColor) m_g.pattern.DrawColor = PaletteColor(0);
+    }
+    void VoorCol_Click() override { m_g.pattern.DrawColor = PaletteColor(0); }
+    void AchterCol_Click() override {}
+    void LayoutEditView(bool) override {}
+    void PaintEditPic() override {}
+    void showPattern() override {}
+
+private:
+    Globals& m_g;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Globals g;
+    QuietPrompter prompter;
+    AnsweringDialogs dialogs;
+    NoFiles files;
+    Shell shell(g);
+    SendFileCommands cmd(g, prompter, dialogs, files, shell);
+
+    MemImage& image = g.sendFile.memImage;
+    std::memcpy(image.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));
+    g.sendFile.PatDirectory = ReadDirectory(image);
+    const PatDirectoryT dir = g.sendFile.PatDirectory;
+
+    (void)chooseNewPattern(image, dir);
+    (void)directoryEndSlot(image);
+    for (int slot = 0; slot < kDirectorySlots; ++slot) {
+        const DirEntry& e = dir[static_cast<std::size_t>(slot)];
+        if (e.Stitches <= 0) continue;
+        const int base = memoBaseOfSlot(image, slot);
+        (void)scanMemo(image, base, e.Rows);
+        (void)storedKind(image, slot, e);
+        (void)storedAsColourPasses(image, base);
+
+        // Out through the menu command, with merging when it has passes.
+        dialogs.slot = slot;
+        g.pattern.SourcePatNo = 0;
+        cmd.IDM_Pat_FromVB_Click();
+        if (g.pattern.SourcePatNo != kFirstPatternNumber + slot) continue;
+        (void)CheckMerge(image, g.sendFile.MemoBase, g.pattern.Pattern, g.pattern.BackColor);
+        cmd.IDM_Pat_Vouwin_Click();
+
+        // Memo digits of every row, and a step up and back down.
+        for (int row = 1; row <= g.pattern.PatHeight; row += 7) {
+            cmd.EditMemoDigit(2, row);
+            cmd.EditMemoDigit(1, row);
+        }
+        // And back in: replacing when the size still fits, else a new pattern.
+        cmd.IDM_PAT_ToVB_Click();
+        if (slot > 4) break; // a few slots are plenty per input
+    }
+    return 0;
+}
