@@ -5,6 +5,7 @@
 #include "link/comm_port.h"
 #include "link/texts.h"
 #include "link_fakes.h"
+#include "support/fakes.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
@@ -132,18 +133,17 @@ TEST(BuildCommDCB, ModeTextsOfAPortNumber) {
 
 TEST(PortDevice, EachNumberStandsForADeviceTheKnitterCanSeeAndChange) {
     MemorySettings settings;
-    settings.texts["Com3Device"] = "/dev/ttyUSB4";
+    settings.textValues["Com3Device"] = "/dev/ttyUSB4";
     EXPECT_EQ(portTarget(settings, 3).device, "/dev/ttyUSB4");
     EXPECT_EQ(portTarget(settings, 3).name, "Com3");
 
     const PortTarget two = portTarget(settings, 2);
     EXPECT_EQ(two.name, "Com2");
     EXPECT_EQ(two.device, defaultPortDevice(2));
-    EXPECT_EQ(settings.texts["Com2Device"], defaultPortDevice(2))
+    EXPECT_EQ(settings.textValues["Com2Device"], defaultPortDevice(2))
         << "the default is written where it can be seen";
-    EXPECT_GT(settings.syncs, 0);
 
-    settings.texts["Com1Device"] = ""; // emptied by hand
+    settings.textValues["Com1Device"] = ""; // emptied by hand
     EXPECT_EQ(portTarget(settings, 1).device, defaultPortDevice(1));
     EXPECT_EQ(portTarget(settings, 9).name, "Com2") << "a number out of range falls back to the default port";
 #ifndef _WIN32

@@ -1,14 +1,12 @@
 #pragma once
 // Doubles for the link's ports: a serial line that records what is done to
 // it and can fail any step, the transfer window, the driver and the settings.
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "link/transfer_session.h"
 #include "ports/serial_line.h"
-#include "ports/settings_store.h"
 
 namespace lorvan::test {
 
@@ -116,25 +114,6 @@ class FakeDriver : public TransferDriver {
     }
     void cancelPause() override { pausing = false; }
     void transferEnded() override { ++ended; }
-};
-
-class MemorySettings : public SettingsStore {
-  public:
-    std::map<std::string, std::string> texts;
-    std::map<std::string, std::int64_t> numbers;
-    int syncs = 0;
-    void ensureGroup() override {}
-    std::optional<std::int64_t> readNumber(const std::string& n) const override {
-        auto it = numbers.find(n);
-        return it == numbers.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
-    }
-    void writeNumber(const std::string& n, std::int64_t v) override { numbers[n] = v; }
-    std::optional<std::string> readText(const std::string& n) const override {
-        auto it = texts.find(n);
-        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void writeText(const std::string& n, const std::string& v) override { texts[n] = v; }
-    void sync() override { ++syncs; }
 };
 
 } // namespace lorvan::test

@@ -1,0 +1,50 @@
+#include "ui/link/transfer_controller.h"
+
+#include <QWidget>
+
+#include "link/comm_port.h"
+#include "link/transfer_session.h"
+#include "platform/serial/qt_serial_line.h"
+#include "platform/serial/qt_transfer_driver.h"
+#include "ui/link/rec_form.h"
+
+namespace lorvan::ui {
+
+TransferController::TransferController(Globals& g, Prompter& prompter, SettingsStore& settings,
+                                       SendFileCommands& sendFile, QWidget* mainWindow)
+    : m_g(g), m_prompter(prompter), m_settings(settings), m_sendFile(sendFile), m_main(mainWindow) {}
+
+TransferController::~TransferController() = default;
+
+void TransferController::IDM_VB_ToKH_Click() {
+    transfer(false);
+}
+
+void TransferController::IDM_Vb_FromKH_Click() {
+    transfer(true);
+}
+
+void TransferController::transfer(bool receive) {
+    // One transfer at a time: the port is the machine's only cable.
+    if (m_running) return;
+    m_running = true;
+
+    QtSerialLine line;
+    RecForm form(m_main);
+    QtTransferDriver driver;
+    TransferSession session(m_g, m_prompter, line, form, driver,
+                            SendFileSteps{[this] { return m_sendFile.AskSaveSendFile(); },
+                                          [this] { m_sendFile.DetachPattern(); }});
+    driver.setSession(&session);
+    form.setStopHandler([&session] { session.stop(); });
+    m_form = &form;
+    if (onFormCreated) onFormCreated(form);
+
+    const PortTarget port = portTarget(m_settings, m_g.shell.settings.ComPort);
+    if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+
+    m_form = nullptr;
+    m_running = false;
+}
+
+} // namespace lorvan::ui
