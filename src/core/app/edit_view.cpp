@@ -23,14 +23,15 @@ bool EditView::gridShown() const {
 
 void EditView::HideEditView() {
     auto& v = m_g.view;
-    v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = v.memoLabelVisible = false;
+    v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = false;
+    m_g.sendFile.MemoLabelVisible = false;
     m_view.refresh();
 }
 
 void EditView::ShowEditView() {
     auto& v = m_g.view;
     v.editVisible = true;
-    v.memoLabelVisible = m_g.menu.isChecked(MenuId::IDM_Memo) && m_g.pattern.SourcePatNo > 0;
+    m_g.sendFile.MemoLabelVisible = m_g.menu.isChecked(MenuId::IDM_Memo) && m_g.pattern.SourcePatNo > 0;
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;

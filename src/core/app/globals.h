@@ -58,7 +58,6 @@ struct ViewState {
     bool hScrollVisible = false;
     bool vScrollVisible = false;
     bool fillerVisible = false;
-    bool memoLabelVisible = false;
 };
 
 struct PatternState {

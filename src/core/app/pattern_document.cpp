@@ -85,7 +85,7 @@ void PatternDocument::IDM_Pat_New_Click() {
     p.SourcePatNo = 0;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
     m_editView.LayoutEditView(true);
-    m_g.view.memoLabelVisible = false;
+    m_g.sendFile.MemoLabelVisible = false;
     p.PatChanged = false;
     m_view.refresh();
 }
@@ -144,7 +144,7 @@ void PatternDocument::IDM_Pat_Open_Click() {
     p.PatLoaded = true;
     p.PatChanged = false;
     p.SourcePatNo = 0;
-    m_g.view.memoLabelVisible = false;
+    m_g.sendFile.MemoLabelVisible = false;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
     m_view.refresh();
 

@@ -184,8 +184,13 @@ void MainWindow::refresh() {
     m_editPic->setVisible(v.editVisible);
     m_editPicLabel->setVisible(v.editVisible);
     m_editPicLabel->setText(qs(v.posLabelText));
-    m_memoLabel->setVisible(v.memoLabelVisible && v.editVisible);
+    m_memoLabel->setVisible(m_g.sendFile.MemoLabelVisible && v.editVisible);
     m_memoLabel->setText(qs(m_g.sendFile.MemoLabelText));
+    if (m_memoLabelColour != m_g.sendFile.MemoLabelColour) {
+        m_memoLabelColour = m_g.sendFile.MemoLabelColour;
+        m_memoLabel->setStyleSheet(QString("QLabel { color: %1; background: white; }")
+                                       .arg(qcolor(PaletteColor(m_memoLabelColour)).name()));
+    }
 
     {
         const QSignalBlocker bh(m_hScroll);

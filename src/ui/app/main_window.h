@@ -78,6 +78,7 @@ private:
     std::array<QAction*, kMenuCount> m_actions{};
     QHash<int, QMenu*> m_menus;
     bool m_closing = false;
+    int m_memoLabelColour = -1;
 };
 
 // The 1:1 pattern picture with its 1-pixel frame.
