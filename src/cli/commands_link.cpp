@@ -1,5 +1,272 @@
+// The machine link from the command line: the computer plays the knitting
+// machine's floppy disk drive while the knitter selects function 551 (the
+// machine loads FILE) or 552 (the machine saves its memory into FILE).
+//
+// It is the same transfer as the program's menu commands, on the same serial
+// line: the instructions for the knitter are printed as they come, the
+// progress is one line that updates itself, Ctrl-C is the stop button. A
+// received memory is written to FILE only once all 32 blocks have arrived,
+// and written whole; on any other end FILE stays as it was.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <csignal>
+#include <ostream>
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include "app/globals.h"
 #include "cli/cli.h"
+#include "link/comm_port.h"
+#include "link/transfer_session.h"
+#include "platform/qt_files.h"
+#include "platform/qt_settings.h"
+#include "platform/serial/qt_serial_line.h"
+#include "platform/serial/qt_transfer_driver.h"
+#include "ports/prompter.h"
 
 namespace lorvan::cli {
-std::vector<Command> linkCommands() { return {}; }
+namespace {
+
+// How a transfer ended, for the shell.
+constexpr int kExitLinkFailed = 3;    // the line failed during the transfer
+constexpr int kExitInterrupted = 130; // stopped with Ctrl-C
+
+std::string lines(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+// Messages of the transfer on the terminal: questions take their default
+// answer (the cable prompt is only a reminder here), warnings and errors go
+// to standard error.
+class ConsolePrompter : public Prompter {
+  public:
+    ConsolePrompter(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    Answer ask(const Prompt& p) override {
+        if (p.icon == Icon::Exclamation || p.icon == Icon::Stop)
+            m_err << "lorvan-cli: " << lines(p.text) << "\n";
+        else
+            m_out << lines(p.text) << "\n";
+        m_out.flush();
+        return p.defaultButton;
+    }
+    void ShowMsg(const std::string&) override {}
+    void HideMsg() override {}
+    void beep() override {}
+    void setBusy(bool) override {}
+
+  private:
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+// The transfer window on a terminal: instructions as lines, the progress as
+// one line rewritten in place.
+class ConsoleWindow : public TransferWindow {
+  public:
+    explicit ConsoleWindow(std::ostream& out) : m_out(out) {}
+    void showCentred() override {}
+    void setInstruction(const std::string& text) override {
+        endProgressLine();
+        m_out << text << "\n";
+        m_out.flush();
+    }
+    void showProgress(int block) override {
+        const int done = block + 1;
+        m_out << "\rOverdracht status: " << std::string(static_cast<std::size_t>(done), '#')
+              << std::string(static_cast<std::size_t>(kBlockCount - done), '.') << " " << done << "/"
+              << kBlockCount;
+        m_out.flush();
+        m_progressShown = true;
+    }
+    void hide() override { endProgressLine(); }
+
+  private:
+    void endProgressLine() {
+        if (!m_progressShown) return;
+        m_out << "\n";
+        m_progressShown = false;
+    }
+    std::ostream& m_out;
+    bool m_progressShown = false;
+};
+
+#ifndef _WIN32
+// Ctrl-C while a transfer runs presses the stop button: the signal only
+// writes a byte, the event loop does the rest.
+int g_interruptFd = -1;
+extern "C" void onInterrupt(int) {
+    if (g_interruptFd >= 0) {
+        const char c = 'i';
+        (void)!::write(g_interruptFd, &c, 1);
+    }
+}
+
+class InterruptAsStop {
+  public:
+    explicit InterruptAsStop(TransferSession& session) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) return;
+        g_interruptFd = m_fds[0];
+        struct sigaction sa {};
+        sa.sa_handler = onInterrupt;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &sa, &m_previous);
+        m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, &session] {
+            char c;
+            (void)!::read(m_fds[1], &c, 1);
+            interrupted = true;
+            session.stop();
+        });
+    }
+    ~InterruptAsStop() {
+        if (m_fds[0] < 0) return;
+        ::sigaction(SIGINT, &m_previous, nullptr);
+        g_interruptFd = -1;
+        m_notifier.reset();
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    bool interrupted = false;
+
+  private:
+    int m_fds[2] = {-1, -1};
+    struct sigaction m_previous {};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+#else
+// Ctrl-C ends the program at once here.
+class InterruptAsStop {
+  public:
+    explicit InterruptAsStop(TransferSession&) {}
+    bool interrupted = false;
+};
+#endif
+
+struct LinkArgs {
+    std::string file;
+    std::string port;
+};
+
+bool parseLinkArgs(const std::vector<std::string>& args, LinkArgs& out, std::string& problem) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--port") {
+            if (i + 1 >= args.size()) return problem = "--port needs a value", false;
+            out.port = args[++i];
+        } else if (a.rfind("--port=", 0) == 0) {
+            out.port = a.substr(7);
+        } else if (a.rfind("--", 0) == 0) {
+            return problem = "unknown option " + a, false;
+        } else if (out.file.empty()) {
+            out.file = a;
+        } else {
+            return problem = "one send file only", false;
+        }
+    }
+    if (out.file.empty()) return problem = "no send file given", false;
+    if (out.port.empty()) return problem = "no port given (--port)", false;
+    return true;
+}
+
+// A port number 1..4 stands for the device the settings give it; anything
+// else is a device.
+PortTarget targetOf(const std::string& port) {
+    if (port.size() == 1 && port[0] >= '1' && port[0] <= '4') {
+        QtSettingsStore settings;
+        return portTarget(settings, port[0] - '0');
+    }
+    return {port, port};
+}
+
+int runTransfer(bool receive, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const char* synopsis = receive ? "receive FILE.BVB --port PORT" : "send FILE.BVB --port PORT";
+    LinkArgs a;
+    std::string problem;
+    if (!parseLinkArgs(args, a, problem)) {
+        err << "lorvan-cli: " << problem << "\nusage: lorvan-cli " << synopsis << "\n";
+        return kExitUsage;
+    }
+    if (!QCoreApplication::instance()) {
+        err << "lorvan-cli: no event loop for the serial line\n";
+        return kExitRefused;
+    }
+
+    Globals g;
+    QtByteFiles files;
+    if (!receive) {
+        std::string error;
+        const auto bytes = files.readAll(a.file, error);
+        if (!bytes) {
+            err << "lorvan-cli: cannot read " << a.file << ": " << error << "\n";
+            return kExitRefused;
+        }
+        if (bytes->size() != static_cast<std::size_t>(kMemImageSize)) {
+            err << "lorvan-cli: " << a.file << " is not a send file (" << bytes->size()
+                << " bytes, a send file has " << kMemImageSize << ")\n";
+            return kExitRefused;
+        }
+        std::copy(bytes->begin(), bytes->end(), g.sendFile.memImage.bytes().begin());
+    }
+
+    ConsolePrompter prompter(out, err);
+    ConsoleWindow window(out);
+    QtSerialLine line;
+    QtTransferDriver driver;
+    TransferSession session(g, prompter, line, window, driver, SendFileSteps{[] { return false; }, [] {}});
+    driver.setSession(&session);
+    InterruptAsStop interrupt(session);
+
+    const PortTarget port = targetOf(a.port);
+    if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+
+    switch (session.outcome()) {
+    case TransferOutcome::Completed:
+        break;
+    case TransferOutcome::Stopped:
+        return interrupt.interrupted ? kExitInterrupted : kExitRefused;
+    case TransferOutcome::LineFailed:
+        return kExitLinkFailed;
+    default:
+        return kExitRefused;
+    }
+    if (receive) {
+        const auto& image = g.sendFile.memImage.bytes();
+        std::string error;
+        if (!files.writeAll(a.file, std::vector<std::uint8_t>(image.begin(), image.end()), error)) {
+            err << "lorvan-cli: cannot write " << a.file << ": " << error << "\n";
+            return kExitRefused;
+        }
+        out << "Ontvangen in " << a.file << "\n";
+    }
+    return kExitOk;
+}
+
+const char* const kLinkHelp =
+    "send, receive: the computer plays the machine's floppy disk drive. PORT is a device\n"
+    "  (/dev/ttyUSB0) or a port number 1..4, which stands for the device named in the\n"
+    "  settings (Com1Device .. Com4Device). Follow the instructions printed; Ctrl-C stops.\n"
+    "  receive writes FILE only when all 32 blocks have arrived, and then whole.\n"
+    "  Exit status: 0 done, 1 not started (file, port), 2 usage, 3 the line failed during\n"
+    "  the transfer, 130 stopped with Ctrl-C.\n";
+
+} // namespace
+
+std::vector<Command> linkCommands() {
+    return {
+        {"send", "send FILE.BVB --port PORT", "",
+         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+             return runTransfer(false, args, out, err);
+         }},
+        {"receive", "receive FILE.BVB --port PORT", kLinkHelp,
+         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+             return runTransfer(true, args, out, err);
+         }},
+    };
+}
+
 } // namespace lorvan::cli

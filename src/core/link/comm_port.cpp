@@ -210,7 +210,13 @@ std::optional<std::string> portProblemText(const PortTarget& port, const LineSta
         text = texts::kWhyOther;
         break;
     }
-    std::string s = replaceAll(text, "%1", port.name);
+    std::string s = text;
+    // A port given by its device alone is named once.
+    if (port.name.empty() || port.name == port.device) {
+        s = replaceAll(s, "%1 (%2)", "%2");
+        s = replaceAll(s, "%2 (poort %1)", "%2");
+    }
+    s = replaceAll(s, "%1", port.name);
     s = replaceAll(s, "%2", port.device);
     return replaceAll(s, "%3", status.deviceGroup.empty() ? std::string("dialout") : status.deviceGroup);
 }

@@ -174,6 +174,13 @@ TEST(PortProblemText, SaysWhyInDutch) {
         EXPECT_EQ(text->find('%'), std::string::npos) << *text;
     }
     EXPECT_FALSE(portProblemText(kCom2, LineStatus::success()).has_value());
+    // A port given by its device alone (the command-line tool) is named once.
+    const PortTarget byPath{"/dev/pts/7", "/dev/pts/7"};
+    EXPECT_EQ(*portProblemText(byPath, LineStatus::failure(25, PortProblem::NotSerial)),
+              "/dev/pts/7 is geen seriële poort.");
+    EXPECT_EQ(portProblemText(byPath, LineStatus::failure(2, PortProblem::NotFound))
+                  ->rfind("Poort /dev/pts/7 bestaat niet.", 0),
+              0u);
 }
 
 } // namespace
