@@ -45,6 +45,13 @@ public:
     void IDM_Pat_Click();
     void IDM_Afbeelding_Click();
 
+    // The mouse on the edit view (x, y in view pixels): the position and memo
+    // read-outs on a move, and memo digits stepped on a press while memo
+    // editing is on. Drawing with the tools comes with the tool palette.
+    void EditPic_MouseMove(int buttons, int x, int y);
+    void EditPic_MouseDown(int button, int x, int y);
+    void EditPic_MouseUp(int button, int x, int y);
+
     // Runs the handler of a menu item chosen from its menu.
     void run(MenuId id);
     // A shortcut key: runs the handler only while the item is enabled.

@@ -51,6 +51,10 @@ struct ViewState {
     bool VScrollOn = false;
     bool ScrollByCode = false;
     std::string posLabelText; // `EditPiclabel`
+    int LastStitch = 0;       // stitch and row of the last read-out
+    int LastRow = 0;
+    int MouseStitch = 0;
+    int MouseRow = 0;
     std::int16_t RowFactor = 1;
     int hValue = 0, hMax = 0, hLarge = 1; // `HScroll`
     int vValue = 0, vMax = 0, vLarge = 1; // `VScroll`

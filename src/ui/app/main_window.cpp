@@ -108,7 +108,18 @@ void MainWindow::attach(App& app) {
         m_app->editView().Pattern_MouseDown(x, y);
         refresh();
     };
-    m_editPic->onMouseMove = [this](int, int, int) {};
+    m_editPic->onMouseMove = [this](int buttons, int x, int y) {
+        m_app->EditPic_MouseMove(buttons, x, y);
+        refresh();
+    };
+    m_editPic->onMouseDown = [this](int button, int x, int y) {
+        m_app->EditPic_MouseDown(button, x, y);
+        refresh();
+    };
+    m_editPic->onMouseUp = [this](int button, int x, int y) {
+        m_app->EditPic_MouseUp(button, x, y);
+        refresh();
+    };
 }
 
 void MainWindow::buildMenus() {
