@@ -41,6 +41,8 @@ public:
 
     const std::vector<Rgb>& pixels() const { return m_pixels; }
     const Rgb* row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    // The pixels of row y (0 <= y < height), for loops over whole rows.
+    Rgb* row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
 
     bool operator==(const PatternGrid&) const = default;
 

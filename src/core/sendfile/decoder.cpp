@@ -60,13 +60,19 @@ Rgb decodeBits(const MemImage& image, int memoBase, int stitches, int rows, cons
             if (v > 0) draw = colours.yarnColour[static_cast<std::size_t>(v)];
         }
         const int y = rows - 1 - r;
+        if (y >= picture.height()) continue;
+        Rgb* row = picture.row(y);
+        const int width = std::min(stitches, picture.width());
         for (int g = 0; g < N; ++g) {
             const long n = static_cast<long>(r) * N + g;
             const int nibble = (n % 2 == 0) ? image.LowNibble(D - n / 2) : image.HighNibble(D - n / 2);
             if (nibble == 0) continue;
-            for (int b = 0; b < 4; ++b) {
-                const int x = 4 * g + b;
-                if ((nibble >> b & 1) && x < stitches) picture.set(x, y, draw);
+            const int last = std::min(4, width - 4 * g);
+            for (int b = 0; b < last; ++b) {
+                Rgb& px = row[4 * g + b];
+                // A select rather than a branch: the bits of a pattern are
+                // as good as random to the processor.
+                px = (nibble >> b & 1) ? draw : px;
             }
         }
     }
@@ -79,14 +85,17 @@ int foldPasses(PatternGrid& picture, Rgb BackColor) {
     int a = height - 1; // bottom row of the pair being filled
     for (int s = height - 3; s >= 1; s -= 2) {
         bool complete = true;
-        for (int x = 0; x < width && complete; ++x) complete = picture.at(x, a) != BackColor;
+        const Rgb* target = picture.row(a);
+        for (int x = 0; x < width && complete; ++x) complete = target[x] != BackColor;
         if (complete) a -= 2;
+        const Rgb* source = picture.row(s);
+        Rgb* bottom = picture.row(a);
+        Rgb* top = picture.row(a - 1);
         for (int x = 0; x < width; ++x) {
-            const Rgb c = picture.at(x, s);
-            if (complete || c != BackColor) {
-                picture.set(x, a, c);
-                picture.set(x, a - 1, c);
-            }
+            const Rgb c = source[x];
+            const Rgb put = (complete || c != BackColor) ? c : bottom[x];
+            bottom[x] = put;
+            top[x] = put;
         }
     }
     return std::max(0, a - 1);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "sendfile/palette_lookup.h"
+
 namespace lorvan {
 namespace {
 
@@ -11,7 +13,7 @@ class BitWriter {
 public:
     BitWriter(MemImage& image, long start) : m_image(image), m_next(start) {}
     void put(bool bit) {
-        if (bit) m_value |= 1 << m_position;
+        m_value |= static_cast<int>(bit) << m_position;
         if (++m_position == 8) flush();
     }
     // Stores a partly filled last byte.
@@ -115,7 +117,7 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
         int next = 2;
         for (int y = H - 1; y >= 0; --y)
             for (int x = 0; x < W; ++x) {
-                const int k = paletteIndexOf(pattern.at(x, y));
+                const int k = fastPaletteIndex(pattern.at(x, y));
                 if (k >= 0 && yarnNumber[static_cast<std::size_t>(k)] == 0) yarnNumber[static_cast<std::size_t>(k)] = next++;
             }
     } else if (request.ColourCount < 3) {
@@ -128,7 +130,7 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
                 Rgb c = pattern.at(x, y);
                 if (c == BackColor) c = pattern.at(x, y - 1);
                 if (c == BackColor) continue;
-                const int k = paletteIndexOf(c);
+                const int k = fastPaletteIndex(c);
                 if (k < 0) continue; // not a yarn colour
                 auto& yarn = yarnNumber[static_cast<std::size_t>(k)];
                 if (yarn == 0) yarn = ++next;
@@ -143,8 +145,11 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
     BitWriter bits(image, S - memoBytes(R));
     const int paddedWidth = 4 * N;
     if (!request.MultiColourRows) {
-        for (int y = H - 1; y >= 0; --y)
-            for (int x = 0; x < paddedWidth; ++x) bits.put(x < W && pattern.at(x, y) != BackColor);
+        for (int y = H - 1; y >= 0; --y) {
+            const Rgb* row = pattern.row(y);
+            for (int x = 0; x < W; ++x) bits.put(row[x] != BackColor);
+            for (int x = W; x < paddedWidth; ++x) bits.put(false);
+        }
     } else {
         for (int y = H - 1; y >= 0; y -= 2) {
             for (int k = 1; k <= request.ColourCount; ++k) {
@@ -153,13 +158,16 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
                     if (yarnNumber[static_cast<std::size_t>(i)] == k) index = i;
                 if (index < 0) continue;
                 const Rgb c = PaletteColor(index);
+                const Rgb* row = pattern.row(y);
                 bool present = false;
-                for (int x = 0; x < W && !present; ++x) present = pattern.at(x, y) == c;
+                for (int x = 0; x < W && !present; ++x) present = row[x] == c;
                 if (!present) continue;
                 image.SetMemByte(Q, 17 * k);
                 --Q;
-                for (int pass = 0; pass < 2; ++pass)
-                    for (int x = 0; x < paddedWidth; ++x) bits.put(x < W && pattern.at(x, y) == c);
+                for (int pass = 0; pass < 2; ++pass) {
+                    for (int x = 0; x < W; ++x) bits.put(row[x] == c);
+                    for (int x = W; x < paddedWidth; ++x) bits.put(false);
+                }
             }
         }
     }

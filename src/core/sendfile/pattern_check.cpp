@@ -1,6 +1,7 @@
 #include "sendfile/pattern_check.h"
 
 #include "common/text_format.h"
+#include "sendfile/palette_lookup.h"
 #include "sendfile/texts.h"
 
 namespace lorvan {
@@ -33,26 +34,31 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
     for (int y = height - 1; y >= 0; --y) {
         const int r = height - y;
         const bool odd = (r % 2) != 0;
+        const Rgb* row = pattern.row(y);
+        const Rgb* above = odd && y > 0 ? pattern.row(y - 1) : nullptr;
         int contrasts = 0;
+        unsigned rowColours = 0;
         for (int x = 0; x < width; ++x) {
-            const Rgb colour = pattern.at(x, y);
+            const Rgb colour = row[x];
             // Both rows of a pair must match stitch for stitch, stray colours
             // included: the colour passes are taken from the odd row alone,
             // and the pass count from both rows.
-            if (odd && F == -1 && pattern.at(x, y - 1) != colour) F = r;
-            const int k = paletteIndexOf(colour);
+            if (odd && F == -1 && (above == nullptr || above[x] != colour)) F = r;
+            const int k = fastPaletteIndex(colour);
             if (k < 0) continue;
             if (odd) {
                 if (colour != BackColor) oddColour = colour;
             } else if (oddColour != BackColor && colour != BackColor && colour != oddColour && E == -1) {
                 E = r - 1;
             }
-            auto& last = c.ColourLastRow[static_cast<std::size_t>(k)];
-            if (last != y) {
-                ++machineRows;
-                if (colour != BackColor) ++contrasts;
-                last = static_cast<std::int16_t>(y);
-            }
+            rowColours |= 1u << k;
+        }
+        // The colours met in this row, each counted once.
+        for (int k = 0; k < kPaletteSize; ++k) {
+            if (!(rowColours >> k & 1u)) continue;
+            ++machineRows;
+            if (PaletteColor(k) != BackColor) ++contrasts;
+            c.ColourLastRow[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(y);
         }
         if (!odd) oddColour = BackColor;
         if (contrasts > 1) c.MultiColourRows = true;
@@ -110,10 +116,12 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
     for (int y = height - 1; y >= 1; y -= 2) {
         const int r = height - y;
         int colours = 0;
+        const Rgb* row = picture.row(y);
+        const Rgb* above = picture.row(y - 1);
         for (int x = 0; x < width; ++x) {
-            const Rgb colour = picture.at(x, y);
-            if (F == -1 && picture.at(x, y - 1) != colour) F = r;
-            const int k = paletteIndexOf(colour);
+            const Rgb colour = row[x];
+            if (F == -1 && above[x] != colour) F = r;
+            const int k = fastPaletteIndex(colour);
             if (k < 0) continue;
             auto& last = c.ColourLastRow[static_cast<std::size_t>(k)];
             if (last != y) {

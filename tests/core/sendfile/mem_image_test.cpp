@@ -138,3 +138,18 @@ TEST(MemImage, BlockInsideImage) {
 
 } // namespace
 } // namespace lorvan::test
+
+#include "sendfile/palette_lookup.h"
+
+namespace lorvan::test {
+namespace {
+
+TEST(PaletteLookup, AgreesWithThePalette) {
+    for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(fastPaletteIndex(PaletteColor(i)), i);
+    for (const Rgb c : {makeRgb(1, 0, 0), makeRgb(128, 128, 129), makeRgb(192, 192, 0), makeRgb(255, 255, 254),
+                        Rgb{0xFF000000u}, Rgb{0x01FFFFFFu}})
+        EXPECT_EQ(fastPaletteIndex(c), paletteIndexOf(c)) << std::hex << c;
+}
+
+} // namespace
+} // namespace lorvan::test
