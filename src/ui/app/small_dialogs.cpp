@@ -2,16 +2,15 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
+#include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -67,8 +66,8 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     herstel->setAutoDefault(false);
     grid->addWidget(ok, 3, 0);
     grid->addWidget(herstel, 3, 1);
-    m_steken->installEventFilter(this);
-    m_toeren->installEventFilter(this);
+    new NumberBox(m_steken, m_prompter);
+    m_toerenBox = new NumberBox(m_toeren, m_prompter);
     connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
     connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
 }
@@ -78,26 +77,10 @@ void XYFactDialog::prepare(int stitches, int rows) {
     m_rows = rows;
     m_steken->setText(qs(Str(stitches)));
     m_toeren->setText(qs(Str(rows)));
-    m_toerenFocusCount = 0;
+    m_toerenBox->resetFocusCount();
 }
 
 void XYFactDialog::reject() { prepare(m_stitches, m_rows); }
-
-bool XYFactDialog::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) {
-        if (box == m_toeren) ++m_toerenFocusCount;
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (box && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint()) return false;
-        if (text.size() == 1 && newPatKeyAccepted(text.at(0).toLatin1())) return false;
-        m_prompter.beep();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void XYFactDialog::okClicked() {
     const int s = leadingNumber(ss(m_steken->text()));
@@ -108,7 +91,7 @@ void XYFactDialog::okClicked() {
         return;
     }
     if (r == 0) {
-        if (m_toerenFocusCount > 0) warn(m_prompter, "Aantal toeren mag niet 0 zijn!");
+        if (m_toerenBox->focusCount() > 0) warn(m_prompter, "Aantal toeren mag niet 0 zijn!");
         m_toeren->setFocus();
         return;
     }

@@ -9,6 +9,8 @@ class QRadioButton;
 
 namespace lorvan::ui {
 
+class NumberBox;
+
 class RasterInstDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,16 +38,13 @@ public:
 public Q_SLOTS:
     void reject() override; // "Herstel": the boxes show the gauge again
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void okClicked();
 
     Prompter& m_prompter;
     QLineEdit* m_steken;
     QLineEdit* m_toeren;
-    int m_toerenFocusCount = 0;
+    NumberBox* m_toerenBox;
     int m_stitches = 0;
     int m_rows = 0;
 };

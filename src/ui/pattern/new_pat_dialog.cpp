@@ -1,16 +1,14 @@
 #include "ui/pattern/new_pat_dialog.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
+#include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -43,8 +41,8 @@ NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    m_steken->installEventFilter(this);
-    m_toeren->installEventFilter(this);
+    new NumberBox(m_steken, m_prompter);
+    m_toerenBox = new NumberBox(m_toeren, m_prompter);
     connect(m_ok, &QPushButton::clicked, this, &NewPatDialog::okClicked);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
@@ -53,32 +51,15 @@ NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
 void NewPatDialog::prepare(int stitches, int rows) {
     m_steken->setText(qs(Str(stitches)));
     m_toeren->setText(qs(Str(rows)));
-    m_toerenFocusCount = 0;
+    m_toerenBox->resetFocusCount();
     m_steken->setFocus();
     m_steken->setSelection(0, 10);
 }
 
-bool NewPatDialog::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) {
-        if (box == m_toeren) ++m_toerenFocusCount;
-        // Select after the focus change has settled, so a mouse click does
-        // not undo the selection.
-        QTimer::singleShot(0, box, [box] { box->setSelection(0, 10); });
-    } else if (box && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace) return false;
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint()) return false; // navigation, Enter, Escape
-        if (text.size() == 1 && newPatKeyAccepted(text.at(0).toLatin1())) return false;
-        m_prompter.beep();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
+int NewPatDialog::toerenFocusCount() const { return m_toerenBox->focusCount(); }
 
 void NewPatDialog::okClicked() {
-    const NewPatCheck r = checkNewPat(ss(m_steken->text()), ss(m_toeren->text()), m_toerenFocusCount);
+    const NewPatCheck r = checkNewPat(ss(m_steken->text()), ss(m_toeren->text()), m_toerenBox->focusCount());
     if (!r.warning.empty()) warn(m_prompter, r.warning);
     if (r.focus == NewPatFocus::Steken) m_steken->setFocus();
     if (r.focus == NewPatFocus::Toeren) m_toeren->setFocus();

@@ -8,6 +8,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace lorvan::ui {
+class NumberBox;
+}
+
+namespace lorvan::ui {
 
 class NewPatDialog : public QDialog {
     Q_OBJECT
@@ -19,15 +23,12 @@ public:
     void prepare(int stitches, int rows);
     int stitches() const { return m_stitches; }
     int rows() const { return m_rows; }
-    int toerenFocusCount() const { return m_toerenFocusCount; }
+    int toerenFocusCount() const;
 
     QLineEdit* steken() const { return m_steken; }
     QLineEdit* toeren() const { return m_toeren; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void okClicked();
@@ -37,7 +38,7 @@ private:
     QLineEdit* m_toeren;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    int m_toerenFocusCount = 0;
+    NumberBox* m_toerenBox;
     int m_stitches = 0;
     int m_rows = 0;
 };
