@@ -74,6 +74,10 @@ std::string portDevice(SettingsStore& settings, int portNo) {
 
 PortTarget portTarget(SettingsStore& settings, int portNo) {
     if (portNo < kFirstPort || portNo > kLastPort) portNo = 2;
+    // All four are written out, so that the settings show the knitter what
+    // each number stands for.
+    for (int n = kFirstPort; n <= kLastPort; ++n)
+        if (n != portNo) (void)portDevice(settings, n);
     return {portName(portNo), portDevice(settings, portNo)};
 }
 

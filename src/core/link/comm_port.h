@@ -42,7 +42,8 @@ std::string defaultPortDevice(int portNo);
 // settings file and can change them.
 std::string portDevice(SettingsStore& settings, int portNo);
 
-// The port for a port number: name and device.
+// The port for a port number: name and device. Devices not in the settings
+// yet are written there with their defaults, all four of them.
 PortTarget portTarget(SettingsStore& settings, int portNo);
 
 // Fills `dcb` from a mode text such as "Com2: baud=9600 parity=N data=8
