@@ -72,7 +72,7 @@ void DiskDriveDialogue::process(const std::uint8_t* data, std::size_t count, Dia
             std::memcpy(m_image->data() + m_block * kBlockSize + m_count, data + i, n);
             m_count += static_cast<int>(n);
             i += n - 1;
-            if (m_count == kBlockSize) take(0, out); // completes the block, adds nothing
+            if (m_count == kBlockSize) blockReceived(out);
             continue;
         }
         take(data[i], out);
@@ -212,21 +212,23 @@ void DiskDriveDialogue::take(std::uint8_t byte, DialogueActions& out) {
         return;
 
     case Step::SectorData:
-        // Reached from feed() once the block is complete.
-        if (m_count < kBlockSize) return;
-        m_blocksMoved = m_block + 1;
-        out.push_back({DialogueAction::Kind::Progress, {}, {}, m_block});
-        ++m_block;
-        writeStatus(out);
-        if (m_block == kBlockCount) {
-            m_step = Step::Finished;
-            out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
-            return;
-        }
-        startCommand();
-        m_step = Step::SectorCommand;
+        // Data bytes are taken whole blocks at a time by process().
         return;
     }
+}
+
+void DiskDriveDialogue::blockReceived(DialogueActions& out) {
+    m_blocksMoved = m_block + 1;
+    out.push_back({DialogueAction::Kind::Progress, {}, {}, m_block});
+    ++m_block;
+    writeStatus(out);
+    if (m_block == kBlockCount) {
+        m_step = Step::Finished;
+        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+        return;
+    }
+    startCommand();
+    m_step = Step::SectorCommand;
 }
 
 } // namespace lorvan

@@ -105,6 +105,7 @@ class DiskDriveDialogue {
     explicit DiskDriveDialogue(Function f);
     void process(const std::uint8_t* data, std::size_t count, DialogueActions& out);
     void take(std::uint8_t byte, DialogueActions& out);
+    void blockReceived(DialogueActions& out);
     void writeStatus(DialogueActions& out);
     void writeIdentity(DialogueActions& out);
     void instruction(const char* text, DialogueActions& out);
