@@ -90,7 +90,8 @@ void checkAndEncode(benchmark::State& state, const PatternGrid& grid) {
 void decode(benchmark::State& state, const PatternGrid& grid, bool fold) {
     const Encoded e = encode(grid);
     DecodeColours colours;
-    for (int v = 1; v < 16; ++v) colours.yarnColour[static_cast<std::size_t>(v)] = PaletteColor(v - 1);
+    for (int v = 1; v < 16; ++v)
+        colours.yarnColour[static_cast<std::size_t>(v)] = PaletteColor(v - 1);
     for (auto _ : state) {
         const MemoScan scan = scanMemo(e.image, e.memoBase, e.rows);
         PatternGrid picture(grid.width(), e.rows, kBack);
@@ -101,19 +102,31 @@ void decode(benchmark::State& state, const PatternGrid& grid, bool fold) {
     }
 }
 
-void BM_EncodeColourChanger200x400(benchmark::State& s) { checkAndEncode(s, colourChanger()); }
-void BM_DecodeColourChanger200x400(benchmark::State& s) { decode(s, colourChanger(), false); }
+void BM_EncodeColourChanger200x400(benchmark::State& s) {
+    checkAndEncode(s, colourChanger());
+}
+void BM_DecodeColourChanger200x400(benchmark::State& s) {
+    decode(s, colourChanger(), false);
+}
 // 400 rows of three colours are 1200 passes, more than the machine takes
 // (400): the codec's speed on the size asked for, checks included.
-void BM_EncodeMultiColourRows200x400(benchmark::State& s) { checkAndEncode(s, multiColourRows(400)); }
-void BM_DecodeMultiColourRows200x400(benchmark::State& s) { decode(s, multiColourRows(400), true); }
+void BM_EncodeMultiColourRows200x400(benchmark::State& s) {
+    checkAndEncode(s, multiColourRows(400));
+}
+void BM_DecodeMultiColourRows200x400(benchmark::State& s) {
+    decode(s, multiColourRows(400), true);
+}
 // The largest such pattern the machine takes: 132 rows, 396 passes.
-void BM_EncodeMultiColourRows200x132(benchmark::State& s) { checkAndEncode(s, multiColourRows(132)); }
-void BM_DecodeMultiColourRows200x132(benchmark::State& s) { decode(s, multiColourRows(132), true); }
+void BM_EncodeMultiColourRows200x132(benchmark::State& s) {
+    checkAndEncode(s, multiColourRows(132));
+}
+void BM_DecodeMultiColourRows200x132(benchmark::State& s) {
+    decode(s, multiColourRows(132), true);
+}
 
 // Quiet ports for the menu command.
 class Yes : public Prompter {
-public:
+  public:
     Answer ask(const Prompt& p) override { return p.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes; }
     void ShowMsg(const std::string&) override {}
     void HideMsg() override {}
@@ -121,7 +134,7 @@ public:
     void setBusy(bool) override {}
 };
 class NoDialogs : public DialogHost {
-public:
+  public:
     NewPatResult NewPat(int, int) override { return {}; }
     Rgb Palet(const PaletRequest& r) override { return r.PaletteChoice; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
@@ -130,12 +143,14 @@ public:
     int RasterInst(int t) override { return t; }
 };
 class NoFiles : public ByteFiles {
-public:
+  public:
     std::optional<std::vector<std::uint8_t>> readAll(const std::string&, std::string&) override { return {}; }
-    bool writeAll(const std::string&, const std::vector<std::uint8_t>&, std::string&) override { return true; }
+    bool writeAll(const std::string&, const std::vector<std::uint8_t>&, std::string&) override {
+        return true;
+    }
 };
 class NoShell : public ShellServices {
-public:
+  public:
     void SaveUndo() override {}
     bool AskSavePattern() override { return false; }
     void GetContrastColor() override {}

@@ -23,13 +23,16 @@ using namespace lorvan;
 
 // Answers every question Yes/OK and every message with OK.
 class QuietPrompter : public Prompter {
-public:
+  public:
     Answer ask(const Prompt& p) override {
         switch (p.buttons) {
         case Buttons::YesNo:
-        case Buttons::YesNoCancel: return Answer::Yes;
-        case Buttons::OkCancel: return Answer::Ok;
-        default: return Answer::Ok;
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::OkCancel:
+            return Answer::Ok;
+        default:
+            return Answer::Ok;
         }
     }
     void ShowMsg(const std::string&) override {}
@@ -41,7 +44,7 @@ public:
 // Picks the slot it is told; gives each colour question the next palette
 // colour, so that a refused answer is followed by another one.
 class AnsweringDialogs : public DialogHost {
-public:
+  public:
     int slot = 0;
     int nextColour = 0;
     NewPatResult NewPat(int, int) override { return {}; }
@@ -57,13 +60,15 @@ public:
 };
 
 class NoFiles : public ByteFiles {
-public:
+  public:
     std::optional<std::vector<std::uint8_t>> readAll(const std::string&, std::string&) override { return {}; }
-    bool writeAll(const std::string&, const std::vector<std::uint8_t>&, std::string&) override { return true; }
+    bool writeAll(const std::string&, const std::vector<std::uint8_t>&, std::string&) override {
+        return true;
+    }
 };
 
 class Shell : public ShellServices {
-public:
+  public:
     explicit Shell(Globals& g) : m_g(g) {}
     void SaveUndo() override {}
     bool AskSavePattern() override { return false; }
@@ -77,7 +82,7 @@ public:
     void PaintEditPic() override {}
     void showPattern() override {}
 
-private:
+  private:
     Globals& m_g;
 };
 

@@ -89,7 +89,8 @@ Args parseArgs(const std::vector<std::string>& args, const std::vector<std::stri
 
 int parseColour(const std::string& text, const std::string& what) {
     const auto c = parsePaletteColour(text);
-    if (!c) throw UsageError(what + ": '" + text + "' is no colour (0..15 or a name such as black, lightred)");
+    if (!c)
+        throw UsageError(what + ": '" + text + "' is no colour (0..15 or a name such as black, lightred)");
     return *c;
 }
 
@@ -104,7 +105,7 @@ int parseNumber(const std::string& text, const std::string& what) {
 // Message boxes of the handlers: every message goes to standard error; the
 // questions are answered from the options.
 class CliPrompter : public Prompter {
-public:
+  public:
     explicit CliPrompter(std::ostream& err) : m_err(err) {}
     std::map<std::string, Answer> answers; // question text -> answer
     std::vector<Prompt> shown;
@@ -124,21 +125,22 @@ public:
         return std::any_of(shown.begin(), shown.end(), [&](const Prompt& p) { return p.text == text; });
     }
     bool anyRefusal() const {
-        return std::any_of(shown.begin(), shown.end(), [](const Prompt& p) { return p.buttons == Buttons::Ok; });
+        return std::any_of(shown.begin(), shown.end(),
+                           [](const Prompt& p) { return p.buttons == Buttons::Ok; });
     }
     void ShowMsg(const std::string&) override {}
     void HideMsg() override {}
     void beep() override {}
     void setBusy(bool) override {}
 
-private:
+  private:
     std::ostream& m_err;
 };
 
 // The windows of the handlers: the pattern chooser picks the slot asked
 // for, the colour chooser gives each yarn the colour of its option.
 class CliDialogs : public DialogHost {
-public:
+  public:
     int slot = 0;
     std::map<int, Rgb> yarnColours;
     std::map<std::string, int> asked;
@@ -162,7 +164,7 @@ public:
 
 // The colour questions of the shell, answered from the options.
 class CliShell : public ShellServices {
-public:
+  public:
     explicit CliShell(Globals& g) : m_g(g) {}
     Rgb background = PaletteColor(15);
     Rgb drawing = PaletteColor(0);
@@ -180,7 +182,7 @@ public:
     void PaintEditPic() override {}
     void showPattern() override {}
 
-private:
+  private:
     Globals& m_g;
 };
 
@@ -225,7 +227,8 @@ struct Session {
     // The slot of the stored pattern with this number.
     int slotOf(int number, const std::string& file, std::ostream& err) const {
         for (int s = 0; s < kDirectorySlots; ++s)
-            if (dir()[static_cast<std::size_t>(s)].Stitches > 0 && dir()[static_cast<std::size_t>(s)].Number == number)
+            if (dir()[static_cast<std::size_t>(s)].Stitches > 0 &&
+                dir()[static_cast<std::size_t>(s)].Number == number)
                 return s;
         err << "lorvan-cli: " << file << " holds no pattern" << Str(number) << "\n";
         throw Refused();
@@ -234,10 +237,14 @@ struct Session {
 
 const char* kindName(StoredKind kind) {
     switch (kind) {
-    case StoredKind::TwoColours: return "two colours";
-    case StoredKind::ColourChanger: return "colour changer";
-    case StoredKind::ColourPasses: return "colour passes";
-    case StoredKind::DamagedMemo: return "damaged memo";
+    case StoredKind::TwoColours:
+        return "two colours";
+    case StoredKind::ColourChanger:
+        return "colour changer";
+    case StoredKind::ColourPasses:
+        return "colour passes";
+    case StoredKind::DamagedMemo:
+        return "damaged memo";
     }
     return "";
 }
@@ -322,7 +329,8 @@ int runAdd(const Args& a, std::ostream& out, std::ostream& err) {
     answers[texts::kAskMultiColour] = a.has("--multicolour") ? Answer::Ok : Answer::Cancel;
     std::string replaceQuestion;
     if (replaceNumber) {
-        replaceQuestion = texts::kAskReplacePrefix + Str(s.dir()[static_cast<std::size_t>(replaceSlot)].Number) +
+        replaceQuestion = texts::kAskReplacePrefix +
+                          Str(s.dir()[static_cast<std::size_t>(replaceSlot)].Number) +
                           texts::kAskReplaceSuffix;
         answers[replaceQuestion] = Answer::Yes;
     }
@@ -383,8 +391,11 @@ int runExtract(const Args& a, std::ostream& out, std::ostream& err) {
         std::vector<Rgb> used;
         for (const int v : scan.yarnOrder) {
             const auto it = yarns.find(v);
-            if (it == yarns.end()) throw UsageError("yarn" + Str(v) + " needs a colour: --yarn " + std::to_string(v) + "=COLOUR");
-            if (it->second == background) throw UsageError("--yarn " + std::to_string(v) + ": " + texts::kColourIsBackground);
+            if (it == yarns.end())
+                throw UsageError("yarn" + Str(v) + " needs a colour: --yarn " + std::to_string(v) +
+                                 "=COLOUR");
+            if (it->second == background)
+                throw UsageError("--yarn " + std::to_string(v) + ": " + texts::kColourIsBackground);
             if (std::find(used.begin(), used.end(), it->second) != used.end())
                 throw UsageError("--yarn " + std::to_string(v) + ": " + texts::kColourInUse);
             used.push_back(it->second);
@@ -409,8 +420,8 @@ int runExtract(const Args& a, std::ostream& out, std::ostream& err) {
         err << outFile << ": " << error << "\n";
         return kExitRefused;
     }
-    out << "pattern" << Str(entry.Number) << " written to " << outFile << " (" << s.g.pattern.PatWidth << " x "
-        << s.g.pattern.PatHeight << ")\n";
+    out << "pattern" << Str(entry.Number) << " written to " << outFile << " (" << s.g.pattern.PatWidth
+        << " x " << s.g.pattern.PatHeight << ")\n";
     return kExitOk;
 }
 
@@ -431,7 +442,8 @@ int runMemo(const Args& a, std::ostream& out, std::ostream& err) {
     for (int row = entry.Rows; row >= 1; --row) {
         const int d = memoDigit(s.image(), base, row);
         std::string n = std::to_string(row);
-        out << std::string(4 - std::min<std::size_t>(4, n.size()), ' ') << n << "     " << memoChar(d) << "\n";
+        out << std::string(4 - std::min<std::size_t>(4, n.size()), ' ') << n << "     " << memoChar(d)
+            << "\n";
     }
     return kExitOk;
 }
@@ -480,8 +492,9 @@ std::vector<Command> sendFileCommands() {
                 "           colours in a row as colour passes; --replace puts it in place of the\n"
                 "           stored pattern NUMBER, which must have the same size.\n",
                 {"--background", "--replace"}, {"--multicolour"}, runAdd),
-        command("extract", "extract FILE.BVB NUMBER OUT.BPT --background COLOUR [--colour COLOUR] "
-                           "[--yarn DIGIT=COLOUR ...] [--merge]",
+        command("extract",
+                "extract FILE.BVB NUMBER OUT.BPT --background COLOUR [--colour COLOUR] "
+                "[--yarn DIGIT=COLOUR ...] [--merge]",
                 "  extract  writes stored pattern NUMBER as a pattern file. The image keeps no colours:\n"
                 "           --background is the main yarn, --colour the contrast of a two-colour\n"
                 "           pattern, --yarn the colour of each yarn digit of its memo; --merge folds\n"

@@ -23,10 +23,12 @@ struct CliRun {
 };
 
 class CliSendFile : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
 
-    std::string path(const std::string& name) const { return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
 
     CliRun run(std::vector<std::string> args) {
         std::ostringstream out, err;
@@ -86,9 +88,12 @@ TEST_F(CliSendFile, AddListAndExtractEachKindOfPattern) {
     const std::vector<std::string> two = {"0FFF", "F00F", "0FF0", "FF0F"};
     const std::vector<std::string> changer = {"F1FF", "11FF", "FF4F", "4FFF"};
     const std::vector<std::string> passes = {"41F1", "41F1", "F14F", "F14F"};
-    EXPECT_EQ(run({"add", file, picture("two.bpt", two)}).out, "added pattern 901 (4 stitches, 4 rows, two colours)\n");
-    EXPECT_EQ(run({"add", file, picture("changer.bpt", changer), "--background", "white"}).status, cli::kExitOk);
-    const CliRun multi = run({"add", file, picture("passes.bpt", passes), "--multicolour", "--background", "white"});
+    EXPECT_EQ(run({"add", file, picture("two.bpt", two)}).out,
+              "added pattern 901 (4 stitches, 4 rows, two colours)\n");
+    EXPECT_EQ(run({"add", file, picture("changer.bpt", changer), "--background", "white"}).status,
+              cli::kExitOk);
+    const CliRun multi =
+        run({"add", file, picture("passes.bpt", passes), "--multicolour", "--background", "white"});
     EXPECT_EQ(multi.status, cli::kExitOk) << multi.err;
 
     const CliRun list = run({"list", file});
@@ -100,18 +105,18 @@ TEST_F(CliSendFile, AddListAndExtractEachKindOfPattern) {
     EXPECT_EQ(run({"extract", file, "901", path("o1.bpt"), "--background", "15", "--colour", "black"}).status,
               cli::kExitOk);
     EXPECT_EQ(readPicture("o1.bpt"), two);
-    EXPECT_EQ(run({"extract", file, "902", path("o2.bpt"), "--background", "white", "--yarn", "2=red", "--yarn",
-                   "3=blue"})
+    EXPECT_EQ(run({"extract", file, "902", path("o2.bpt"), "--background", "white", "--yarn", "2=red",
+                   "--yarn", "3=blue"})
                   .status,
               cli::kExitOk);
     EXPECT_EQ(readPicture("o2.bpt"), changer);
-    const CliRun merged = run({"extract", file, "903", path("o3.bpt"), "--background", "black", "--yarn", "1=white",
-                            "--yarn", "2=blue", "--yarn", "3=red", "--merge"});
+    const CliRun merged = run({"extract", file, "903", path("o3.bpt"), "--background", "black", "--yarn",
+                               "1=white", "--yarn", "2=blue", "--yarn", "3=red", "--merge"});
     EXPECT_EQ(merged.status, cli::kExitOk) << merged.err;
     EXPECT_EQ(readPicture("o3.bpt"), passes);
     // Without --merge the passes come out as they are stored, one per row.
-    EXPECT_EQ(run({"extract", file, "903", path("o4.bpt"), "--background", "black", "--yarn", "1=white", "--yarn",
-                   "2=blue", "--yarn", "3=red"})
+    EXPECT_EQ(run({"extract", file, "903", path("o4.bpt"), "--background", "black", "--yarn", "1=white",
+                   "--yarn", "2=blue", "--yarn", "3=red"})
                   .status,
               cli::kExitOk);
     EXPECT_EQ(readPicture("o4.bpt").size(), 12u);
@@ -131,20 +136,32 @@ TEST_F(CliSendFile, RefusalsPrintTheProgramsTextsAndLeaveTheFileAlone) {
         std::string err;
     };
     const Case cases[] = {
-        {"OddRows", {"add", file, picture("odd.bpt", {"0F", "F0", "0F"})}, cli::kExitRefused,
+        {"OddRows",
+         {"add", file, picture("odd.bpt", {"0F", "F0", "0F"})},
+         cli::kExitRefused,
          "aantal toeren is oneven!\n"},
-        {"EvenRow", {"add", file, picture("even.bpt", {"F2F", "F1F", "4FF", "4FF"}), "--background", "15"},
-         cli::kExitRefused, "Even Toer 4 heeft niet dezelfde\nkleur als oneven toer 3.\n"},
-        {"MultiWithoutOption", {"add", file, picture("m.bpt", {"F14F", "F14F"})}, cli::kExitRefused,
+        {"EvenRow",
+         {"add", file, picture("even.bpt", {"F2F", "F1F", "4FF", "4FF"}), "--background", "15"},
+         cli::kExitRefused,
+         "Even Toer 4 heeft niet dezelfde\nkleur als oneven toer 3.\n"},
+        {"MultiWithoutOption",
+         {"add", file, picture("m.bpt", {"F14F", "F14F"})},
+         cli::kExitRefused,
          std::string(texts::kAskMultiColour) + "\n(add --multicolour to place it as colour passes)\n"},
-        {"ReplaceOtherSize", {"add", file, picture("big.bpt", {"0FF", "F00"}), "--replace", "901"},
-         cli::kExitRefused, "lorvan-cli: pattern 901 is 2 x 2; a pattern of 3 x 2 cannot replace it\n"},
-        {"ReplaceMissing", {"add", file, picture("q.bpt", {"0F", "F0"}), "--replace", "950"}, cli::kExitRefused,
+        {"ReplaceOtherSize",
+         {"add", file, picture("big.bpt", {"0FF", "F00"}), "--replace", "901"},
+         cli::kExitRefused,
+         "lorvan-cli: pattern 901 is 2 x 2; a pattern of 3 x 2 cannot replace it\n"},
+        {"ReplaceMissing",
+         {"add", file, picture("q.bpt", {"0F", "F0"}), "--replace", "950"},
+         cli::kExitRefused,
          "lorvan-cli: " + file + " holds no pattern 950\n"},
         {"NotAPicture", {"add", file, file}, cli::kExitRefused, file + " is geen patroonbestand\n"},
         {"ExtractNeedsBackground", {"extract", file, "901", path("x.bpt")}, cli::kExitUsage, ""},
-        {"ColourIsBackground", {"extract", file, "901", path("x.bpt"), "--background", "0", "--colour", "black"},
-         cli::kExitUsage, ""},
+        {"ColourIsBackground",
+         {"extract", file, "901", path("x.bpt"), "--background", "0", "--colour", "black"},
+         cli::kExitUsage,
+         ""},
         {"BadColour", {"add", file, path("p.bpt"), "--background", "purple"}, cli::kExitUsage, ""},
         {"UnknownOption", {"list", file, "--all"}, cli::kExitUsage, ""},
         {"MissingFile", {"list"}, cli::kExitUsage, ""},
@@ -162,16 +179,18 @@ TEST_F(CliSendFile, RefusalsPrintTheProgramsTextsAndLeaveTheFileAlone) {
 TEST_F(CliSendFile, ReplaceInPlaceAndYarnsThatNeedColours) {
     const std::string file = newSendFile();
     ASSERT_EQ(run({"add", file, picture("c.bpt", {"F1FF", "11FF", "FF4F", "4FFF"})}).status, cli::kExitOk);
-    const CliRun replaced = run({"add", file, picture("d.bpt", {"F4FF", "44FF", "FF1F", "1FFF"}), "--replace", "901"});
+    const CliRun replaced =
+        run({"add", file, picture("d.bpt", {"F4FF", "44FF", "FF1F", "1FFF"}), "--replace", "901"});
     EXPECT_EQ(replaced.status, cli::kExitOk) << replaced.err;
     EXPECT_EQ(replaced.out, "replaced pattern 901 (4 stitches, 4 rows, colour changer)\n");
     EXPECT_EQ(run({"list", file}).out, " 901       4       4  colour changer\n");
 
-    const CliRun missing = run({"extract", file, "901", path("y.bpt"), "--background", "15", "--yarn", "2=red"});
+    const CliRun missing =
+        run({"extract", file, "901", path("y.bpt"), "--background", "15", "--yarn", "2=red"});
     EXPECT_EQ(missing.status, cli::kExitUsage);
     EXPECT_NE(missing.err.find("yarn 3 needs a colour"), std::string::npos) << missing.err;
-    const CliRun same = run({"extract", file, "901", path("y.bpt"), "--background", "15", "--yarn", "2=red", "--yarn",
-                          "3=red"});
+    const CliRun same = run(
+        {"extract", file, "901", path("y.bpt"), "--background", "15", "--yarn", "2=red", "--yarn", "3=red"});
     EXPECT_EQ(same.status, cli::kExitUsage);
     EXPECT_NE(same.err.find(texts::kColourInUse), std::string::npos);
 }
@@ -189,8 +208,9 @@ TEST_F(CliSendFile, AFileOfTheWrongLengthIsNoSendFile) {
 TEST_F(CliSendFile, HelpDocumentsEveryCommand) {
     const CliRun r = run({"--help"});
     EXPECT_EQ(r.status, cli::kExitOk);
-    for (const char* c : {"new FILE.BVB", "list FILE.BVB", "add FILE.BVB PATTERN.BPT", "extract FILE.BVB NUMBER",
-                          "memo FILE.BVB NUMBER", "--multicolour", "--yarn DIGIT=COLOUR", "lightmagenta"})
+    for (const char* c :
+         {"new FILE.BVB", "list FILE.BVB", "add FILE.BVB PATTERN.BPT", "extract FILE.BVB NUMBER",
+          "memo FILE.BVB NUMBER", "--multicolour", "--yarn DIGIT=COLOUR", "lightmagenta"})
         EXPECT_NE(r.out.find(c), std::string::npos) << c;
     EXPECT_EQ(run({"add", "--help"}).status, cli::kExitOk);
 }

@@ -67,8 +67,12 @@ void FakeShell::LayoutEditView(bool resetScroll) {
     calls.push_back(resetScroll ? "LayoutEditView(true)" : "LayoutEditView(false)");
 }
 
-void FakeShell::PaintEditPic() { calls.push_back("PaintEditPic"); }
+void FakeShell::PaintEditPic() {
+    calls.push_back("PaintEditPic");
+}
 
-void FakeShell::showPattern() { calls.push_back("showPattern"); }
+void FakeShell::showPattern() {
+    calls.push_back("showPattern");
+}
 
 } // namespace lorvan::test

@@ -15,7 +15,7 @@
 namespace lorvan::test {
 
 class FakeShell : public ShellServices {
-public:
+  public:
     explicit FakeShell(Globals& g) : m_g(g) {}
     ~FakeShell() override;
 
@@ -40,7 +40,7 @@ public:
     void PaintEditPic() override;
     void showPattern() override;
 
-private:
+  private:
     Globals& m_g;
 };
 

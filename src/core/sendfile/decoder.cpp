@@ -86,7 +86,8 @@ int foldPasses(PatternGrid& picture, Rgb BackColor) {
     for (int s = height - 3; s >= 1; s -= 2) {
         bool complete = true;
         const Rgb* target = picture.row(a);
-        for (int x = 0; x < width && complete; ++x) complete = target[x] != BackColor;
+        for (int x = 0; x < width && complete; ++x)
+            complete = target[x] != BackColor;
         if (complete) a -= 2;
         const Rgb* source = picture.row(s);
         Rgb* bottom = picture.row(a);
@@ -105,7 +106,8 @@ PatternGrid foldedPattern(const PatternGrid& picture, int top) {
     const int rows = std::max(0, picture.height() - top);
     PatternGrid out(picture.width(), rows, 0);
     for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < picture.width(); ++x) out.set(x, y, picture.at(x, top + y));
+        for (int x = 0; x < picture.width(); ++x)
+            out.set(x, y, picture.at(x, top + y));
     return out;
 }
 

@@ -18,8 +18,8 @@ namespace lorvan {
 
 enum class MemoFault {
     None,
-    EvenOddDiffer,      // an even digit that is not 0 and differs from the odd one
-    YarnOneSingleRow,   // yarn 1 in the odd row with 0 in the even row
+    EvenOddDiffer,    // an even digit that is not 0 and differs from the odd one
+    YarnOneSingleRow, // yarn 1 in the odd row with 0 in the even row
 };
 
 struct MemoScan {

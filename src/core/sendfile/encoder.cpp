@@ -10,7 +10,7 @@ namespace {
 // Collects bits, the first in bit 0, and stores each full byte at the write
 // position, which moves down one byte per store.
 class BitWriter {
-public:
+  public:
     BitWriter(MemImage& image, long start) : m_image(image), m_next(start) {}
     void put(bool bit) {
         m_value |= static_cast<int>(bit) << m_position;
@@ -22,7 +22,7 @@ public:
     }
     long next() const { return m_next; }
 
-private:
+  private:
     void flush() {
         m_image.SetMemByte(m_next, m_value);
         --m_next;
@@ -45,7 +45,8 @@ std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const Pat
         if (directory[static_cast<std::size_t>(s)].Stitches != 0) continue;
         const int candidate = kFirstPatternNumber + s;
         bool used = false;
-        for (const auto& d : directory) used = used || d.Number == candidate;
+        for (const auto& d : directory)
+            used = used || d.Number == candidate;
         if (!used) number = candidate;
     }
     if (number == 0 || number > 998) return std::nullopt;
@@ -57,7 +58,9 @@ std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const Pat
     return NewPatternPlace{slot, number};
 }
 
-bool freePointerUsable(const MemImage& image) { return FreePointer(image) >= kEmptyFreePointer; }
+bool freePointerUsable(const MemImage& image) {
+    return FreePointer(image) >= kEmptyFreePointer;
+}
 
 bool roomForNewPattern(const MemImage& image, int rows, int stitches) {
     const long start = 32767L - FreePointer(image);
@@ -98,7 +101,8 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
             if (nextSlotExists) {
                 // The next slot becomes the end entry, carrying the number M + 1.
                 const int endEntry[kEntrySize] = {0, 0, 0, 0, 0, 9, bcdByte(M - 899)};
-                for (int i = 0; i < kEntrySize; ++i) image.SetMemByte(e + kEntrySize + i, endEntry[i]);
+                for (int i = 0; i < kEntrySize; ++i)
+                    image.SetMemByte(e + kEntrySize + i, endEntry[i]);
             }
         } else if (nextSlotExists && entryAddress(image, t + 1) != 0) {
             // Number 998 has no successor; still make sure the directory ends
@@ -118,10 +122,12 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
         for (int y = H - 1; y >= 0; --y)
             for (int x = 0; x < W; ++x) {
                 const int k = fastPaletteIndex(pattern.at(x, y));
-                if (k >= 0 && yarnNumber[static_cast<std::size_t>(k)] == 0) yarnNumber[static_cast<std::size_t>(k)] = next++;
+                if (k >= 0 && yarnNumber[static_cast<std::size_t>(k)] == 0)
+                    yarnNumber[static_cast<std::size_t>(k)] = next++;
             }
     } else if (request.ColourCount < 3) {
-        for (long j = 0; j < memoBytes(R); ++j) image.SetMemByte(S - j, 0);
+        for (long j = 0; j < memoBytes(R); ++j)
+            image.SetMemByte(S - j, 0);
     } else {
         int v = 0;
         int next = 1;
@@ -147,8 +153,10 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
     if (!request.MultiColourRows) {
         for (int y = H - 1; y >= 0; --y) {
             const Rgb* row = pattern.row(y);
-            for (int x = 0; x < W; ++x) bits.put(row[x] != BackColor);
-            for (int x = W; x < paddedWidth; ++x) bits.put(false);
+            for (int x = 0; x < W; ++x)
+                bits.put(row[x] != BackColor);
+            for (int x = W; x < paddedWidth; ++x)
+                bits.put(false);
         }
     } else {
         for (int y = H - 1; y >= 0; y -= 2) {
@@ -160,13 +168,16 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
                 const Rgb c = PaletteColor(index);
                 const Rgb* row = pattern.row(y);
                 bool present = false;
-                for (int x = 0; x < W && !present; ++x) present = row[x] == c;
+                for (int x = 0; x < W && !present; ++x)
+                    present = row[x] == c;
                 if (!present) continue;
                 image.SetMemByte(Q, 17 * k);
                 --Q;
                 for (int pass = 0; pass < 2; ++pass) {
-                    for (int x = 0; x < W; ++x) bits.put(row[x] == c);
-                    for (int x = W; x < paddedWidth; ++x) bits.put(false);
+                    for (int x = 0; x < W; ++x)
+                        bits.put(row[x] == c);
+                    for (int x = W; x < paddedWidth; ++x)
+                        bits.put(false);
                 }
             }
         }
@@ -178,7 +189,8 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
 }
 
 void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory) {
-    if (image.GetMemByte(kHalfWidthFieldOffset) != 0 || image.GetMemByte(kHalfWidthFieldOffset + 1) != 0) return;
+    if (image.GetMemByte(kHalfWidthFieldOffset) != 0 || image.GetMemByte(kHalfWidthFieldOffset + 1) != 0)
+        return;
     const int H = directory[0].Stitches / 2;
     image.SetMemByte(kHalfWidthFieldOffset, H / 100);
     image.SetMemByte(kHalfWidthFieldOffset + 1, 16 * ((H - 100 * (H / 100)) / 10) + H % 10);

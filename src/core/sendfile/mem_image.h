@@ -47,7 +47,7 @@ inline constexpr int kDirectoryPointerOffset = 0x7F10;
 inline constexpr int kLastPatternFieldOffset = 0x7FEA;
 inline constexpr int kHalfWidthFieldOffset = 0x7FFE;
 
-inline constexpr int kEmptyFreePointer = 0x0120;       // first block at 32479
+inline constexpr int kEmptyFreePointer = 0x0120; // first block at 32479
 inline constexpr int kEmptyDirectoryPointer = 0x7FF9;
 inline constexpr int kFirstBlockStart = 32767 - kEmptyFreePointer; // 32479
 // Pattern blocks placed by the program never reach below this offset.
@@ -55,14 +55,17 @@ inline constexpr int kLowestBlockByte = 2048;
 inline constexpr int kFirstPatternNumber = 901;
 
 class MemImage {
-public:
+  public:
     MemImage() { m_bytes.fill(0); }
 
     static bool inRange(long offset) { return offset >= 0 && offset < kMemImageSize; }
 
-    int GetMemByte(long offset) const { return inRange(offset) ? m_bytes[static_cast<std::size_t>(offset)] : 0; }
+    int GetMemByte(long offset) const {
+        return inRange(offset) ? m_bytes[static_cast<std::size_t>(offset)] : 0;
+    }
     void SetMemByte(long offset, int value) {
-        if (inRange(offset)) m_bytes[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value & 0xFF);
+        if (inRange(offset))
+            m_bytes[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value & 0xFF);
     }
     int HighNibble(long offset) const { return (GetMemByte(offset) >> 4) & 0x0F; }
     int LowNibble(long offset) const { return GetMemByte(offset) & 0x0F; }
@@ -72,7 +75,7 @@ public:
 
     bool operator==(const MemImage&) const = default;
 
-private:
+  private:
     std::array<std::uint8_t, kMemImageSize> m_bytes;
 };
 
@@ -98,8 +101,12 @@ PatDirectoryT ReadDirectory(const MemImage& image);
 int readWord(const MemImage& image, long offset);
 void writeWord(MemImage& image, long offset, int value);
 
-inline int FreePointer(const MemImage& image) { return readWord(image, kFreePointerOffset); }
-inline int DirectoryPointer(const MemImage& image) { return readWord(image, kDirectoryPointerOffset); }
+inline int FreePointer(const MemImage& image) {
+    return readWord(image, kFreePointerOffset);
+}
+inline int DirectoryPointer(const MemImage& image) {
+    return readWord(image, kDirectoryPointerOffset);
+}
 
 // The address of slot k's entry, 0 when the entry ends the directory (an
 // address of 0, or a first byte of 127 or more).
@@ -109,11 +116,17 @@ int entryAddress(const MemImage& image, int slot);
 int directoryEndSlot(const MemImage& image);
 
 // Memo base (first memo byte) of slot k: 32767 minus the entry's address.
-inline int memoBaseOfSlot(const MemImage& image, int slot) { return 32767 - entryAddress(image, slot); }
+inline int memoBaseOfSlot(const MemImage& image, int slot) {
+    return 32767 - entryAddress(image, slot);
+}
 
 // Nibbles per data row and the bytes of a whole block (memo and bit rows).
-constexpr int nibblesPerRow(int stitches) { return (stitches + 3) / 4; }
-constexpr long memoBytes(long rows) { return (rows + 1) / 2; }
+constexpr int nibblesPerRow(int stitches) {
+    return (stitches + 3) / 4;
+}
+constexpr long memoBytes(long rows) {
+    return (rows + 1) / 2;
+}
 constexpr long blockBytes(long rows, int stitches) {
     return memoBytes(rows) + (rows * nibblesPerRow(stitches) + 1) / 2;
 }
@@ -127,6 +140,8 @@ bool blockInsideImage(long memoBase, long rows, int stitches);
 bool storedAsColourPasses(const MemImage& image, int memoBase);
 
 // Two decimal digits in one byte: tens in the high nibble, units in the low.
-constexpr int bcdByte(int value) { return 16 * ((value / 10) % 10) + value % 10; }
+constexpr int bcdByte(int value) {
+    return 16 * ((value / 10) % 10) + value % 10;
+}
 
 } // namespace lorvan

@@ -5,8 +5,12 @@
 namespace lorvan {
 
 namespace {
-long memoOffset(int memoBase, int row) { return static_cast<long>(memoBase) - (row - 1) / 2; }
-bool inHighNibble(int row) { return row % 2 == 0; }
+long memoOffset(int memoBase, int row) {
+    return static_cast<long>(memoBase) - (row - 1) / 2;
+}
+bool inHighNibble(int row) {
+    return row % 2 == 0;
+}
 } // namespace
 
 int memoDigit(const MemImage& image, int memoBase, int row) {
@@ -14,9 +18,13 @@ int memoDigit(const MemImage& image, int memoBase, int row) {
     return inHighNibble(row) ? image.HighNibble(offset) : image.LowNibble(offset);
 }
 
-char memoChar(int digit) { return texts::kMemoDigitChars[digit & 0x0F]; }
+char memoChar(int digit) {
+    return texts::kMemoDigitChars[digit & 0x0F];
+}
 
-std::string memoLabelText(int digit) { return std::string(texts::kMemoLabelPrefix) + memoChar(digit); }
+std::string memoLabelText(int digit) {
+    return std::string(texts::kMemoLabelPrefix) + memoChar(digit);
+}
 
 int stepMemoDigit(MemImage& image, int memoBase, int row, int button) {
     const long offset = memoOffset(memoBase, row);

@@ -15,7 +15,8 @@ namespace palette_lookup_detail {
 
 constexpr std::array<std::int8_t, 256> kComponentCode = [] {
     std::array<std::int8_t, 256> t{};
-    for (auto& v : t) v = -1;
+    for (auto& v : t)
+        v = -1;
     t[0] = 0;
     t[128] = 1;
     t[192] = 2;
@@ -29,13 +30,15 @@ constexpr int keyOf(int r, int g, int b) {
 }
 
 constexpr std::array<std::int8_t, 64> kIndexOfKey = [] {
-    constexpr int rgb[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
-                                {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
-                                {128, 128, 128}, {0, 0, 255},     {0, 255, 0},   {0, 255, 255},
-                                {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+    constexpr int rgb[16][3] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                                {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                                {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                                {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
     std::array<std::int8_t, 64> t{};
-    for (auto& v : t) v = -1;
-    for (int i = 0; i < 16; ++i) t[static_cast<std::size_t>(keyOf(rgb[i][0], rgb[i][1], rgb[i][2]))] = static_cast<std::int8_t>(i);
+    for (auto& v : t)
+        v = -1;
+    for (int i = 0; i < 16; ++i)
+        t[static_cast<std::size_t>(keyOf(rgb[i][0], rgb[i][1], rgb[i][2]))] = static_cast<std::int8_t>(i);
     return t;
 }();
 

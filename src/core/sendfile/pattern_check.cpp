@@ -14,7 +14,9 @@ void resetColourTables(std::array<std::int16_t, 16>& lastRow, std::array<Rgb, 16
     }
 }
 
-Refusal stop(std::string text) { return {Icon::Stop, std::move(text)}; }
+Refusal stop(std::string text) {
+    return {Icon::Stop, std::move(text)};
+}
 
 } // namespace
 

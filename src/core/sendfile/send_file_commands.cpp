@@ -15,9 +15,13 @@ namespace lorvan {
 
 namespace {
 
-void show(Prompter& p, const Refusal& r) { p.ask({r.icon, Buttons::Ok, Answer::Ok, r.text, kAppTitle}); }
+void show(Prompter& p, const Refusal& r) {
+    p.ask({r.icon, Buttons::Ok, Answer::Ok, r.text, kAppTitle});
+}
 
-bool validSlot(int slot) { return slot >= 0 && slot < kDirectorySlots; }
+bool validSlot(int slot) {
+    return slot >= 0 && slot < kDirectorySlots;
+}
 
 } // namespace
 
@@ -40,8 +44,11 @@ bool SendFileCommands::AskSaveSendFile() {
         if (!saved || m_g.chooser.ChosenFile.empty()) cancelled = true;
         break;
     }
-    case Answer::No: break;
-    default: cancelled = true; break;
+    case Answer::No:
+        break;
+    default:
+        cancelled = true;
+        break;
     }
     return cancelled;
 }
@@ -186,7 +193,9 @@ bool SendFileCommands::IDM_VB_SaveAs_Click() {
 
 // --- Memo --------------------------------------------------------------------
 
-bool SendFileCommands::memoEditing() const { return m_g.menu.isChecked(MenuId::IDM_VB_Memo); }
+bool SendFileCommands::memoEditing() const {
+    return m_g.menu.isChecked(MenuId::IDM_VB_Memo);
+}
 
 void SendFileCommands::IDM_Memo_Click() {
     auto& menu = m_g.menu;
@@ -273,9 +282,8 @@ bool SendFileCommands::CheckForSendFile() {
         show(m_prompter, *c.refusal);
         return false;
     }
-    if (c.MultiColourRows &&
-        m_prompter.ask({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle}) !=
-            Answer::Ok)
+    if (c.MultiColourRows && m_prompter.ask({Icon::Question, Buttons::OkCancel, Answer::Ok,
+                                             texts::kAskMultiColour, kAppTitle}) != Answer::Ok)
         return false;
     if (c.moreThan8Colours()) {
         refuse(m_prompter, texts::kMoreThan8);
@@ -313,8 +321,9 @@ void SendFileCommands::IDM_PAT_ToVB_Click() {
     if (p.SourcePatNo > 0) {
         const int slot = p.SourcePatNo - kFirstPatternNumber;
         const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(slot)];
-        replace = askYesNo(m_prompter, texts::kAskReplacePrefix + Str(entry.Number) + texts::kAskReplaceSuffix,
-                           Answer::Yes) == Answer::Yes;
+        replace =
+            askYesNo(m_prompter, texts::kAskReplacePrefix + Str(entry.Number) + texts::kAskReplaceSuffix,
+                     Answer::Yes) == Answer::Yes;
         storedPasses = storedAsColourPasses(image, memoBaseOfSlot(image, slot));
         if (!replace && storedPasses && !s.MultiColourRows &&
             askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes) != Answer::Yes)
@@ -481,12 +490,15 @@ void SendFileCommands::DecodePattern(int slot) {
 
 // --- "Samenvoegen &toeren" ------------------------------------------------------
 
-void SendFileCommands::IDM_Pat_Vouwin_Click() { MergeRows(); }
+void SendFileCommands::IDM_Pat_Vouwin_Click() {
+    MergeRows();
+}
 
 bool SendFileCommands::CheckMerge() {
     auto& s = m_g.sendFile;
     s.PatCheckOK = false;
-    const MergeCheck c = lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern, m_g.pattern.BackColor);
+    const MergeCheck c =
+        lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern, m_g.pattern.BackColor);
     if (c.ColourCount > 0) {
         s.ColourCount = c.ColourCount;
         s.ColourLastRow = c.ColourLastRow;

@@ -21,8 +21,9 @@ namespace lorvan {
 std::string joinPath(const std::string& dir, const std::string& file);
 
 class SendFileCommands {
-public:
-    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, ShellServices& shell)
+  public:
+    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files,
+                     ShellServices& shell)
         : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_shell(shell) {}
 
     // Shared steps of every command that replaces the image.
@@ -68,8 +69,8 @@ public:
     // The pointer moved onto the memo label: both read-outs are emptied.
     void MemoLabel_MouseMove();
 
-private:
-    void hideMemo();                   // hide `MemoLabel`, end memo editing
+  private:
+    void hideMemo(); // hide `MemoLabel`, end memo editing
     void setPatternLabel(const char* closing);
     bool writeImage(const std::string& dir, const std::string& name);
 

@@ -11,7 +11,7 @@
 
 namespace lorvan {
 
-inline constexpr int kMemoLabelNormalColour = 12;  // palette index
+inline constexpr int kMemoLabelNormalColour = 12; // palette index
 inline constexpr int kMemoLabelEditingColour = 9;
 
 struct SendFileState {

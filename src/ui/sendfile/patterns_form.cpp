@@ -79,7 +79,9 @@ void PatternsForm::OKButt_Click() {
     accept();
 }
 
-void PatternsForm::StopButt_Click() { reject(); }
+void PatternsForm::StopButt_Click() {
+    reject();
+}
 
 void PatternsForm::reject() {
     m_result = PatternsResult{};

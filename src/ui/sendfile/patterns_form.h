@@ -17,7 +17,7 @@ namespace lorvan::ui {
 
 class PatternsForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Messages go through `prompter` when given, else a message box of its own.
     PatternsForm(const PatternsRequest& request, Prompter* prompter = nullptr, QWidget* parent = nullptr);
 
@@ -32,10 +32,10 @@ public:
     void OKButt_Click();
     void StopButt_Click();
 
-protected:
+  protected:
     void reject() override; // Escape and any other close count as "Annuleer"
 
-private:
+  private:
     void refuse(const std::string& text);
 
     PatternsRequest m_request;

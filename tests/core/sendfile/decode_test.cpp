@@ -73,7 +73,8 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
                                                        "LayoutEditView(true)", "SaveUndo", "showPattern"}));
     PatternGrid expected = grid;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 24; ++x) expected.set(x, y, grid.at(x, y) == kBlack ? kRed : kYellow);
+        for (int x = 0; x < 24; ++x)
+            expected.set(x, y, grid.at(x, y) == kBlack ? kRed : kYellow);
     EXPECT_EQ(h.g.pattern.Pattern.toAscii(), expected.toAscii());
     const auto& p = h.g.pattern;
     EXPECT_EQ(p.PatWidth, 24);
@@ -114,9 +115,11 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
         EXPECT_EQ(r.PaletteChoice, kWhite) << "every question starts on the background";
         EXPECT_FALSE(r.currentFill.has_value());
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Kies Kleur 2", "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Kies Kleur 2", "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
     EXPECT_EQ(h.shell.count("VoorCol_Click"), 0);
-    EXPECT_EQ(h.g.pattern.Pattern.toAscii(), (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
+    EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+              (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
     EXPECT_EQ(h.g.pattern.DrawColor, kYellow);
     EXPECT_EQ(h.g.sendFile.ColourCount, 3) << "the last yarn asked";
 }
@@ -126,7 +129,8 @@ TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {
         int memoByte;
         const char* message;
     };
-    const Case cases[] = {{0x21, texts::kMemoEvenOdd}, {0x01, texts::kMemoYarnOneSingle}, {0x30, texts::kMemoEvenOdd}};
+    const Case cases[] = {
+        {0x21, texts::kMemoEvenOdd}, {0x01, texts::kMemoYarnOneSingle}, {0x30, texts::kMemoEvenOdd}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.memoByte);
         Harness h;
@@ -162,7 +166,8 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         if (!mergeNow) {
             EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
                       (std::vector<std::string>{"4000", "4000", "0101", "0101", "00F0", "00F0", // pair 2
-                                                "0040", "0040", "0100", "0100", "F00F", "F00F"})); // pair 1, yarn 1 first
+                                                "0040", "0040", "0100", "0100", "F00F",
+                                                "F00F"})); // pair 1, yarn 1 first
             EXPECT_FALSE(h.g.sendFile.MultiColourRows) << "declined: the passes stay rows of one colour";
             h.shell.backColours.push_back(kWhite);
             h.cmd.IDM_Pat_Vouwin_Click();
@@ -185,7 +190,8 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
     };
     const Case cases[] = {
         // Address 0x7EFF: memo base 256, but 400 rows of 24 stitches take 1400 bytes.
-        {"BlockBelowOffset0", "7E FF 40 00 24 09 01", std::string("Patroon  901") + texts::kBlockOutsideImage},
+        {"BlockBelowOffset0", "7E FF 40 00 24 09 01",
+         std::string("Patroon  901") + texts::kBlockOutsideImage},
         {"WiderThan200", "01 20 00 22 01 09 01", std::string("Patroon  901") + texts::kTooManyStitches},
         {"NoRows", "01 20 00 00 24 09 01", std::string("Patroon  901") + texts::kBlockOutsideImage},
         {"MoreThan400Rows", "01 20 40 20 24 09 01", texts::kTooManyRows},
@@ -194,7 +200,8 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         SCOPED_TRACE(c.name);
         Harness h;
         const auto bytes = parseHex(c.entry);
-        for (int i = 0; i < 7; ++i) h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 7; ++i)
+            h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
         h.g.sendFile.PatDirectory = ReadDirectory(h.image());
         h.g.pattern.Pattern = PatternGrid(2, 2, kWhite);
         const PatternState before = h.g.pattern;
@@ -225,8 +232,8 @@ TEST(FromSendFile, CancelledQuestionsChangeNothing) {
 TEST(DecodeBits, NibblesAndBitsReadBackAsWritten) {
     // Rows of 3 stitches share bytes: row 2 lies in the high nibble.
     MemImage image;
-    image.SetMemByte(100, 0);    // memo, 2 rows
-    image.SetMemByte(99, 0x56);  // row 1: stitches 1, 2; row 2: stitches 0, 2
+    image.SetMemByte(100, 0);   // memo, 2 rows
+    image.SetMemByte(99, 0x56); // row 1: stitches 1, 2; row 2: stitches 0, 2
     PatternGrid picture(3, 2, kWhite);
     DecodeColours colours;
     colours.drawColour = kBlack;
@@ -246,7 +253,7 @@ struct MergeCase {
     std::vector<std::string> picture; // background 0 (black)
     std::vector<int> memo;            // from the memo base down
     Icon icon;
-    std::string message;              // empty: accepted
+    std::string message; // empty: accepted
 };
 
 class MergeChecks : public ::testing::TestWithParam<MergeCase> {};
@@ -254,7 +261,8 @@ class MergeChecks : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(MergeChecks, RefusalsNameTheFirstOffendingRows) {
     const MergeCase& c = GetParam();
     MemImage image;
-    for (std::size_t i = 0; i < c.memo.size(); ++i) image.SetMemByte(1000 - static_cast<long>(i), c.memo[i]);
+    for (std::size_t i = 0; i < c.memo.size(); ++i)
+        image.SetMemByte(1000 - static_cast<long>(i), c.memo[i]);
     const MergeCheck r = CheckMerge(image, 1000, PatternGrid::fromAscii(c.picture), kBlack);
     if (c.message.empty()) {
         EXPECT_FALSE(r.refusal.has_value()) << (r.refusal ? r.refusal->text : "");
@@ -269,20 +277,39 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, MergeChecks,
     ::testing::Values(
         MergeCase{"Passes", {"0400", "0400", "F00F", "F00F"}, {0x11, 0x22}, Icon::Stop, ""},
-        MergeCase{"MemoMissing", {"0400", "0400", "F00F", "F00F"}, {0x11, 0x00}, Icon::Stop,
+        MergeCase{"MemoMissing",
+                  {"0400", "0400", "F00F", "F00F"},
+                  {0x11, 0x00},
+                  Icon::Stop,
                   "Memoinformatie voor toeren 3\r en 4 ontbreekt"},
-        MergeCase{"MemoDiffers", {"0400", "0400", "F00F", "F00F"}, {0x12}, Icon::Stop,
+        MergeCase{"MemoDiffers",
+                  {"0400", "0400", "F00F", "F00F"},
+                  {0x12},
+                  Icon::Stop,
                   "Memoinformatie voor toeren 1\r en 2 komt niet overeen"},
-        MergeCase{"OddRows", {"0400", "F00F", "F00F"}, {0x11, 0x22}, Icon::Exclamation, "aantal toeren is oneven!"},
-        MergeCase{"NoBackground", {"4444", "4444", "FFFF", "FFFF"}, {0x11, 0x22}, Icon::Stop,
+        MergeCase{
+            "OddRows", {"0400", "F00F", "F00F"}, {0x11, 0x22}, Icon::Exclamation, "aantal toeren is oneven!"},
+        MergeCase{"NoBackground",
+                  {"4444", "4444", "FFFF", "FFFF"},
+                  {0x11, 0x22},
+                  Icon::Stop,
                   "Patroon bevat geen achtergrondkleur"},
         MergeCase{"NoContrast", {"0000", "0000"}, {0x11}, Icon::Stop, "Patroon bevat geen voorgrondkleur"},
-        MergeCase{"RowOfThreeColours", {"04F0", "04F0", "F00F", "F00F"}, {0x11, 0x22}, Icon::Stop,
+        MergeCase{"RowOfThreeColours",
+                  {"04F0", "04F0", "F00F", "F00F"},
+                  {0x11, 0x22},
+                  Icon::Stop,
                   "Toer 3 is meerkleurig"},
-        MergeCase{"EvenRowDiffers", {"0400", "0400", "F000", "F00F"}, {0x11, 0x22}, Icon::Stop,
+        MergeCase{"EvenRowDiffers",
+                  {"0400", "0400", "F000", "F00F"},
+                  {0x11, 0x22},
+                  Icon::Stop,
                   "Even Toer 2 is niet\rgelijk aan oneven toer 1."},
-        MergeCase{"SixColours", {"0001", "0001", "0020", "0020", "0400", "0400", "E000", "E000", "F000", "F000"},
-                  {0x11, 0x22, 0x33, 0x44, 0x55}, Icon::Stop, "Aantal Kleuren is groter dan 4\r"}),
+        MergeCase{"SixColours",
+                  {"0001", "0001", "0020", "0020", "0400", "0400", "E000", "E000", "F000", "F000"},
+                  {0x11, 0x22, 0x33, 0x44, 0x55},
+                  Icon::Stop,
+                  "Aantal Kleuren is groter dan 4\r"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeRows, ARefusedMergeLeavesThePictureAlone) {

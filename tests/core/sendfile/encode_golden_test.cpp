@@ -24,7 +24,8 @@ void place(Harness& h, bool multi = false) {
 TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
     Harness h;
     PatternGrid grid(24, 60, PaletteColor(15));
-    for (int y = 0; y < 60; ++y) grid.set(y % 24, y, PaletteColor(0));
+    for (int y = 0; y < 60; ++y)
+        grid.set(y % 24, y, PaletteColor(0));
     h.loadPattern(grid);
     place(h);
     MemImage& img = h.image();
@@ -54,8 +55,8 @@ struct Golden {
     const char* name;
     std::vector<std::string> picture; // top row first, one palette digit per stitch
     bool multi;
-    const char* entry;                // slot 0
-    const char* blockDown;            // from the memo base 32479 downward
+    const char* entry;     // slot 0
+    const char* blockDown; // from the memo base 32479 downward
     int freePointer;
 };
 
@@ -74,52 +75,72 @@ TEST_P(EncodeGoldenBlocks, BlockMatchesTheHandWorkedBytes) {
     EXPECT_EQ(h.g.sendFile.MultiColourRows, c.multi);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, EncodeGoldenBlocks,
-    ::testing::Values(
-        // 5 stitches: 2 nibbles a row, the last 3 bits zero padding.
-        Golden{"FiveStitches",
-               {"0FFFF",  // row 4: stitch 0          -> 01
-                "F0FFF",  // row 3: stitch 1          -> 02
-                "FF0F0",  // row 2: stitches 2 and 4  -> 14
-                "00FFF"}, // row 1: stitches 0 and 1  -> 03
-               false, "01 20 00 40 05 09 01", "00 00 03 14 02 01", 0x127},
-        // 3 stitches: 1 nibble a row, so row 2 starts in the high nibble.
-        Golden{"ThreeStitches",
-               {"000",   // row 4 -> 7
-                "FF0",   // row 3 -> 4
-                "0F0",   // row 2 -> 5
-                "F00"},  // row 1 -> 6
-               false, "01 20 00 40 03 09 01", "00 00 56 74", 0x125},
-        // Three colours: red (4) in rows 1-2 is yarn 2, met first; blue (1)
-        // in rows 3-4 yarn 3. One memo byte per pair, the odd row's digit.
-        Golden{"ColourChanger",
-               {"F1FF",  // row 4 -> 2
-                "11FF",  // row 3 -> 3
-                "FF4F",  // row 2 -> 4
-                "4FFF"}, // row 1 -> 1
-               false, "01 20 00 40 04 09 01", "02 03 41 23", 0x125},
-        // A pair whose odd row is background takes the even row's colour; a
-        // pair without contrast repeats the pair below.
-        Golden{"ColourChangerEvenRowAndEmptyPair",
-               {"FFFF", "FFFF", "F1FF", "FFFF", "FF4F", "FFFF"},
-               false, "01 20 00 60 04 09 01", "02 03 03 40 20 00", 0x127},
-        // Before the first contrast colour the digit is 0.
-        Golden{"ColourChangerEmptyFirstPair",
-               {"F1FF", "F1FF", "4FFF", "4FFF", "FFFF", "FFFF"},
-               false, "01 20 00 60 04 09 01", "00 02 03 00 11 22", 0x127},
-        // Multi-colour rows: background (yarn 1), blue (yarn 2) and red
-        // (yarn 3) in one pair give three passes of two rows each, the
-        // background pass first; the directory counts the 6 passes rows.
-        Golden{"ColourPasses",
-               {"F14F",  // pass rows: yarn 1 stitches 0, 3 -> 9; yarn 2 -> 2; yarn 3 -> 4
-                "F14F"},
-               true, "01 20 00 60 04 09 01", "11 22 33 99 22 44", 0x127},
-        // A pair without the background has no yarn-1 pass.
-        Golden{"ColourPassesPairWithoutBackground",
-               {"1111", "1111", "F14F", "F14F"},
-               true, "01 20 00 80 04 09 01", "11 22 33 22 99 22 44 FF", 0x129}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patterns, EncodeGoldenBlocks,
+                         ::testing::Values(
+                             // 5 stitches: 2 nibbles a row, the last 3 bits zero padding.
+                             Golden{"FiveStitches",
+                                    {"0FFFF",  // row 4: stitch 0          -> 01
+                                     "F0FFF",  // row 3: stitch 1          -> 02
+                                     "FF0F0",  // row 2: stitches 2 and 4  -> 14
+                                     "00FFF"}, // row 1: stitches 0 and 1  -> 03
+                                    false,
+                                    "01 20 00 40 05 09 01",
+                                    "00 00 03 14 02 01",
+                                    0x127},
+                             // 3 stitches: 1 nibble a row, so row 2 starts in the high nibble.
+                             Golden{"ThreeStitches",
+                                    {"000",  // row 4 -> 7
+                                     "FF0",  // row 3 -> 4
+                                     "0F0",  // row 2 -> 5
+                                     "F00"}, // row 1 -> 6
+                                    false,
+                                    "01 20 00 40 03 09 01",
+                                    "00 00 56 74",
+                                    0x125},
+                             // Three colours: red (4) in rows 1-2 is yarn 2, met first; blue (1)
+                             // in rows 3-4 yarn 3. One memo byte per pair, the odd row's digit.
+                             Golden{"ColourChanger",
+                                    {"F1FF",  // row 4 -> 2
+                                     "11FF",  // row 3 -> 3
+                                     "FF4F",  // row 2 -> 4
+                                     "4FFF"}, // row 1 -> 1
+                                    false,
+                                    "01 20 00 40 04 09 01",
+                                    "02 03 41 23",
+                                    0x125},
+                             // A pair whose odd row is background takes the even row's colour; a
+                             // pair without contrast repeats the pair below.
+                             Golden{"ColourChangerEvenRowAndEmptyPair",
+                                    {"FFFF", "FFFF", "F1FF", "FFFF", "FF4F", "FFFF"},
+                                    false,
+                                    "01 20 00 60 04 09 01",
+                                    "02 03 03 40 20 00",
+                                    0x127},
+                             // Before the first contrast colour the digit is 0.
+                             Golden{"ColourChangerEmptyFirstPair",
+                                    {"F1FF", "F1FF", "4FFF", "4FFF", "FFFF", "FFFF"},
+                                    false,
+                                    "01 20 00 60 04 09 01",
+                                    "00 02 03 00 11 22",
+                                    0x127},
+                             // Multi-colour rows: background (yarn 1), blue (yarn 2) and red
+                             // (yarn 3) in one pair give three passes of two rows each, the
+                             // background pass first; the directory counts the 6 passes rows.
+                             Golden{"ColourPasses",
+                                    {"F14F", // pass rows: yarn 1 stitches 0, 3 -> 9; yarn 2 -> 2; yarn 3 -> 4
+                                     "F14F"},
+                                    true,
+                                    "01 20 00 60 04 09 01",
+                                    "11 22 33 99 22 44",
+                                    0x127},
+                             // A pair without the background has no yarn-1 pass.
+                             Golden{"ColourPassesPairWithoutBackground",
+                                    {"1111", "1111", "F14F", "F14F"},
+                                    true,
+                                    "01 20 00 80 04 09 01",
+                                    "11 22 33 22 99 22 44 FF",
+                                    0x129}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     Harness h;
@@ -218,7 +239,8 @@ TEST(ChooseNewPattern, NumbersOutOfSlotOrderStillGoIntoTheFirstEmptySlot) {
             const long e = 7L * static_cast<long>(k);
             const int n = c.numbers[k] - 900;
             const int bytes[7] = {0x01, 0x20 + static_cast<int>(k), 0x00, 0x20, 0x02, 0x09, bcdByte(n)};
-            for (int i = 0; i < 7; ++i) image.SetMemByte(e + i, bytes[i]);
+            for (int i = 0; i < 7; ++i)
+                image.SetMemByte(e + i, bytes[i]);
         }
         const auto place = chooseNewPattern(image, ReadDirectory(image));
         ASSERT_TRUE(place.has_value());

@@ -41,13 +41,15 @@ TEST(MemImage, AccessorsRefuseOffsetsOutsideTheImage) {
     image.SetMemByte(10, 0x1FE);
     EXPECT_EQ(image.GetMemByte(10), 0xFE);
     int changed = 0;
-    for (long o = 0; o < kMemImageSize; ++o) changed += image.GetMemByte(o) != 0;
+    for (long o = 0; o < kMemImageSize; ++o)
+        changed += image.GetMemByte(o) != 0;
     EXPECT_EQ(changed, 3);
 }
 
 void putEntry(MemImage& image, int slot, const std::string& hex) {
     const auto bytes = parseHex(hex);
-    for (std::size_t i = 0; i < bytes.size(); ++i) image.SetMemByte(7L * slot + static_cast<long>(i), bytes[i]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        image.SetMemByte(7L * slot + static_cast<long>(i), bytes[i]);
 }
 
 TEST(ReadDirectory, DecodesTheDigitsOfAnEntry) {
@@ -79,10 +81,9 @@ TEST(ReadDirectory, EndsAtAZeroAddressOrAFirstByteOf127OrMore) {
         int records;
     };
     const Case cases[] = {
-        {"00 00 00 20 24 09 02", 1}, // address 0
-        {"7F 01 00 20 24 09 02", 1}, // first byte 0x7F although byte 1 is not 0
-        {"FF FF 00 20 24 09 02", 1},
-        {"7E FF 00 20 24 09 02", 3}, // the highest address that counts
+        {"00 00 00 20 24 09 02", 1},                              // address 0
+        {"7F 01 00 20 24 09 02", 1},                              // first byte 0x7F although byte 1 is not 0
+        {"FF FF 00 20 24 09 02", 1}, {"7E FF 00 20 24 09 02", 3}, // the highest address that counts
         {"00 01 00 20 24 09 02", 3},
     };
     for (const auto& c : cases) {
@@ -92,7 +93,8 @@ TEST(ReadDirectory, EndsAtAZeroAddressOrAFirstByteOf127OrMore) {
         putEntry(image, 2, "02 00 00 20 24 09 03");
         const auto dir = ReadDirectory(image);
         int used = 0;
-        for (const auto& d : dir) used += d.Number != 0;
+        for (const auto& d : dir)
+            used += d.Number != 0;
         EXPECT_EQ(used, c.records) << c.slot1;
         EXPECT_EQ(directoryEndSlot(image), c.records) << c.slot1;
     }
@@ -105,7 +107,9 @@ TEST(ReadDirectory, DecodesAll99SlotsWhenNoneEndsIt) {
     MemImage image;
     for (int k = 0; k < kDirectorySlots; ++k) {
         const int n = k + 1;
-        putEntry(image, k, "01 " + hex2(k + 1) + " 00 20 24 0" + std::to_string(9) + " " + hex2(16 * (n / 10 % 10) + n % 10));
+        putEntry(image, k,
+                 "01 " + hex2(k + 1) + " 00 20 24 0" + std::to_string(9) + " " +
+                     hex2(16 * (n / 10 % 10) + n % 10));
     }
     const auto dir = ReadDirectory(image);
     for (int k = 0; k < kDirectorySlots; ++k) {
@@ -124,13 +128,9 @@ TEST(MemImage, BlockInsideImage) {
         bool inside;
     };
     const Case cases[] = {
-        {32479, 60, 24, true},
-        {209, 60, 24, true},  // 30 memo bytes + 180 bit bytes end exactly at offset 0
-        {208, 60, 24, false}, // one byte short
-        {256, 400, 200, false},
-        {100, 0, 24, true},
-        {-1, 2, 4, false},
-        {32768, 2, 4, false},
+        {32479, 60, 24, true},  {209, 60, 24, true}, // 30 memo bytes + 180 bit bytes end exactly at offset 0
+        {208, 60, 24, false},                        // one byte short
+        {256, 400, 200, false}, {100, 0, 24, true},  {-1, 2, 4, false}, {32768, 2, 4, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(blockInsideImage(c.memoBase, c.rows, c.stitches), c.inside) << c.memoBase << " " << c.rows;
@@ -145,9 +145,10 @@ namespace lorvan::test {
 namespace {
 
 TEST(PaletteLookup, AgreesWithThePalette) {
-    for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(fastPaletteIndex(PaletteColor(i)), i);
-    for (const Rgb c : {makeRgb(1, 0, 0), makeRgb(128, 128, 129), makeRgb(192, 192, 0), makeRgb(255, 255, 254),
-                        Rgb{0xFF000000u}, Rgb{0x01FFFFFFu}})
+    for (int i = 0; i < kPaletteSize; ++i)
+        EXPECT_EQ(fastPaletteIndex(PaletteColor(i)), i);
+    for (const Rgb c : {makeRgb(1, 0, 0), makeRgb(128, 128, 129), makeRgb(192, 192, 0),
+                        makeRgb(255, 255, 254), Rgb{0xFF000000u}, Rgb{0x01FFFFFFu}})
         EXPECT_EQ(fastPaletteIndex(c), paletteIndexOf(c)) << std::hex << c;
 }
 

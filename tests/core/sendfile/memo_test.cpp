@@ -15,7 +15,8 @@ constexpr int kRight = 2;
 
 TEST(MemoDigits, ShownThroughTheCharacterTable) {
     const std::string expected = "-123456789FN????";
-    for (int d = 0; d < 16; ++d) EXPECT_EQ(memoChar(d), expected[static_cast<std::size_t>(d)]) << d;
+    for (int d = 0; d < 16; ++d)
+        EXPECT_EQ(memoChar(d), expected[static_cast<std::size_t>(d)]) << d;
     EXPECT_EQ(memoLabelText(11), "Memo: N");
     EXPECT_EQ(memoLabelText(0), "Memo: -");
 }
@@ -25,7 +26,8 @@ TEST(MemoDigits, RowsMapToNibblesDownFromTheMemoBase) {
     image.SetMemByte(500, 0x21);
     image.SetMemByte(499, 0x43);
     const int expected[] = {1, 2, 3, 4};
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(memoDigit(image, 500, row), expected[row - 1]) << row;
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(memoDigit(image, 500, row), expected[row - 1]) << row;
 }
 
 TEST(MemoDigits, AStepChangesOneDigitAndLeavesTheOtherAlone) {
@@ -36,10 +38,18 @@ TEST(MemoDigits, AStepChangesOneDigitAndLeavesTheOtherAlone) {
         int after;
     };
     const Case cases[] = {
-        {1, 0, kLeft, 11},  {1, 5, kLeft, 4},    {1, 11, kRight, 0}, {1, 3, kRight, 4},
-        {2, 0, kLeft, 11},  {2, 11, kRight, 0},  {2, 9, kRight, 10},
+        {1, 0, kLeft, 11},
+        {1, 5, kLeft, 4},
+        {1, 11, kRight, 0},
+        {1, 3, kRight, 4},
+        {2, 0, kLeft, 11},
+        {2, 11, kRight, 0},
+        {2, 9, kRight, 10},
         // Digits 12..15 only come from a damaged image.
-        {1, 15, kRight, 0}, {2, 15, kRight, 0},  {1, 12, kLeft, 11}, {2, 13, kLeft, 12},
+        {1, 15, kRight, 0},
+        {2, 15, kRight, 0},
+        {1, 12, kLeft, 11},
+        {2, 13, kLeft, 12},
         {1, 4, 4, 5}, // the middle button steps up like the right one
     };
     for (const auto& c : cases) {
@@ -60,7 +70,8 @@ TEST(MemoDigits, TwelvePressesGoRoundTheWholeCycle) {
         MemImage image;
         image.SetMemByte(300, 0x73);
         std::vector<int> seen;
-        for (int i = 0; i < 12; ++i) seen.push_back(stepMemoDigit(image, 300, 2, button));
+        for (int i = 0; i < 12; ++i)
+            seen.push_back(stepMemoDigit(image, 300, 2, button));
         EXPECT_EQ(image.GetMemByte(300), 0x73);
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
@@ -139,7 +150,8 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
     // Rows outside the pattern have no digit to change.
     const MemImage before = h.image();
-    for (int row : {0, -1, 7, 400}) h.cmd.EditMemoDigit(kRight, row);
+    for (int row : {0, -1, 7, 400})
+        h.cmd.EditMemoDigit(kRight, row);
     EXPECT_TRUE(sameImage(before, h.image()));
 
     h.cmd.IDM_VB_Memo_Click(); // editing ends
@@ -168,7 +180,8 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         // the decoding starts with, rows 3 and up take yarn 5's colour.
         Harness h;
         storedPattern(h);
-        for (int i = 0; i < 5; ++i) h.cmd.EditMemoDigit(kRight, 3);
+        for (int i = 0; i < 5; ++i)
+            h.cmd.EditMemoDigit(kRight, 3);
         h.dialogs.patternsResults.push_back({false, 0});
         h.shell.contrastColours.push_back(white);
         h.dialogs.paletResults.push_back(green);
@@ -184,7 +197,8 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         // Row 4 set to 5 breaks the memo: read with the drawing colour only.
         Harness h;
         storedPattern(h);
-        for (int i = 0; i < 5; ++i) h.cmd.EditMemoDigit(kRight, 4);
+        for (int i = 0; i < 5; ++i)
+            h.cmd.EditMemoDigit(kRight, 4);
         h.dialogs.patternsResults.push_back({false, 0});
         h.shell.contrastColours.push_back(white);
         h.shell.drawColours.push_back(green);

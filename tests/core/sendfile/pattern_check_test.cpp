@@ -15,7 +15,8 @@ const Prompt kMultiQuestion{Icon::Question, Buttons::OkCancel, Answer::Ok, texts
 // Rows of `n` copies of a row, for patterns too tall to write out.
 std::vector<std::string> repeat(const std::vector<std::string>& rows, int n) {
     std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) out.insert(out.end(), rows.begin(), rows.end());
+    for (int i = 0; i < n; ++i)
+        out.insert(out.end(), rows.begin(), rows.end());
     return out;
 }
 
@@ -51,23 +52,44 @@ INSTANTIATE_TEST_SUITE_P(
         // An odd row count is refused before anything else, even a pattern
         // without background.
         Refused{"OddRows", {"000", "000", "000"}, false, Icon::Exclamation, "aantal toeren is oneven!"},
-        Refused{"NoBackground", {"0400", "0400"}, false, Icon::Stop,
+        Refused{"NoBackground",
+                {"0400", "0400"},
+                false,
+                Icon::Stop,
                 "Patroon bevat geen achtergrondkleur\r(geen hoofddraad)"},
-        Refused{"NoContrast", {"FFF", "FFF"}, false, Icon::Stop,
+        Refused{"NoContrast",
+                {"FFF", "FFF"},
+                false,
+                Icon::Stop,
                 "Patroon bevat geen voorgrondkleur\r(geen kontrastdraad)"},
         // Rows 1-2 red, row 3 blue, row 4 green.
-        Refused{"EvenRowOtherContrast", {"F2F", "F1F", "4FF", "4FF"}, false, Icon::Stop,
+        Refused{"EvenRowOtherContrast",
+                {"F2F", "F1F", "4FF", "4FF"},
+                false,
+                Icon::Stop,
                 "Even Toer 4 heeft niet dezelfde\rkleur als oneven toer 3."},
         // The even row may be background where the odd row is not, but no
         // other contrast: the first such pair is named.
-        Refused{"FirstEvenRowNamed", {"FF2", "1FF", "F2F", "1FF", "4FF", "4FF"}, false, Icon::Stop,
+        Refused{"FirstEvenRowNamed",
+                {"FF2", "1FF", "F2F", "1FF", "4FF", "4FF"},
+                false,
+                Icon::Stop,
                 "Even Toer 4 heeft niet dezelfde\rkleur als oneven toer 3."},
         // Row 1 holds two contrast colours; row 2 differs from it.
-        Refused{"MultiPairDiffers", {"F14F", "F41F"}, false, Icon::Stop,
+        Refused{"MultiPairDiffers",
+                {"F14F", "F41F"},
+                false,
+                Icon::Stop,
                 "Toeren zijn meerkleurig en even Toer 2\ris niet gelijk aan oneven toer 1."},
-        Refused{"MultiPairDiffersHigherUp", {"F14F", "F14F", "F1FF", "FF1F", "141F", "141F"}, false,
-                Icon::Stop, "Toeren zijn meerkleurig en even Toer 4\ris niet gelijk aan oneven toer 3."},
-        Refused{"MultiFiveColours", {"F1245", "F1245"}, false, Icon::Stop,
+        Refused{"MultiPairDiffersHigherUp",
+                {"F14F", "F14F", "F1FF", "FF1F", "141F", "141F"},
+                false,
+                Icon::Stop,
+                "Toeren zijn meerkleurig en even Toer 4\ris niet gelijk aan oneven toer 3."},
+        Refused{"MultiFiveColours",
+                {"F1245", "F1245"},
+                false,
+                Icon::Stop,
                 "Toeren zijn meerkleurig, en aantal\rkleuren is groter dan 4."},
         // 200 rows of three colours are 600 passes.
         Refused{"MultiOver400Passes", repeat({"F14F"}, 200), false, Icon::Stop,
@@ -75,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "omdat het aantal toeren dan boven de 400 komt."},
         // Main yarn and 8 contrast yarns, one per pair.
         Refused{"NineColoursInSingleColourRows",
-                {"1FF", "1FF", "2FF", "2FF", "3FF", "3FF", "4FF", "4FF", "5FF", "5FF", "6FF", "6FF", "7FF", "7FF",
-                 "8FF", "8FF"},
-                false, Icon::Stop, "Aantal kleuren is groter dan 8"}),
+                {"1FF", "1FF", "2FF", "2FF", "3FF", "3FF", "4FF", "4FF", "5FF", "5FF", "6FF", "6FF", "7FF",
+                 "7FF", "8FF", "8FF"},
+                false,
+                Icon::Stop,
+                "Aantal kleuren is groter dan 8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckForSendFile, AcceptedPatternsAndWhatTheCheckFound) {
@@ -94,7 +118,9 @@ TEST(CheckForSendFile, AcceptedPatternsAndWhatTheCheckFound) {
         {"EvenRowBackground", {"FF", "4F", "FF", "4F"}, false, 2, 4},
         {"EightColours",
          {"1FF", "1FF", "2FF", "2FF", "3FF", "3FF", "4FF", "4FF", "5FF", "5FF", "6FF", "6FF", "7FF", "7FF"},
-         false, 8, 14},
+         false,
+         8,
+         14},
         {"MultiFourColours", {"F124", "F124"}, true, 4, 8},
         // 100 rows of four colours are exactly 400 passes.
         {"MultiExactly400Passes", repeat({"F124"}, 100), true, 4, 400},

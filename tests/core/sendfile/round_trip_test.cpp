@@ -21,7 +21,7 @@ enum class Kind { TwoColours, ColourChanger, ColourPasses };
 // Answers every yarn question with a colour of its own, never the
 // background of the picture being read.
 class YarnDialogs : public ScriptedDialogs {
-public:
+  public:
     Rgb pictureBackground = 0;
     Rgb Palet(const PaletRequest& request) override {
         paletRequests.push_back(request);
@@ -43,16 +43,19 @@ struct RandomPattern {
 // Colours for a pattern: the background and `n` contrast colours, distinct.
 std::vector<Rgb> pickColours(std::mt19937& rng, int n) {
     std::vector<int> idx(16);
-    for (int i = 0; i < 16; ++i) idx[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < 16; ++i)
+        idx[static_cast<std::size_t>(i)] = i;
     std::shuffle(idx.begin(), idx.end(), rng);
     std::vector<Rgb> out;
-    for (int i = 0; i <= n; ++i) out.push_back(PaletteColor(idx[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= n; ++i)
+        out.push_back(PaletteColor(idx[static_cast<std::size_t>(i)]));
     return out;
 }
 
 RandomPattern makePattern(std::mt19937& rng, Kind kind) {
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int width = uniform(0, 9) == 0 ? uniform(150, 200) : uniform(kind == Kind::ColourPasses ? 3 : 1, 24);
+    const int width =
+        uniform(0, 9) == 0 ? uniform(150, 200) : uniform(kind == Kind::ColourPasses ? 3 : 1, 24);
     RandomPattern p;
     if (kind == Kind::ColourPasses) {
         const auto colours = pickColours(rng, uniform(2, 3));
@@ -62,7 +65,8 @@ RandomPattern makePattern(std::mt19937& rng, Kind kind) {
         p.grid = PatternGrid(width, 2 * pairs, p.back);
         for (int pair = 0; pair < pairs; ++pair)
             for (int x = 0; x < width; ++x) {
-                const Rgb c = colours[static_cast<std::size_t>(uniform(0, static_cast<int>(colours.size()) - 1))];
+                const Rgb c =
+                    colours[static_cast<std::size_t>(uniform(0, static_cast<int>(colours.size()) - 1))];
                 p.grid.set(x, 2 * pair, c);
                 p.grid.set(x, 2 * pair + 1, c);
             }
@@ -89,7 +93,8 @@ RandomPattern makePattern(std::mt19937& rng, Kind kind) {
     p.grid.set(width - 1, p.grid.height() - 1, p.back);
     p.grid.set(width - 1, p.grid.height() - 2, p.back);
     bool contrast = false;
-    for (Rgb c : p.grid.pixels()) contrast = contrast || c != p.back;
+    for (Rgb c : p.grid.pixels())
+        contrast = contrast || c != p.back;
     if (!contrast) p.grid = PatternGrid(0, 0); // too plain: dropped by the caller
     return p;
 }
@@ -106,7 +111,8 @@ RandomPattern makePattern(std::mt19937& rng, Kind kind) {
             const auto f = forward.emplace(ca, cb).first;
             const auto r = backward.emplace(cb, ca).first;
             if (f->second != cb || r->second != ca)
-                return ::testing::AssertionFailure() << "stitch " << x << " of picture row " << y << " differs";
+                return ::testing::AssertionFailure()
+                       << "stitch " << x << " of picture row " << y << " differs";
         }
     return ::testing::AssertionSuccess();
 }
@@ -137,7 +143,9 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         pat.PatLoaded = true;
         const bool passes = analyseForSendFile(p.grid, p.back).MultiColourRows;
         ASSERT_EQ(passes, kind == Kind::ColourPasses);
-        if (passes) prompter.expect({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
+        if (passes)
+            prompter.expect(
+                {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
         cmd.IDM_PAT_ToVB_Click();
         prompter.verifyDone();
         ASSERT_EQ(pat.SourcePatNo, 901) << "placed";

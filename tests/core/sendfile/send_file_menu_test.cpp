@@ -10,7 +10,9 @@
 namespace lorvan::test {
 namespace {
 
-std::vector<std::uint8_t> bytesOf(const MemImage& image) { return {image.bytes().begin(), image.bytes().end()}; }
+std::vector<std::uint8_t> bytesOf(const MemImage& image) {
+    return {image.bytes().begin(), image.bytes().end()};
+}
 
 // An image with one pattern, 901, placed from the pattern on screen.
 void withOnePattern(Harness& h) {
@@ -172,8 +174,8 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
 }
 
 TEST(SendFileMenu, AFileOfAnyOtherLengthIsNoSendFile) {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32769},
-                                   std::size_t{65536}}) {
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32769}, std::size_t{65536}}) {
         Harness h;
         withOnePattern(h);
         h.g.sendFile.SendFileChanged = false;

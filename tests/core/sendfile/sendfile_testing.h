@@ -32,7 +32,8 @@ inline std::vector<int> parseHex(const std::string& text) {
     std::vector<int> out;
     std::istringstream in(text);
     std::string word;
-    while (in >> word) out.push_back(std::stoi(word, nullptr, 16));
+    while (in >> word)
+        out.push_back(std::stoi(word, nullptr, 16));
     return out;
 }
 
@@ -80,7 +81,7 @@ inline ::testing::AssertionResult sameImage(const MemImage& expected, const MemI
 
 // Whole files in memory; reads and writes can be made to fail.
 class MemoryFiles : public ByteFiles {
-public:
+  public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     bool failWrites = false;
     std::vector<std::string> written; // paths, in order
@@ -93,7 +94,8 @@ public:
         }
         return it->second;
     }
-    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) override {
+    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
+                  std::string& error) override {
         if (failWrites) {
             error = "schijf vol";
             return false;

@@ -84,7 +84,8 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
         h.cmd.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         int count = 0;
-        for (const auto& d : h.dir()) count += d.Stitches > 0;
+        for (const auto& d : h.dir())
+            count += d.Stitches > 0;
         EXPECT_EQ(count, c.patternsAfter);
         if (c.patternsAfter == 1) EXPECT_TRUE(sameImage(before, h.image()));
     }
@@ -108,7 +109,8 @@ TEST(ToSendFile, AFullImageKeepsThePatternLinked) {
     stored901(h, false);
     // Slots 1..97 taken by copies of the entry, so that no number is left.
     for (int slot = 1; slot < 98; ++slot) {
-        for (int i = 0; i < 7; ++i) h.image().SetMemByte(7L * slot + i, h.image().GetMemByte(i));
+        for (int i = 0; i < 7; ++i)
+            h.image().SetMemByte(7L * slot + i, h.image().GetMemByte(i));
         h.image().SetMemByte(7L * slot + 6, bcdByte(slot + 1));
     }
     h.g.sendFile.PatDirectory = ReadDirectory(h.image());
