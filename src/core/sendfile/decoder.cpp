@@ -67,12 +67,17 @@ Rgb decodeBits(const MemImage& image, int memoBase, int stitches, int rows, cons
             const long n = static_cast<long>(r) * N + g;
             const int nibble = (n % 2 == 0) ? image.LowNibble(D - n / 2) : image.HighNibble(D - n / 2);
             if (nibble == 0) continue;
-            const int last = std::min(4, width - 4 * g);
-            for (int b = 0; b < last; ++b) {
-                Rgb& px = row[4 * g + b];
+            const int x0 = 4 * g;
+            if (x0 + 4 <= width) {
                 // A select rather than a branch: the bits of a pattern are
                 // as good as random to the processor.
-                px = (nibble >> b & 1) ? draw : px;
+                row[x0] = (nibble & 1) ? draw : row[x0];
+                row[x0 + 1] = (nibble & 2) ? draw : row[x0 + 1];
+                row[x0 + 2] = (nibble & 4) ? draw : row[x0 + 2];
+                row[x0 + 3] = (nibble & 8) ? draw : row[x0 + 3];
+            } else {
+                for (int x = x0; x < width; ++x)
+                    row[x] = (nibble >> (x - x0) & 1) ? draw : row[x];
             }
         }
     }
