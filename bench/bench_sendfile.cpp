@@ -154,6 +154,8 @@ class NoShell : public ShellServices {
     void SaveUndo() override {}
     bool AskSavePattern() override { return false; }
     void GetContrastColor() override {}
+    void VoorCol_Click() override {}
+    void AchterCol_Click() override {}
     void LayoutEditView(bool) override {}
     void PaintEditPic() override {}
     void showPattern() override {}

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     dialogs.setOwner(&window);
     lorvan::App app(globals, lorvan::AppPorts{prompter, dialogs, pictures, bytes, window, settings});
     window.attach(app);
-    lorvan::ui::wireWindowCommands(app, window, prompter, settings);
+    lorvan::ui::WindowCommands windowCommands(app, window, prompter, settings);
 
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(0, 0);
     const QStringList families = QFontDatabase::families();

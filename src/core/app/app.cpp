@@ -122,6 +122,41 @@ bool App::IDM_Stop_Click() {
     return !cancel;
 }
 
+void App::VoorCol_Click() {
+    auto& p = m_g.pattern;
+    if (m_g.menu.isChecked(MenuId::IDM_VB_Memo)) {
+        m_ports.prompter.beep();
+        inform(m_ports.prompter, texts::kMemoEditingFirstOff);
+        return;
+    }
+    SaveUndo();
+    p.PaletteStart = p.DrawColor;
+    for (;;) {
+        PaletRequest request;
+        request.caption = texts::kChooseDrawColour;
+        request.PaletteChoice = p.DrawColor;
+        request.PaletteStart = p.PaletteStart;
+        request.currentFill = p.DrawColor;
+        p.PaletteChoice = m_ports.dialogs.Palet(request);
+        if (p.PaletteChoice != p.BackColor) break;
+        refuse(m_ports.prompter, texts::kAlreadyBackground);
+    }
+    p.DrawColor = p.PaletteChoice;
+    m_ports.view.refresh();
+}
+
+void App::AchterCol_Click() {
+    if (m_g.menu.isChecked(MenuId::IDM_VB_Memo)) {
+        m_ports.prompter.beep();
+        inform(m_ports.prompter, texts::kMemoEditingFirstOff);
+        return;
+    }
+    SaveUndo();
+    m_document.CheckPattern();
+    m_ports.prompter.setBusy(false);
+    m_ports.view.refresh();
+}
+
 void App::IDM_Pat_Click() {
     SaveUndo();
     auto& menu = m_g.menu;

@@ -67,6 +67,9 @@ public:
     void SaveUndo() override { m_document.SaveUndo(); }
     bool AskSavePattern() override { return m_document.AskSavePattern(); }
     void GetContrastColor() override { m_document.GetContrastColor(); }
+    // The colour boxes at the foot of the tool palette.
+    void VoorCol_Click() override;
+    void AchterCol_Click() override;
     void LayoutEditView(bool resetScroll) override { m_editView.LayoutEditView(resetScroll); }
     void PaintEditPic() override { m_editView.PaintEditPic(); }
     void showPattern() override { m_ports.view.refresh(); }

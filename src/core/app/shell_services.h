@@ -14,11 +14,9 @@ public:
     virtual void GetContrastColor() = 0;
     // The colour boxes: choosing the drawing colour (it ends different from
     // `BackColor`) and the background colour (one that occurs in the pattern).
-    // Taking a pattern out of the send file asks these questions; the shell
-    // overrides both with the tool palette's handlers. Without them the
-    // colours stay as they are.
-    virtual void VoorCol_Click() {}
-    virtual void AchterCol_Click() {}
+    // Taking a pattern out of the send file asks these questions.
+    virtual void VoorCol_Click() = 0;
+    virtual void AchterCol_Click() = 0;
     virtual void LayoutEditView(bool resetScroll) = 0;
     virtual void PaintEditPic() = 0;
     // The 1:1 picture, `Patternlabel` and the colour boxes show the state again.

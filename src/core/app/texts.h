@@ -40,3 +40,10 @@ namespace lorvan::texts {
 inline constexpr const char* kPatternNotSaved = "Het patroon is niet bewaard: ";
 inline constexpr const char* kNoPaletteColours = " bevat geen enkele kleur uit het palet van 16 kleuren";
 } // namespace lorvan::texts
+
+namespace lorvan::texts {
+// The colour boxes of the tool palette.
+inline constexpr const char* kChooseDrawColour = "Kies TekenKleur";
+inline constexpr const char* kAlreadyBackground = "Kleur al gekozen als achtergrond";
+inline constexpr const char* kMemoEditingFirstOff = "Zet eerst Wijzigen Memo uit";
+} // namespace lorvan::texts

@@ -108,6 +108,14 @@ void MainWindow::attach(App& app) {
         m_app->editView().Pattern_MouseDown(x, y);
         refresh();
     };
+    m_tools->onVoorCol = [this] {
+        m_app->VoorCol_Click();
+        refresh();
+    };
+    m_tools->onAchterCol = [this] {
+        m_app->AchterCol_Click();
+        refresh();
+    };
     m_editPic->onMouseMove = [this](int buttons, int x, int y) {
         m_app->EditPic_MouseMove(buttons, x, y);
         refresh();
@@ -306,8 +314,8 @@ void ToolsPalette::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
     // The colour boxes: drawing colour `VoorCol` and background `AchterCol`.
-    const QRect voor(6, 190, 24, 24);
-    const QRect achter(34, 190, 24, 24);
+    const QRect voor = voorColRect();
+    const QRect achter = achterColRect();
     p.fillRect(voor, qcolor(m_g.pattern.DrawColor));
     p.drawRect(voor);
     p.fillRect(achter, qcolor(m_g.pattern.BackColor));
@@ -316,6 +324,14 @@ void ToolsPalette::paintEvent(QPaintEvent*) {
 
 void ToolsPalette::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
+    if (voorColRect().contains(pos)) {
+        if (onVoorCol) onVoorCol();
+        return;
+    }
+    if (achterColRect().contains(pos)) {
+        if (onAchterCol) onAchterCol();
+        return;
+    }
     if (onMouseDown) onMouseDown(e->button() == Qt::RightButton ? 2 : 1, pos.x(), pos.y());
 }
 

@@ -103,6 +103,10 @@ class ToolsPalette : public QWidget {
 public:
     explicit ToolsPalette(const Globals& g, QWidget* parent = nullptr);
     std::function<void(int button, int x, int y)> onMouseDown;
+    std::function<void()> onVoorCol;
+    std::function<void()> onAchterCol;
+    static QRect voorColRect() { return {2, 194, 30, 29}; }
+    static QRect achterColRect() { return {34, 194, 30, 29}; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

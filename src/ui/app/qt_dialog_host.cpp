@@ -88,7 +88,7 @@ FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
 
 PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {
 #ifdef LORVAN_HAVE_PATTERNS_FORM
-    return runPatternsForm(m_owner, request);
+    return runPatternsForm(m_owner, request, &m_prompter);
 #else
     (void)request;
     return {};

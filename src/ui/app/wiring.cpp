@@ -1,15 +1,16 @@
 #include "ui/app/wiring.h"
 
 #include "ui/app/main_window.h"
-#include "ui/app/qt_prompter.h"
+#include "ui/link/transfer_controller.h"
 
 namespace lorvan::ui {
 
-void wireWindowCommands(App& app, MainWindow& window, QtPrompter& prompter, SettingsStore& settings) {
-    (void)app;
-    (void)window;
-    (void)prompter;
-    (void)settings;
+WindowCommands::WindowCommands(App& app, MainWindow& window, Prompter& prompter, SettingsStore& settings)
+    : m_link(std::make_unique<TransferController>(app.state(), prompter, settings, app.sendFile(), &window)) {
+    app.setHandler(MenuId::IDM_VB_ToKH, [this] { m_link->IDM_VB_ToKH_Click(); });
+    app.setHandler(MenuId::IDM_Vb_FromKH, [this] { m_link->IDM_Vb_FromKH_Click(); });
 }
+
+WindowCommands::~WindowCommands() = default;
 
 } // namespace lorvan::ui

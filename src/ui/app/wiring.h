@@ -1,15 +1,27 @@
 #pragma once
-// Commands that the window layer runs itself (the machine link's transfer
-// window, windows of later subsystems) are added to the application's
-// handler table here.
+// Commands that the window layer runs itself, added to the application's
+// handler table: the transfers to and from the knitting machine, which run
+// with their own window and the serial port's events.
+#include <memory>
+
 #include "app/app.h"
+#include "ports/prompter.h"
 #include "ports/settings_store.h"
 
 namespace lorvan::ui {
 
 class MainWindow;
-class QtPrompter;
+class TransferController;
 
-void wireWindowCommands(App& app, MainWindow& window, QtPrompter& prompter, SettingsStore& settings);
+class WindowCommands {
+public:
+    WindowCommands(App& app, MainWindow& window, Prompter& prompter, SettingsStore& settings);
+    ~WindowCommands();
+
+    TransferController& link() { return *m_link; }
+
+private:
+    std::unique_ptr<TransferController> m_link;
+};
 
 } // namespace lorvan::ui

@@ -199,3 +199,41 @@ TEST_F(AppFixture, UndoSnapshotOnlyWithAPattern) {
 }
 
 } // namespace lorvan::test
+
+namespace lorvan::test {
+
+TEST_F(AppFixture, DrawingColourCannotBeTheBackground) {
+    start();
+    newPattern(4, 2, 15);
+    dialogs.paletResults = {PaletteColor(15), PaletteColor(4)};
+    prompter.expectRefusal("Kleur al gekozen als achtergrond");
+    app.VoorCol_Click();
+    EXPECT_EQ(g.pattern.DrawColor, PaletteColor(4));
+    EXPECT_EQ(dialogs.paletRequests.back().caption, "Kies TekenKleur");
+    EXPECT_EQ(dialogs.paletRequests.back().PaletteChoice, PaletteColor(0)); // opens again on the old colour
+}
+
+TEST_F(AppFixture, ColourBoxesRefuseWhileMemoEditing) {
+    start();
+    newPattern(4, 2, 15);
+    g.menu.check(MenuId::IDM_VB_Memo, true);
+    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
+    prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
+    app.VoorCol_Click();
+    app.AchterCol_Click();
+    EXPECT_EQ(prompter.beeps, 2);
+    EXPECT_NE(g.pattern.EditBak, g.pattern.Pattern); // not even the undo copy changes
+}
+
+TEST_F(AppFixture, BackgroundBoxAsksUntilTheColourOccurs) {
+    start();
+    newPattern(4, 2, 15);
+    dialogs.paletResults = {PaletteColor(4), PaletteColor(15)};
+    prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
+    app.AchterCol_Click();
+    EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
+    EXPECT_FALSE(prompter.busy);
+}
+
+} // namespace lorvan::test
