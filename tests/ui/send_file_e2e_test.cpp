@@ -1,0 +1,148 @@
+// The send file as a knitter uses it from the main window: a pattern is
+// placed into the memory image, the image is saved as a send file, a new
+// image is started, the file is opened again and the pattern taken out of it
+// through the "Kies Patroonnummer" window and the colour questions. Real
+// windows, real files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app.h"
+#include "modal_script.h"
+#include "platform/qt_file_system.h"
+#include "platform/qt_files.h"
+#include "support/fakes.h"
+#include "ui/app/edit_pic.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialog_host.h"
+#include "ui/app/qt_prompter.h"
+#include "ui/pattern/file_form_dialog.h"
+#include "ui/pattern/palet_dialog.h"
+#include "ui/sendfile/patterns_form.h"
+
+namespace lorvan::test {
+
+class SendFileEndToEnd : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Globals g;
+    MemorySettings settings;
+    QtPictureFiles pictures;
+    QtByteFiles bytes;
+    QtFileSystem files;
+    ui::QtPrompter prompter;
+    std::unique_ptr<ui::QtDialogHost> dialogs;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<App> app;
+
+    void SetUp() override {
+        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
+        window = std::make_unique<ui::MainWindow>(g);
+        prompter.setOwner(window.get());
+        dialogs->setOwner(window.get());
+        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
+        window->attach(*app);
+        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        g.sendFile.SendFileChanged = false;
+    }
+    void choose(MenuId menu, MenuId item) {
+        Q_EMIT window->menu(menu)->aboutToShow();
+        ASSERT_TRUE(window->action(item)->isEnabled()) << menuItem(item).name;
+        window->action(item)->trigger();
+    }
+    static void typeAndOk(QWidget* w, const QString& name) {
+        auto* d = qobject_cast<ui::FileFormDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->nameBox()->selectAll();
+        QTest::keyClicks(d->nameBox(), name);
+        d->okButton()->click();
+    }
+    static void colour(QWidget* w, int index) {
+        auto* palet = qobject_cast<ui::PaletDialog*>(w);
+        ASSERT_TRUE(palet) << w->metaObject()->className();
+        palet->Col_Click(index);
+        palet->OKBut_Click();
+    }
+};
+
+TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
+    // A 24 x 60 two-colour pattern: white background, red stripes.
+    g.pattern.Pattern = PatternGrid(24, 60, PaletteColor(15));
+    for (int y = 0; y < 60; y += 3)
+        for (int x = y % 24; x < 24; x += 5) g.pattern.Pattern.set(x, y, PaletteColor(4));
+    g.pattern.PatWidth = 24;
+    g.pattern.PatHeight = 60;
+    g.pattern.PatLoaded = true;
+    g.pattern.BackColor = PaletteColor(15);
+    g.pattern.DrawColor = PaletteColor(4);
+    const PatternGrid original = g.pattern.Pattern;
+
+    QStringList unexpected;
+    choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
+    EXPECT_EQ(g.sendFile.PatDirectory[0].Number, 901);
+    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    EXPECT_EQ(g.pattern.SourcePatNo, 901);
+    EXPECT_TRUE(g.sendFile.SendFileChanged);
+
+    ModalScript save;
+    save.then([](QWidget* w) { typeAndOk(w, "breiwerk"); });
+    choose(MenuId::IDM_VB, MenuId::IDM_VB_SaveAs);
+    ASSERT_TRUE(save.done());
+    QFile file(dir.filePath("breiwerk.BVB"));
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.size(), 32768);
+    EXPECT_FALSE(g.sendFile.SendFileChanged);
+
+    choose(MenuId::IDM_VB, MenuId::IDM_VB_New);
+    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 0);
+
+    ModalScript open;
+    open.then([](QWidget* w) { typeAndOk(w, "BREIWERK"); });
+    choose(MenuId::IDM_VB, MenuId::IDM_VB_Open);
+    ASSERT_TRUE(open.done());
+    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+
+    // Take it out: the pattern chooser, then the colours it asks for.
+    g.pattern.Pattern.fill(PaletteColor(0));
+    ModalScript takeOut;
+    takeOut
+        .then([](QWidget* w) {
+            auto* form = qobject_cast<ui::PatternsForm*>(w);
+            ASSERT_TRUE(form) << w->metaObject()->className();
+            ASSERT_EQ(form->list()->count(), 1);
+            form->list()->setCurrentRow(0);
+            form->okButton()->click();
+        })
+        .then([&](QWidget* w) {
+            if (qobject_cast<ui::PaletDialog*>(w)) return colour(w, 15);
+            if (auto* box = qobject_cast<QMessageBox*>(w)) unexpected << box->text();
+        })
+        .then([&](QWidget* w) {
+            if (qobject_cast<ui::PaletDialog*>(w)) return colour(w, 4);
+            if (auto* box = qobject_cast<QMessageBox*>(w)) unexpected << box->text();
+        })
+        .then([&](QWidget* w) {
+            if (qobject_cast<ui::PaletDialog*>(w)) return colour(w, 15);
+            if (auto* box = qobject_cast<QMessageBox*>(w)) unexpected << box->text();
+        });
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_FromVB);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
+    EXPECT_EQ(g.pattern.Pattern.toAscii(), original.toAscii());
+    EXPECT_EQ(g.pattern.SourcePatNo, 901);
+    EXPECT_TRUE(window->editPic()->isVisible());
+}
+
+} // namespace lorvan::test
