@@ -1,0 +1,155 @@
+// The whole road of a pattern, as a knitter takes it from the main window:
+// a pattern file opened through the file chooser, placed into the memory
+// image, sent to the knitting machine over a serial line (a pseudo-terminal
+// with the machine simulator at the other end), and the machine's memory
+// received back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/app.h"
+#include "modal_script.h"
+#include "platform/qt_file_system.h"
+#include "platform/qt_files.h"
+#include "support/fakes.h"
+#include "support/machine_simulator.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialog_host.h"
+#include "ui/app/qt_prompter.h"
+#include "ui/app/wiring.h"
+#include "ui/link/rec_form.h"
+#include "ui/pattern/file_form_dialog.h"
+#include "ui/pattern/palet_dialog.h"
+
+namespace lorvan::test {
+
+class MachineRoad : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Globals g;
+    MemorySettings settings;
+    QtPictureFiles pictures;
+    QtByteFiles bytes;
+    QtFileSystem files;
+    ui::QtPrompter prompter;
+    std::unique_ptr<ui::QtDialogHost> dialogs;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<App> app;
+    std::unique_ptr<ui::WindowCommands> commands;
+    std::unique_ptr<MachineSimulator> machine;
+    QTimer knitter;
+
+    void SetUp() override {
+        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
+        window = std::make_unique<ui::MainWindow>(g);
+        prompter.setOwner(window.get());
+        dialogs->setOwner(window.get());
+        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
+        window->attach(*app);
+        commands = std::make_unique<ui::WindowCommands>(*app, *window, prompter, settings);
+        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The knitter selects the machine function once the transfer window asks for it.
+        QObject::connect(&knitter, &QTimer::timeout, [this] {
+            if (!machine || selected) return;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* form = qobject_cast<ui::RecForm*>(w);
+                if (form && form->isVisible() && form->label1()->text().startsWith("Kies funktie")) {
+                    selected = true;
+                    machine->selectFunction();
+                }
+            }
+        });
+        knitter.start(10);
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        g.sendFile.SendFileChanged = false;
+    }
+    void useMachine(MachineScript script) {
+        machine = std::make_unique<MachineSimulator>(std::move(script));
+        settings.textValues["Com2Device"] = machine->devicePath();
+        g.shell.settings.ComPort = 2;
+        selected = false;
+    }
+    void choose(MenuId menu, MenuId item) {
+        Q_EMIT window->menu(menu)->aboutToShow();
+        ASSERT_TRUE(window->action(item)->isEnabled()) << menuItem(item).name;
+        window->action(item)->trigger();
+    }
+    static void okBox(QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_TRUE(box) << w->metaObject()->className();
+        box->button(QMessageBox::Ok)->click();
+    }
+    bool selected = false;
+};
+
+TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
+    PatternGrid picture(24, 60, PaletteColor(15));
+    for (int y = 0; y < 60; ++y) picture.set((y * 5) % 24, y, PaletteColor(1));
+    std::string error;
+    ASSERT_TRUE(pictures.save(dir.filePath("golf.bpt").toStdString(), picture, error));
+
+    ModalScript open;
+    open.then([](QWidget* w) {
+            auto* d = qobject_cast<ui::FileFormDialog*>(w);
+            ASSERT_TRUE(d);
+            d->nameBox()->selectAll();
+            QTest::keyClicks(d->nameBox(), "golf");
+            d->okButton()->click();
+        })
+        .then([](QWidget* w) {
+            auto* palet = qobject_cast<ui::PaletDialog*>(w);
+            ASSERT_TRUE(palet);
+            palet->Col_Click(15);
+            palet->OKBut_Click();
+        });
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
+    ASSERT_TRUE(open.done());
+    EXPECT_EQ(g.pattern.label, "GOLF.BPT ( 24 x 60 )");
+
+    choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
+    ASSERT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+
+    // To the machine: function 551.
+    MachineScript load;
+    load.function = MachineScript::Function::Load551;
+    useMachine(load);
+    ModalScript cable;
+    cable.then(okBox);
+    choose(MenuId::IDM_VB, MenuId::IDM_VB_ToKH);
+    ASSERT_TRUE(machine->waitUntilOver(5000));
+    for (const auto& p : machine->problems()) ADD_FAILURE() << "machine: " << p;
+    ASSERT_TRUE(machine->complete());
+    EXPECT_TRUE(machine->loaded() == g.sendFile.memImage.bytes());
+
+    // Back from the machine: function 552 with a memory of its own.
+    MachineMemory memory = machine->loaded();
+    memory[0x7FFE] = 0x00;
+    memory[0x7FFF] = 0x99; // something the program did not send
+    MachineScript save;
+    save.function = MachineScript::Function::Save552;
+    save.memory = memory;
+    useMachine(save);
+    ModalScript cable2;
+    cable2.then(okBox);
+    g.sendFile.SendFileChanged = false;
+    choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
+    ASSERT_TRUE(machine->waitUntilOver(5000));
+    for (const auto& p : machine->problems()) ADD_FAILURE() << "machine: " << p;
+    EXPECT_TRUE(g.sendFile.memImage.bytes() == memory);
+    EXPECT_TRUE(g.sendFile.SendFileChanged);
+    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    EXPECT_EQ(g.pattern.SourcePatNo, 0); // the pattern on screen no longer belongs to the image
+}
+
+} // namespace lorvan::test
