@@ -370,14 +370,14 @@ int runExtract(const Args& a, std::ostream& out, std::ostream& err) {
     if (drawing == background) throw UsageError("--colour: " + std::string(texts::kColourIsBackground));
     std::map<int, Rgb> yarns;
     if (a.has("--yarn"))
-        for (const auto& spec : a.options.at("--yarn")) {
-            const auto eq = spec.find('=');
-            if (eq == std::string::npos) throw UsageError("--yarn wants DIGIT=COLOUR, not '" + spec + "'");
-            const std::string digit = spec.substr(0, eq);
+        for (const auto& given : a.options.at("--yarn")) {
+            const auto eq = given.find('=');
+            if (eq == std::string::npos) throw UsageError("--yarn wants DIGIT=COLOUR, not '" + given + "'");
+            const std::string digit = given.substr(0, eq);
             if (digit.empty() || digit.size() > 2 || !std::all_of(digit.begin(), digit.end(), ::isdigit) ||
                 std::stoi(digit) < 1 || std::stoi(digit) > 15)
                 throw UsageError("--yarn: '" + digit + "' is no yarn digit (1..15)");
-            yarns[std::stoi(digit)] = PaletteColor(parseColour(spec.substr(eq + 1), "--yarn " + digit));
+            yarns[std::stoi(digit)] = PaletteColor(parseColour(given.substr(eq + 1), "--yarn " + digit));
         }
 
     Session s(err);
