@@ -31,7 +31,10 @@ void EditView::HideEditView() {
 void EditView::ShowEditView() {
     auto& v = m_g.view;
     v.editVisible = true;
-    m_g.sendFile.MemoLabelVisible = m_g.menu.isChecked(MenuId::IDM_Memo) && m_g.pattern.SourcePatNo > 0;
+    // The memo label also stays while its digits are being edited.
+    m_g.sendFile.MemoLabelVisible =
+        (m_g.menu.isChecked(MenuId::IDM_Memo) || m_g.menu.isChecked(MenuId::IDM_VB_Memo)) &&
+        m_g.pattern.SourcePatNo > 0;
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;
