@@ -47,3 +47,9 @@ inline constexpr const char* kChooseDrawColour = "Kies TekenKleur";
 inline constexpr const char* kAlreadyBackground = "Kleur al gekozen als achtergrond";
 inline constexpr const char* kMemoEditingFirstOff = "Zet eerst Wijzigen Memo uit";
 } // namespace lorvan::texts
+
+namespace lorvan::texts {
+// The gauge window.
+inline constexpr const char* kGaugeStitchesZero = "Aantal steken mag niet 0 zijn!";
+inline constexpr const char* kGaugeRowsZero = "Aantal toeren mag niet 0 zijn!";
+} // namespace lorvan::texts

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
 #include "ui/app/number_box.h"
@@ -86,12 +87,12 @@ void XYFactDialog::okClicked() {
     const int s = leadingNumber(ss(m_steken->text()));
     const int r = leadingNumber(ss(m_toeren->text()));
     if (s == 0) {
-        warn(m_prompter, "Aantal steken mag niet 0 zijn!");
+        warn(m_prompter, texts::kGaugeStitchesZero);
         m_steken->setFocus();
         return;
     }
     if (r == 0) {
-        if (m_toerenBox->focusCount() > 0) warn(m_prompter, "Aantal toeren mag niet 0 zijn!");
+        if (m_toerenBox->focusCount() > 0) warn(m_prompter, texts::kGaugeRowsZero);
         m_toeren->setFocus();
         return;
     }
