@@ -1,17 +1,12 @@
 #include "app/pattern_document.h"
 
 #include "app/texts.h"
+#include "common/paths.h"
 #include "common/text_format.h"
 
 namespace lorvan {
 
 std::string PatternDocument::sizeText(int width, int height) { return "(" + Str(width) + " x" + Str(height) + " )"; }
-
-std::string PatternDocument::joinPath(const std::string& dir, const std::string& name) const {
-    if (dir.empty()) return name;
-    if (dir.back() == '/') return dir + name;
-    return dir + "/" + name;
-}
 
 void PatternDocument::SaveUndo() {
     if (!m_g.pattern.PatLoaded) return;

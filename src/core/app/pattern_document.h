@@ -35,7 +35,6 @@ public:
 
 private:
     bool writePattern(const std::string& dir, const std::string& name);
-    std::string joinPath(const std::string& dir, const std::string& name) const;
 
     Globals& m_g;
     Prompter& m_prompter;

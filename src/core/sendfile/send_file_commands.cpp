@@ -25,13 +25,6 @@ bool validSlot(int slot) {
 
 } // namespace
 
-std::string joinPath(const std::string& dir, const std::string& file) {
-    if (dir.empty()) return file;
-    const char last = dir.back();
-    if (last == '/' || last == '\\') return dir + file;
-    return dir + "/" + file;
-}
-
 // --- Shared steps -------------------------------------------------------------
 
 bool SendFileCommands::AskSaveSendFile() {

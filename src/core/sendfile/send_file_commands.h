@@ -11,14 +11,12 @@
 
 #include "app/globals.h"
 #include "app/shell_services.h"
+#include "common/paths.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/prompter.h"
 
 namespace lorvan {
-
-// A file name chosen in the file chooser, inside its directory.
-std::string joinPath(const std::string& dir, const std::string& file);
 
 class SendFileCommands {
   public:
