@@ -15,6 +15,26 @@ QString qpath(const std::string& path) { return QString::fromStdString(path); }
 
 std::string describe(const QFileDevice& f) { return f.errorString().toStdString(); }
 
+// Writes through a temporary file beside `path` that takes its place only
+// when `write` succeeded and everything reached the disk.
+template <class Write>
+bool saveWhole(const std::string& path, std::string& error, Write write) {
+    QSaveFile file(qpath(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = describe(file);
+        return false;
+    }
+    if (!write(file, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = describe(file);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 PatternGrid gridFromImage(const QImage& image) {
@@ -101,22 +121,12 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
     } else {
         image = imageFromGrid(picture);
     }
-    QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = describe(file);
+    return saveWhole(path, error, [&image](QSaveFile& file, std::string& why) {
+        QImageWriter writer(&file, "bmp");
+        if (writer.write(image)) return true;
+        why = writer.errorString().toStdString();
         return false;
-    }
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image)) {
-        error = writer.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = describe(file);
-        return false;
-    }
-    return true;
+    });
 }
 
 std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string& path, std::string& error) {
@@ -134,22 +144,12 @@ std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string&
 }
 
 bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) {
-    QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = describe(file);
+    return saveWhole(path, error, [&data](QSaveFile& file, std::string& why) {
+        const auto size = static_cast<qint64>(data.size());
+        if (file.write(reinterpret_cast<const char*>(data.data()), size) == size) return true;
+        why = describe(file);
         return false;
-    }
-    const auto size = static_cast<qint64>(data.size());
-    if (file.write(reinterpret_cast<const char*>(data.data()), size) != size) {
-        error = describe(file);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = describe(file);
-        return false;
-    }
-    return true;
+    });
 }
 
 } // namespace lorvan
