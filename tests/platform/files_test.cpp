@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "bmp_writer.h"
 #include "platform/qt_files.h"
@@ -106,18 +108,41 @@ TEST(PatternFiles, NotAPictureIsRefused) {
     EXPECT_FALSE(files.load(path.toStdString()).has_value());
 }
 
+// Lowers the largest file this process may write for as long as it lives:
+// a write past it fails as on a full disk, whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     QTemporaryDir dir;
     QtPictureFiles files;
     const std::string path = dir.filePath("keep.bpt").toStdString();
     std::string error;
     ASSERT_TRUE(files.save(path, PatternGrid(4, 4, PaletteColor(2)), error));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(files.save(path, PatternGrid(4, 4, PaletteColor(4)), error));
+    PatternGrid big(200, 400, makeRgb(1, 2, 3)); // 24-bit: far larger than the limit
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(files.save(path, big, error));
+    }
     EXPECT_FALSE(error.empty());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(files.load(path), PatternGrid(4, 4, PaletteColor(2)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bpt"}) << "no temporary file left";
 }
 
 TEST(ByteFiles, WriteIsWholeAndReadGivesItBack) {
