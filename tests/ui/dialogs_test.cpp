@@ -41,7 +41,7 @@ TEST(NewPatWindow, ShowsTheValuesAndChecksOnOk) {
     EXPECT_EQ(prompter.asked.size(), 0u);
 
     d.show();
-    QTest::qWaitForWindowExposed(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     d.toeren()->setFocus();
     QApplication::processEvents();
     EXPECT_GE(d.toerenFocusCount(), 1);
@@ -67,7 +67,7 @@ TEST(PaletWindow, ClicksChooseHerstelReturnsAndOnlyOkCloses) {
     d.setCurrent(PaletteColor(15));
     d.setStart(PaletteColor(15));
     d.show();
-    QTest::qWaitForWindowExposed(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     auto* col4 = d.findChild<ui::ColourBox*>("Col4");
     auto* col9 = d.findChild<ui::ColourBox*>("Col9");
     ASSERT_TRUE(col4 && col9);

@@ -87,7 +87,9 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
         for (const auto& d : h.dir())
             count += d.Stitches > 0;
         EXPECT_EQ(count, c.patternsAfter);
-        if (c.patternsAfter == 1) EXPECT_TRUE(sameImage(before, h.image()));
+        if (c.patternsAfter == 1) {
+            EXPECT_TRUE(sameImage(before, h.image()));
+        }
     }
 }
 
