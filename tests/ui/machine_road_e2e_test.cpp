@@ -5,24 +5,15 @@
 // received back.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app.h"
 #include "modal_script.h"
-#include "platform/qt_file_system.h"
-#include "platform/qt_files.h"
-#include "support/fakes.h"
+#include "real_app_fixture.h"
 #include "support/machine_simulator.h"
-#include "ui/app/main_window.h"
-#include "ui/app/qt_dialog_host.h"
-#include "ui/app/qt_prompter.h"
 #include "ui/app/wiring.h"
 #include "ui/link/rec_form.h"
 #include "ui/pattern/file_form_dialog.h"
@@ -30,33 +21,16 @@
 
 namespace lorvan::test {
 
-class MachineRoad : public ::testing::Test {
+class MachineRoad : public RealAppFixture {
 protected:
-    QTemporaryDir dir;
-    Globals g;
-    MemorySettings settings;
-    QtPictureFiles pictures;
-    QtByteFiles bytes;
-    QtFileSystem files;
-    ui::QtPrompter prompter;
-    std::unique_ptr<ui::QtDialogHost> dialogs;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<App> app;
     std::unique_ptr<ui::WindowCommands> commands;
     std::unique_ptr<MachineSimulator> machine;
     QTimer knitter;
+    bool selected = false;
 
     void SetUp() override {
-        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
-        window = std::make_unique<ui::MainWindow>(g);
-        prompter.setOwner(window.get());
-        dialogs->setOwner(window.get());
-        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
-        window->attach(*app);
+        RealAppFixture::SetUp();
         commands = std::make_unique<ui::WindowCommands>(*app, *window, prompter, settings);
-        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // The knitter selects the machine function once the transfer window asks for it.
         QObject::connect(&knitter, &QTimer::timeout, [this] {
             if (!machine || selected) return;
@@ -70,27 +44,17 @@ protected:
         });
         knitter.start(10);
     }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-    }
     void useMachine(MachineScript script) {
         machine = std::make_unique<MachineSimulator>(std::move(script));
         settings.textValues["Com2Device"] = machine->devicePath();
         g.shell.settings.ComPort = 2;
         selected = false;
     }
-    void choose(MenuId menu, MenuId item) {
-        Q_EMIT window->menu(menu)->aboutToShow();
-        ASSERT_TRUE(window->action(item)->isEnabled()) << menuItem(item).name;
-        window->action(item)->trigger();
-    }
     static void okBox(QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_TRUE(box) << w->metaObject()->className();
         box->button(QMessageBox::Ok)->click();
     }
-    bool selected = false;
 };
 
 TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {

@@ -4,58 +4,22 @@
 // directory, real bitmap files.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app.h"
 #include "modal_script.h"
-#include "platform/qt_file_system.h"
-#include "platform/qt_files.h"
-#include "support/fakes.h"
-#include "ui/app/main_window.h"
-#include "ui/app/qt_dialog_host.h"
-#include "ui/app/qt_prompter.h"
+#include "real_app_fixture.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
 
 namespace lorvan::test {
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public RealAppFixture {
 protected:
-    QTemporaryDir dir;
-    Globals g;
-    MemorySettings settings;
-    QtPictureFiles pictures;
-    QtByteFiles bytes;
-    QtFileSystem files;
-    ui::QtPrompter prompter;
-    std::unique_ptr<ui::QtDialogHost> dialogs;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<App> app;
-
-    void SetUp() override {
-        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
-        window = std::make_unique<ui::MainWindow>(g);
-        prompter.setOwner(window.get());
-        dialogs->setOwner(window.get());
-        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
-        window->attach(*app);
-        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-    }
-
     static void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -81,7 +45,7 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
             d->okButton()->click();
         })
         .then([](QWidget* w) { chooseColour(w, 14); });
-    window->action(MenuId::IDM_Pat_New)->trigger();
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_New);
     ASSERT_TRUE(script.done());
     EXPECT_EQ(g.pattern.label, "Naamloos ( 24 x 60 )");
 
@@ -96,8 +60,7 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
         typeInto(d->nameBox(), "Proef");
         d->okButton()->click();
     });
-    Q_EMIT window->menu(MenuId::IDM_Pat)->aboutToShow();
-    window->action(MenuId::IDM_Pat_Save)->trigger();
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Save);
     ASSERT_TRUE(save.done());
     EXPECT_TRUE(QFile::exists(dir.filePath("proef.BPT")));
     EXPECT_EQ(g.pattern.label, "PROEF.BPT  ( 24 x 60 )");
@@ -114,7 +77,7 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
             d->okButton()->click();
         })
         .then([](QWidget* w) { chooseColour(w, 14); });
-    window->action(MenuId::IDM_Pat_Open)->trigger();
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
     EXPECT_EQ(g.pattern.Pattern, saved);
     EXPECT_EQ(g.pattern.label, "PROEF.BPT ( 24 x 60 )");

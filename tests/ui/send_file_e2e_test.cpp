@@ -5,64 +5,25 @@
 // windows, real files.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/app.h"
 #include "modal_script.h"
-#include "platform/qt_file_system.h"
-#include "platform/qt_files.h"
-#include "support/fakes.h"
+#include "real_app_fixture.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
-#include "ui/app/qt_dialog_host.h"
-#include "ui/app/qt_prompter.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/palet_dialog.h"
 #include "ui/sendfile/patterns_form.h"
 
 namespace lorvan::test {
 
-class SendFileEndToEnd : public ::testing::Test {
+class SendFileEndToEnd : public RealAppFixture {
 protected:
-    QTemporaryDir dir;
-    Globals g;
-    MemorySettings settings;
-    QtPictureFiles pictures;
-    QtByteFiles bytes;
-    QtFileSystem files;
-    ui::QtPrompter prompter;
-    std::unique_ptr<ui::QtDialogHost> dialogs;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<App> app;
-
-    void SetUp() override {
-        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
-        window = std::make_unique<ui::MainWindow>(g);
-        prompter.setOwner(window.get());
-        dialogs->setOwner(window.get());
-        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
-        window->attach(*app);
-        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-    }
-    void choose(MenuId menu, MenuId item) {
-        Q_EMIT window->menu(menu)->aboutToShow();
-        ASSERT_TRUE(window->action(item)->isEnabled()) << menuItem(item).name;
-        window->action(item)->trigger();
-    }
     static void typeAndOk(QWidget* w, const QString& name) {
         auto* d = qobject_cast<ui::FileFormDialog*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
