@@ -99,6 +99,19 @@ void addAction(std::vector<Entry>& log, const DialogueAction& a) {
     }
 }
 
+// What the program is to do for one line of a transcript that is not the
+// machine's.
+void addExpected(std::vector<Entry>& log, const TranscriptItem& it) {
+    switch (it.kind) {
+    case TranscriptItem::Kind::Machine: return;
+    case TranscriptItem::Kind::Write: addWrite(log, it.bytes); return;
+    case TranscriptItem::Kind::Instruction: addAction(log, {DialogueAction::Kind::Instruction, {}, it.text, 0}); return;
+    case TranscriptItem::Kind::Pause: addAction(log, {DialogueAction::Kind::Pause, {}, {}, it.value}); return;
+    case TranscriptItem::Kind::Progress: addAction(log, {DialogueAction::Kind::Progress, {}, {}, it.value}); return;
+    case TranscriptItem::Kind::Done: addAction(log, {DialogueAction::Kind::Done, {}, {}, 0}); return;
+    }
+}
+
 std::vector<std::string> render(const std::vector<Entry>& log) {
     std::vector<std::string> lines;
     for (const auto& e : log) {
@@ -277,34 +290,12 @@ std::string runTranscript(DiskDriveDialogue& dialogue, const std::vector<Transcr
                 all.insert(all.end(), it.bytes.begin(), it.bytes.end());
         }
         feed(all.data(), all.size());
-        for (const auto& it : items) {
-            DialogueAction a;
-            switch (it.kind) {
-            case TranscriptItem::Kind::Machine:
-                continue;
-            case TranscriptItem::Kind::Write:
-                addWrite(want, it.bytes);
-                continue;
-            case TranscriptItem::Kind::Instruction:
-                a = {DialogueAction::Kind::Instruction, {}, it.text, 0};
-                break;
-            case TranscriptItem::Kind::Pause:
-                a = {DialogueAction::Kind::Pause, {}, {}, it.value};
-                break;
-            case TranscriptItem::Kind::Progress:
-                a = {DialogueAction::Kind::Progress, {}, {}, it.value};
-                break;
-            case TranscriptItem::Kind::Done:
-                a = {DialogueAction::Kind::Done, {}, {}, 0};
-                break;
-            }
-            addAction(want, a);
-        }
+        for (const auto& it : items)
+            if (it.kind != TranscriptItem::Kind::Machine) addExpected(want, it);
         return diff(render(want), render(got));
     }
 
     for (const auto& it : items) {
-        DialogueAction a;
         switch (it.kind) {
         case TranscriptItem::Kind::Machine:
             want.push_back({"M", it.bytes});
@@ -315,23 +306,10 @@ std::string runTranscript(DiskDriveDialogue& dialogue, const std::vector<Transcr
             else
                 feed(it.bytes.data(), it.bytes.size());
             continue;
-        case TranscriptItem::Kind::Write:
-            addWrite(want, it.bytes);
+        default:
+            addExpected(want, it);
             continue;
-        case TranscriptItem::Kind::Instruction:
-            a = {DialogueAction::Kind::Instruction, {}, it.text, 0};
-            break;
-        case TranscriptItem::Kind::Pause:
-            a = {DialogueAction::Kind::Pause, {}, {}, it.value};
-            break;
-        case TranscriptItem::Kind::Progress:
-            a = {DialogueAction::Kind::Progress, {}, {}, it.value};
-            break;
-        case TranscriptItem::Kind::Done:
-            a = {DialogueAction::Kind::Done, {}, {}, 0};
-            break;
         }
-        addAction(want, a);
     }
     return diff(render(want), render(got));
 }
