@@ -287,6 +287,20 @@ void MachineSimulator::handshake(const std::string& finalCommand) {
     }
 }
 
+void MachineSimulator::faultBeforeSector(int b, unsigned noiseSeed) {
+    // A machine gone silent, or one that sends noise in place of the
+    // sector's command, ends its side here.
+    if (b == m_script.silentFromBlock) {
+        finish(State::Silent);
+        throw Stop{};
+    }
+    if (b == m_script.randomCommandInBlock) {
+        send(noise(40, noiseSeed));
+        finish(State::Silent);
+        throw Stop{};
+    }
+}
+
 void MachineSimulator::play552() {
     // The machine saves its memory: it wakes the drive, shakes hands, then
     // writes 32 sectors, each announced by two commands and a record.
@@ -298,15 +312,7 @@ void MachineSimulator::play552() {
     for (int b = 0; b < 32; ++b) {
         const std::string sector = std::to_string(b);
         expectStatus("before sector " + sector);
-        if (b == m_script.silentFromBlock) {
-            finish(State::Silent);
-            throw Stop{};
-        }
-        if (b == m_script.randomCommandInBlock) {
-            send(noise(40, 99));
-            finish(State::Silent);
-            throw Stop{};
-        }
+        faultBeforeSector(b, 99);
         send("A" + sector + "\r");
         expectStatus("after the command of sector " + sector);
         std::vector<std::uint8_t> record(12, 0);
@@ -339,15 +345,7 @@ void MachineSimulator::play551() {
     for (int b = 0; b < 32; ++b) {
         const std::string sector = std::to_string(b);
         expectStatus("before sector " + sector);
-        if (b == m_script.silentFromBlock) {
-            finish(State::Silent);
-            throw Stop{};
-        }
-        if (b == m_script.randomCommandInBlock) {
-            send(noise(40, 77));
-            finish(State::Silent);
-            throw Stop{};
-        }
+        faultBeforeSector(b, 77);
         send("R" + sector + "\r");
         if (b == m_script.hangUpInBlock) {
             (void)receive(500, "the first half of sector " + sector);

@@ -89,6 +89,7 @@ class MachineSimulator {
     void play552();
     void play551();
     void handshake(const std::string& finalCommand);
+    void faultBeforeSector(int block, unsigned noiseSeed);
     void send(const std::vector<std::uint8_t>& bytes);
     void send(const std::string& text) { send(std::vector<std::uint8_t>(text.begin(), text.end())); }
     std::vector<std::uint8_t> receive(std::size_t n, const std::string& what);
