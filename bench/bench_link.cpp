@@ -14,7 +14,7 @@
 #include <ctime>
 
 #include "link/comm_port.h"
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "support/machine_simulator.h"

@@ -17,10 +17,10 @@
 #include <unistd.h>
 #endif
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "cli/cli.h"
 #include "link/comm_port.h"
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
 #include "platform/serial/qt_serial_line.h"

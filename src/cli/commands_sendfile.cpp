@@ -11,9 +11,12 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/shell_services.h"
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "cli/cli.h"
 #include "common/text_format.h"
 #include "platform/qt_files.h"
@@ -22,7 +25,7 @@
 #include "sendfile/decoder.h"
 #include "sendfile/memo.h"
 #include "sendfile/patterns_list.h"
-#include "sendfile/send_file_commands.h"
+#include "app/send_file_commands.h"
 #include "sendfile/texts.h"
 
 namespace lorvan::cli {

@@ -1,6 +1,6 @@
 #include "bmp_writer.h"
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "support/machine_simulator.h"

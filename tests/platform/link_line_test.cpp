@@ -69,9 +69,9 @@ void pumpUntil(const std::function<bool()>& done, int ms = 3000) {
 TEST(QtSerialLine, OpensAPseudoTerminalAndCarriesBytesBothWays) {
     Pty pty;
     QtSerialLine line;
-    LinkState link;
+    Dcb dcb;
     ScriptedPrompter prompter; // no message at all
-    ASSERT_EQ(OpenComPort(line, link, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
     ASSERT_TRUE(line.isOpen());
 
     Collector rx;
@@ -150,11 +150,11 @@ TEST(QtSerialLine, APortThatCannotBeOpenedSaysWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QtSerialLine line;
-        LinkState link;
+        Dcb dcb;
         ScriptedPrompter prompter;
         prompter.expectWarning("CreateFile  " + std::to_string(c.erc));
         LineStatus problem;
-        EXPECT_EQ(OpenComPort(line, link, prompter, {"Com3", c.device}, &problem), -c.erc);
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, &problem), -c.erc);
         EXPECT_EQ(problem.problem, c.problem);
         EXPECT_FALSE(line.isOpen());
     }
@@ -200,9 +200,9 @@ TEST(QtSerialLine, NoPermissionNamesTheDevicesGroup) {
 TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     Pty pty;
     QtSerialLine line;
-    LinkState link;
+    Dcb dcb;
     ScriptedPrompter prompter;
-    ASSERT_EQ(OpenComPort(line, link, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
     Collector rx;
     line.setReceiver(&rx);
     ASSERT_EQ(::write(pty.master, "ab", 2), 2);

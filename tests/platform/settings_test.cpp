@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings.h"
+#include "tools/settings.h"
 #include "platform/qt_settings.h"
 
 namespace lorvan::test {

@@ -10,6 +10,9 @@
 #include <fstream>
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "pattern/std_file_system.h"
 #include "support/scripted_prompter.h"
 #include "ui/app/qt_dialog_host.h"

@@ -1,7 +1,10 @@
 #include "app/app.h"
 
-#include "app/settings.h"
+#include "tools/settings.h"
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "common/text_format.h"
 
 #include <algorithm>

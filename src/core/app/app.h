@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/edit_view.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/pattern_document.h"
 #include "app/shell_services.h"
 #include "ports/dialog_host.h"
@@ -15,7 +15,7 @@
 #include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
-#include "sendfile/send_file_commands.h"
+#include "app/send_file_commands.h"
 
 namespace lorvan {
 

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "common/text_format.h"
 
 namespace lorvan {

@@ -8,7 +8,7 @@
 // settings are told apart from the user's scrolls.
 #include <functional>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "ports/dialog_host.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"

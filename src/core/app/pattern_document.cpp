@@ -1,6 +1,9 @@
 #include "app/pattern_document.h"
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "common/paths.h"
 #include "common/text_format.h"
 

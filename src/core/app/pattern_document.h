@@ -3,7 +3,7 @@
 // "&Nieuw", "&Openen", "Op&slaan" and "Ops&laan als" commands for pattern
 // files, with the choice of the background colour.
 #include "app/edit_view.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"

@@ -1,55 +1,12 @@
 #pragma once
-// The exact texts of the application shell and the pattern document.
+// The exact texts of the application shell and the colour boxes.
 namespace lorvan::texts {
 
 inline constexpr const char* kVgaNeeded = "Lorvan-SE heeft minimaal een VGA display nodig";
-inline constexpr const char* kNoPattern = "Geen Patroon";
-inline constexpr const char* kUntitled = "Naamloos";
-inline constexpr const char* kAskSavePattern = "Gewijzigd patroon bewaren?";
-inline constexpr const char* kAskSaveSendFile = "Gewijzigd Verzendbestand bewaren?";
-inline constexpr const char* kNotAPatternFile = " is geen patroonbestand";
-inline constexpr const char* kPatternTooLarge = "Patroon is te groot en wordt dus afgeknipt";
-inline constexpr const char* kCheckingPattern = "Patroon wordt gekontroleerd...";
-inline constexpr const char* kColourNotInPattern = " Gekozen kleur zit niet in patroon";
-inline constexpr const char* kChooseBackground = "Kies achtergrondkleur";
-inline constexpr const char* kOpenPatternTitle = "Open Patroon";
-inline constexpr const char* kSavePatternAsTitle = "Bewaar Patroon als..";
-inline constexpr const char* kStitchesRange = "Aantal steken tussen 2 en 200!";
-inline constexpr const char* kRowsRange = "Aantal toeren tussen 2 en 400!";
-inline constexpr const char* kRowsEven = "aantal toeren moet even zijn";
-inline constexpr const char* kRatioTooLarge = "Verhouding Steken:Toeren is groter dan 1:4";
 
-} // namespace lorvan::texts
-
-namespace lorvan::texts {
-// The file chooser.
-inline constexpr const char* kChooserTitle = "Bestanden";
-inline constexpr const char* kDiskNotAvailable = "Disk niet beschikbaar";
-inline constexpr const char* kDiskError = "Disk Fout";
-inline constexpr const char* kBadPath = "Foutief pad: '";
-inline constexpr const char* kNameTooLong = "Naam te lang: '";
-inline constexpr const char* kReplaceExisting = "Vervang bestaande ";
-inline constexpr const char* kFileMissing = "Bestand bestaat niet: ";
-inline constexpr const char* kOpenSendFileTitle = "Open Verzendbestand";
-inline constexpr const char* kSaveSendFileAsTitle = "Bewaar Verzendbestand als..";
-} // namespace lorvan::texts
-
-namespace lorvan::texts {
-// Failures of our own when a pattern file cannot be written or holds no
-// palette colour at all.
-inline constexpr const char* kPatternNotSaved = "Het patroon is niet bewaard: ";
-inline constexpr const char* kNoPaletteColours = " bevat geen enkele kleur uit het palet van 16 kleuren";
-} // namespace lorvan::texts
-
-namespace lorvan::texts {
 // The colour boxes of the tool palette.
 inline constexpr const char* kChooseDrawColour = "Kies TekenKleur";
 inline constexpr const char* kAlreadyBackground = "Kleur al gekozen als achtergrond";
 inline constexpr const char* kMemoEditingFirstOff = "Zet eerst Wijzigen Memo uit";
-} // namespace lorvan::texts
 
-namespace lorvan::texts {
-// The gauge window.
-inline constexpr const char* kGaugeStitchesZero = "Aantal steken mag niet 0 zijn!";
-inline constexpr const char* kGaugeRowsZero = "Aantal toeren mag niet 0 zijn!";
 } // namespace lorvan::texts

@@ -140,7 +140,7 @@ std::string finalModeText(const std::string& name) {
     return name + ": baud=9600 parity=N data=8 stop=1";
 }
 
-std::int16_t OpenComPort(SerialLine& line, LinkState& link, Prompter& prompter, const PortTarget& port,
+std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
                          LineStatus* problem) {
     // The error exit: name the step, give up with the error number negated.
     // An error number that cannot be shown negated in 16 bits still gives a
@@ -168,27 +168,26 @@ std::int16_t OpenComPort(SerialLine& line, LinkState& link, Prompter& prompter, 
 
     // First configuration: 7 data bits and even parity while the queues are
     // emptied.
-    if (!BuildCommDCB(firstModeText(port.name), link.dcb))
+    if (!BuildCommDCB(firstModeText(port.name), dcb))
         return failOpen(texts::kOpBuildCommDCB1, LineStatus::failure(kInvalidParameter));
-    link.dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
-    link.dcb.XoffLim = 10;
-    link.dcb.XonLim = 10;
-    link.dcb.XonChar = 17;
-    link.dcb.XoffChar = 19;
-    if (auto s = line.setCommState(link.dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
+    dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
+    dcb.XoffLim = 10;
+    dcb.XonLim = 10;
+    dcb.XonChar = 17;
+    dcb.XoffChar = 19;
+    if (auto s = line.setCommState(dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
     if (auto s = line.purgeComm(PurgeQueue::Output); !s.ok) return failOpen(texts::kOpPurgeComm1, s);
     if (auto s = line.purgeComm(PurgeQueue::Input); !s.ok) return failOpen(texts::kOpPurgeComm1, s);
 
     // Final configuration: 9600 baud, 8 data bits, no parity, 1 stop bit.
-    if (!BuildCommDCB(finalModeText(port.name), link.dcb))
+    if (!BuildCommDCB(finalModeText(port.name), dcb))
         return failOpen(texts::kOpBuildCommDCB2, LineStatus::failure(kInvalidParameter));
-    link.dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
-    link.dcb.XoffLim = 1125;
-    link.dcb.XonLim = 0;
-    if (auto s = line.setCommState(link.dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
+    dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
+    dcb.XoffLim = 1125;
+    dcb.XonLim = 0;
+    if (auto s = line.setCommState(dcb); !s.ok) return failOpen(texts::kOpSetCommState, s);
     if (auto s = line.getCommModemStatus(); !s.ok) return failOpen(texts::kOpGetCommModemStatus, s);
 
-    link.TransferAborted = false;
     if (problem) *problem = LineStatus::success();
     return 0;
 }

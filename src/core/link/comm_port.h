@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "link/link_state.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
@@ -60,7 +59,7 @@ std::string finalModeText(const std::string& portName);
 // and even parity. Returns 0, or the operating system's error number negated
 // after `ErrorBox` has named the failing step. `problem`, when given, receives
 // what the system told about a device that could not be opened.
-std::int16_t OpenComPort(SerialLine& line, LinkState& link, Prompter& prompter, const PortTarget& port,
+std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
                          LineStatus* problem = nullptr);
 
 // The Dutch explanation of why `port` could not be opened, or nothing when

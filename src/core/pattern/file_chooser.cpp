@@ -1,6 +1,6 @@
 #include "pattern/file_chooser.h"
 
-#include "app/texts.h"
+#include "pattern/texts.h"
 #include "common/text_format.h"
 
 namespace lorvan {

@@ -1,6 +1,6 @@
 #include "pattern/new_pat.h"
 
-#include "app/texts.h"
+#include "pattern/texts.h"
 
 namespace lorvan {
 

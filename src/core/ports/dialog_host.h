@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan {
 

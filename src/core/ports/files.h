@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pattern/pattern_grid.h"
+#include "model/pattern_grid.h"
 
 namespace lorvan {
 

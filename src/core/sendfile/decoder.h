@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "pattern/palette.h"
-#include "pattern/pattern_grid.h"
+#include "model/palette.h"
+#include "model/pattern_grid.h"
 #include "sendfile/mem_image.h"
 
 namespace lorvan {

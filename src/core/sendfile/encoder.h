@@ -21,8 +21,8 @@
 //                      stitches of yarn k; both digits of the pass hold k
 #include <optional>
 
-#include "pattern/palette.h"
-#include "pattern/pattern_grid.h"
+#include "model/palette.h"
+#include "model/pattern_grid.h"
 #include "sendfile/mem_image.h"
 
 namespace lorvan {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "pattern/palette.h"
-#include "pattern/pattern_grid.h"
+#include "model/palette.h"
+#include "model/pattern_grid.h"
 #include "ports/prompter.h"
 #include "sendfile/mem_image.h"
 

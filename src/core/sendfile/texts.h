@@ -6,7 +6,8 @@ namespace lorvan::texts {
 
 // The send file on disk.
 // The chooser's captions "Open Verzendbestand" and "Bewaar Verzendbestand
-// als.." are kept with the chooser's texts (app/texts.h).
+// als.." are kept with the chooser's texts (pattern/texts.h).
+inline constexpr const char* kAskSaveSendFile = "Gewijzigd Verzendbestand bewaren?";
 inline constexpr const char* kNotASendFile = " is geen geldig verzendbestand";
 // A file that cannot be read or written: the name, this text, then the
 // system's reason on a line of its own.

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 
 namespace lorvan {
 

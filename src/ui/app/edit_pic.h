@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/globals.h"
+#include "state/globals.h"
 
 namespace lorvan::ui {
 

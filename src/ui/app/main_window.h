@@ -8,7 +8,7 @@
 #include <array>
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "ports/main_view.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan::ui {
 

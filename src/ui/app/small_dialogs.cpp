@@ -9,6 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
 #include "ui/app/number_box.h"

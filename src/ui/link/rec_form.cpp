@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "link/texts.h"
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan::ui {
 namespace {

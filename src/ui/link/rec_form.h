@@ -7,7 +7,7 @@
 #include <QImage>
 #include <functional>
 
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 
 class QLabel;
 class QPushButton;

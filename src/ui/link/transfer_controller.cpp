@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "link/comm_port.h"
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "ui/link/rec_form.h"

@@ -3,7 +3,7 @@
 // showing the colour now chosen, "OK" and "Herstel".
 #include <QDialog>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 class QPushButton;
 

@@ -3,6 +3,9 @@
 
 #include "app/app.h"
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"

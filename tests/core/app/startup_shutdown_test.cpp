@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "tools/settings.h"
 #include "app_fixture.h"
 
 namespace lorvan::test {

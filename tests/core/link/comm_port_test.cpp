@@ -15,10 +15,9 @@ const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};
 
 TEST(OpenComPort, ConfiguresTheLineStepByStep) {
     FakeLine line;
-    LinkState link;
-    link.TransferAborted = true; // left from an earlier transfer
+    Dcb dcb;
     ScriptedPrompter prompter;
-    EXPECT_EQ(OpenComPort(line, link, prompter, kCom2), 0);
+    EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2), 0);
 
     EXPECT_EQ(line.calls,
               (std::vector<std::string>{"createFile /dev/ttyUSB0", "setupComm 1500 1500", "setCommTimeouts",
@@ -46,8 +45,7 @@ TEST(OpenComPort, ConfiguresTheLineStepByStep) {
     EXPECT_EQ(final.XoffLim, 1125);
     EXPECT_EQ(final.XonChar, 17);
     EXPECT_EQ(final.XoffChar, 19);
-    EXPECT_EQ(link.dcb, final);
-    EXPECT_FALSE(link.TransferAborted);
+    EXPECT_EQ(dcb, final);
     EXPECT_TRUE(line.open);
 }
 
@@ -67,17 +65,15 @@ TEST(OpenComPort, AFailingStepIsNamedAndGivesItsErrorNumberNegated) {
         FakeLine line;
         line.failAt = c.failAt;
         line.failure = LineStatus::failure(2, PortProblem::NotFound);
-        LinkState link;
-        link.TransferAborted = true;
+        Dcb dcb;
         ScriptedPrompter prompter;
         prompter.expectWarning(c.reported);
         LineStatus problem;
-        EXPECT_EQ(OpenComPort(line, link, prompter, kCom2, &problem), -2);
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, &problem), -2);
         prompter.verifyDone();
         EXPECT_EQ(line.calls.size(), static_cast<std::size_t>(c.failAt + 1)) << "went on after the failure";
         EXPECT_FALSE(line.open) << "a device opened before the failure is let go again";
         EXPECT_EQ(problem.problem, PortProblem::NotFound);
-        EXPECT_TRUE(link.TransferAborted) << "only a successful opening clears the flag";
     }
 }
 
@@ -85,10 +81,10 @@ TEST(OpenComPort, ResultStaysNegativeForErrorNumbersBeyond16Bits) {
     FakeLine line;
     line.failAt = 0;
     line.failure = LineStatus::failure(70000);
-    LinkState link;
+    Dcb dcb;
     ScriptedPrompter prompter;
     prompter.expectWarning("CreateFile  70000");
-    EXPECT_LT(OpenComPort(line, link, prompter, kCom2), 0);
+    EXPECT_LT(OpenComPort(line, dcb, prompter, kCom2), 0);
 }
 
 TEST(BuildCommDCB, ModeTextsOfAPortNumber) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "ports/serial_line.h"
 
 namespace lorvan::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "link/texts.h"
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 #include "link_fakes.h"
 #include "support/scripted_prompter.h"
 #include "transcript.h"

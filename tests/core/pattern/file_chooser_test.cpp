@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/texts.h"
+#include "pattern/texts.h"
 #include "pattern/file_chooser.h"
 #include "pattern/std_file_system.h"
 #include "support/scripted_prompter.h"

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "sendfile/texts.h"
 

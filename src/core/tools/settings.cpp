@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "tools/settings.h"
 
 namespace lorvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 #include <array>
 #include <cctype>

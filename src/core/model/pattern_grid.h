@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 
 namespace lorvan {
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "link/comm_port.h"
 #include "link/disk_drive_dialogue.h"
 #include "ports/prompter.h"

@@ -5,23 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/menu_table.h"
-#include "link/link_state.h"
-#include "pattern/palette.h"
-#include "pattern/pattern_grid.h"
-#include "sendfile/sendfile_state.h"
+#include "state/menu_table.h"
+#include "tools/settings.h"
+#include "state/link_state.h"
+#include "model/palette.h"
+#include "model/pattern_grid.h"
+#include "state/sendfile_state.h"
 
 namespace lorvan {
-
-// The five stored settings, with the defaults that apply when a value is
-// missing or out of range.
-struct SettingsValues {
-    std::int16_t ComPort = 2;
-    std::int16_t Enlarge = 2;
-    std::int16_t Raster = 0;
-    std::int16_t ForeCol = 0;
-    std::int16_t BackCol = 15;
-};
 
 struct ShellState {
     SettingsValues settings;

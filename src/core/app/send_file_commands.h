@@ -9,7 +9,7 @@
 // the memo label fields of the send-file slice.
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/shell_services.h"
 #include "common/paths.h"
 #include "ports/dialog_host.h"

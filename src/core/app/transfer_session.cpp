@@ -1,4 +1,4 @@
-#include "link/transfer_session.h"
+#include "app/transfer_session.h"
 
 #include "link/texts.h"
 
@@ -38,11 +38,12 @@ bool TransferSession::opening(const PortTarget& port, const char* unavailableTex
         Answer::Cancel)
         return false;
     LineStatus problem;
-    if (OpenComPort(m_line, m_g.link, m_prompter, port, &problem) < 0) {
+    if (OpenComPort(m_line, m_g.link.dcb, m_prompter, port, &problem) < 0) {
         warn(m_prompter, unavailableText);
         if (auto why = portProblemText(port, problem)) warn(m_prompter, *why);
         return false;
     }
+    m_g.link.TransferAborted = false;
     m_line.setReceiver(this);
     m_window.showCentred();
     return true;

@@ -1,8 +1,11 @@
-#include "sendfile/send_file_commands.h"
+#include "app/send_file_commands.h"
 
 #include <algorithm>
 
 #include "app/texts.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/texts.h"
 #include "common/text_format.h"
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"

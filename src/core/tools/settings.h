@@ -1,9 +1,21 @@
 #pragma once
 // Reading the five default settings at start-up.
-#include "app/globals.h"
+#include <cstdint>
+
 #include "ports/settings_store.h"
 
 namespace lorvan {
+
+// The five stored settings, with the defaults that apply when a value is
+// missing or out of range.
+struct SettingsValues {
+    std::int16_t ComPort = 2;
+    std::int16_t Enlarge = 2;
+    std::int16_t Raster = 0;
+    std::int16_t ForeCol = 0;
+    std::int16_t BackCol = 15;
+};
+
 
 struct SettingRange {
     const char* name;

@@ -1,4 +1,4 @@
-#include "pattern/pattern_grid.h"
+#include "model/pattern_grid.h"
 
 #include <algorithm>
 

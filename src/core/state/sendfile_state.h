@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pattern/palette.h"
+#include "model/palette.h"
 #include "sendfile/mem_image.h"
 
 namespace lorvan {
