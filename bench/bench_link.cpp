@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "link/comm_port.h"
 #include "app/transfer_session.h"
+#include "link/comm_port.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "support/machine_simulator.h"

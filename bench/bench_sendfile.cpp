@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "state/globals.h"
+#include "app/send_file_commands.h"
 #include "app/shell_services.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
@@ -14,7 +14,7 @@
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"
 #include "sendfile/pattern_check.h"
-#include "app/send_file_commands.h"
+#include "state/globals.h"
 
 namespace {
 

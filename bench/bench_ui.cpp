@@ -63,7 +63,8 @@ void BM_RepaintFullView_200x400_Zoom16(benchmark::State& state) {
     auto& g = p.g;
     g.pattern.Pattern = lorvan::PatternGrid(200, 400, lorvan::PaletteColor(15));
     for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 200; ++x) g.pattern.Pattern.set(x, y, lorvan::PaletteColor((x / 3 + y / 5) % 16));
+        for (int x = 0; x < 200; ++x)
+            g.pattern.Pattern.set(x, y, lorvan::PaletteColor((x / 3 + y / 5) % 16));
     g.pattern.PatWidth = 200;
     g.pattern.PatHeight = 400;
     g.pattern.PatLoaded = true;
@@ -71,9 +72,13 @@ void BM_RepaintFullView_200x400_Zoom16(benchmark::State& state) {
     p.app.LayoutEditView(true);
     state.counters["view_w"] = g.view.ViewWidth;
     state.counters["view_h"] = g.view.ViewHeight;
-    for (auto _ : state) p.window.PaintEditPic();
+    for (auto _ : state)
+        p.window.PaintEditPic();
 }
-BENCHMARK(BM_RepaintFullView_200x400_Zoom16)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintFullView_200x400_Zoom16)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -91,7 +96,8 @@ int main(int argc, char** argv) {
     double firstStartMs = 0;
     {
         Program first;
-        firstStartMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        firstStartMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         rss = residentKiB();
     }
     std::printf("first start-up (process start to shown window): %.1f ms\n", firstStartMs);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "state/globals.h"
+#include "app/send_file_commands.h"
 #include "app/shell_services.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
@@ -15,7 +15,7 @@
 #include "sendfile/encoder.h"
 #include "sendfile/memo.h"
 #include "sendfile/pattern_check.h"
-#include "app/send_file_commands.h"
+#include "state/globals.h"
 
 namespace {
 

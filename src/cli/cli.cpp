@@ -7,14 +7,16 @@ namespace {
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
-    for (auto& c : linkCommands()) all.push_back(std::move(c));
+    for (auto& c : linkCommands())
+        all.push_back(std::move(c));
     return all;
 }
 
 void printHelp(std::ostream& out, const std::vector<Command>& commands) {
     out << "lorvan-cli: send files and the knitting machine link from the command line.\n\n"
            "Usage:\n";
-    for (const auto& c : commands) out << "  lorvan-cli " << c.synopsis << "\n";
+    for (const auto& c : commands)
+        out << "  lorvan-cli " << c.synopsis << "\n";
     out << "\n";
     for (const auto& c : commands)
         if (!c.help.empty()) out << c.help << "\n";

@@ -17,15 +17,15 @@
 #include <unistd.h>
 #endif
 
-#include "state/globals.h"
+#include "app/transfer_session.h"
 #include "cli/cli.h"
 #include "link/comm_port.h"
-#include "app/transfer_session.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "ports/prompter.h"
+#include "state/globals.h"
 
 namespace lorvan::cli {
 namespace {

@@ -11,22 +11,21 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "state/globals.h"
+#include "app/send_file_commands.h"
 #include "app/shell_services.h"
 #include "app/texts.h"
-#include "pattern/texts.h"
-#include "sendfile/texts.h"
-#include "tools/texts.h"
 #include "cli/cli.h"
 #include "common/text_format.h"
+#include "pattern/texts.h"
 #include "platform/qt_files.h"
 #include "ports/dialog_host.h"
 #include "ports/prompter.h"
 #include "sendfile/decoder.h"
 #include "sendfile/memo.h"
 #include "sendfile/patterns_list.h"
-#include "app/send_file_commands.h"
 #include "sendfile/texts.h"
+#include "state/globals.h"
+#include "tools/texts.h"
 
 namespace lorvan::cli {
 namespace {

@@ -34,9 +34,11 @@ int main(int argc, char** argv) {
     window.attach(app);
     lorvan::ui::WindowCommands windowCommands(app, window, prompter, settings);
 
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(0, 0);
+    const QSize screen =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(0, 0);
     const QStringList families = QFontDatabase::families();
-    if (!app.Form_Load(screen.width(), screen.height(), families.isEmpty() ? "" : families.first().toStdString()))
+    if (!app.Form_Load(screen.width(), screen.height(),
+                       families.isEmpty() ? "" : families.first().toStdString()))
         return 1;
     window.show();
     return application.exec();

@@ -15,8 +15,9 @@ std::vector<std::string> QtFileSystem::drives() const {
         const std::string path = v.rootPath().toStdString();
         // Leave out the system's own pseudo file systems.
         const QByteArray type = v.fileSystemType();
-        if (type == "proc" || type == "sysfs" || type == "devtmpfs" || type == "devpts" || type == "cgroup2" ||
-            type == "overlay" || type == "tmpfs" || type == "mqueue" || type == "securityfs")
+        if (type == "proc" || type == "sysfs" || type == "devtmpfs" || type == "devpts" ||
+            type == "cgroup2" || type == "overlay" || type == "tmpfs" || type == "mqueue" ||
+            type == "securityfs")
             continue;
         if (path != out.front()) rest.push_back(path);
     }

@@ -5,7 +5,7 @@
 namespace lorvan {
 
 class QtFileSystem : public StdFileSystem {
-public:
+  public:
     std::vector<std::string> drives() const override;
 };
 

@@ -11,14 +11,17 @@
 namespace lorvan {
 namespace {
 
-QString qpath(const std::string& path) { return QString::fromStdString(path); }
+QString qpath(const std::string& path) {
+    return QString::fromStdString(path);
+}
 
-std::string describe(const QFileDevice& f) { return f.errorString().toStdString(); }
+std::string describe(const QFileDevice& f) {
+    return f.errorString().toStdString();
+}
 
 // Writes through a temporary file beside `path` that takes its place only
 // when `write` succeeded and everything reached the disk.
-template <class Write>
-bool saveWhole(const std::string& path, std::string& error, Write write) {
+template <class Write> bool saveWhole(const std::string& path, std::string& error, Write write) {
     QSaveFile file(qpath(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = describe(file);
@@ -53,7 +56,8 @@ QImage imageFromGrid(const PatternGrid& grid) {
     for (int y = 0; y < grid.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const Rgb* src = grid.row(y);
-        for (int x = 0; x < grid.width(); ++x) line[x] = qRgb(redOf(src[x]), greenOf(src[x]), blueOf(src[x]));
+        for (int x = 0; x < grid.width(); ++x)
+            line[x] = qRgb(redOf(src[x]), greenOf(src[x]), blueOf(src[x]));
     }
     return image;
 }
@@ -105,7 +109,8 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
     // colour exactly.
     QImage image;
     bool paletteOnly = true;
-    for (Rgb c : picture.pixels()) paletteOnly = paletteOnly && paletteIndexOf(c) >= 0;
+    for (Rgb c : picture.pixels())
+        paletteOnly = paletteOnly && paletteIndexOf(c) >= 0;
     if (paletteOnly) {
         image = QImage(picture.width(), picture.height(), QImage::Format_Indexed8);
         QList<QRgb> table;
@@ -116,7 +121,8 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
         image.setColorTable(table);
         for (int y = 0; y < picture.height(); ++y) {
             uchar* line = image.scanLine(y);
-            for (int x = 0; x < picture.width(); ++x) line[x] = static_cast<uchar>(paletteIndexOf(picture.at(x, y)));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = static_cast<uchar>(paletteIndexOf(picture.at(x, y)));
         }
     } else {
         image = imageFromGrid(picture);
@@ -143,7 +149,8 @@ std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string&
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
-bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) {
+bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
+                           std::string& error) {
     return saveWhole(path, error, [&data](QSaveFile& file, std::string& why) {
         const auto size = static_cast<qint64>(data.size());
         if (file.write(reinterpret_cast<const char*>(data.data()), size) == size) return true;

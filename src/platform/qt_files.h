@@ -9,15 +9,16 @@ class QImage;
 namespace lorvan {
 
 class QtPictureFiles : public PictureFiles {
-public:
+  public:
     std::optional<PatternGrid> load(const std::string& path) override;
     bool save(const std::string& path, const PatternGrid& picture, std::string& error) override;
 };
 
 class QtByteFiles : public ByteFiles {
-public:
+  public:
     std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) override;
-    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) override;
+    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
+                  std::string& error) override;
 };
 
 // Conversions between a picture and the pattern grid (one pixel a stitch).

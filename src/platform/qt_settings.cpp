@@ -8,7 +8,9 @@
 namespace lorvan {
 namespace {
 constexpr const char* kGroup = "Settings";
-QString key(const std::string& name) { return QString(kGroup) + "/" + QString::fromStdString(name); }
+QString key(const std::string& name) {
+    return QString(kGroup) + "/" + QString::fromStdString(name);
+}
 } // namespace
 
 QtSettingsStore::QtSettingsStore()
@@ -62,8 +64,12 @@ void QtSettingsStore::writeText(const std::string& name, const std::string& valu
     m_settings->setValue(key(name), QString::fromStdString(value));
 }
 
-void QtSettingsStore::sync() { m_settings->sync(); }
+void QtSettingsStore::sync() {
+    m_settings->sync();
+}
 
-std::string QtSettingsStore::location() const { return m_settings->fileName().toStdString(); }
+std::string QtSettingsStore::location() const {
+    return m_settings->fileName().toStdString();
+}
 
 } // namespace lorvan

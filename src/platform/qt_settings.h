@@ -12,7 +12,7 @@ class QSettings;
 namespace lorvan {
 
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QtSettingsStore();                                 // the user's own settings
     explicit QtSettingsStore(const std::string& file); // a given settings file (tests)
     ~QtSettingsStore() override;
@@ -26,7 +26,7 @@ public:
 
     std::string location() const;
 
-private:
+  private:
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -10,17 +10,26 @@ void put16(std::vector<std::uint8_t>& b, int v) {
     b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
 void put32(std::vector<std::uint8_t>& b, long v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
 int bitsOf(BmpKind k) {
     switch (k) {
-    case BmpKind::Bits1: return 1;
-    case BmpKind::Bits4: case BmpKind::Rle4: return 4;
-    case BmpKind::Bits8: case BmpKind::Rle8: return 8;
-    case BmpKind::Bits16: return 16;
-    case BmpKind::Bits24: return 24;
-    case BmpKind::Bits32: return 32;
+    case BmpKind::Bits1:
+        return 1;
+    case BmpKind::Bits4:
+    case BmpKind::Rle4:
+        return 4;
+    case BmpKind::Bits8:
+    case BmpKind::Rle8:
+        return 8;
+    case BmpKind::Bits16:
+        return 16;
+    case BmpKind::Bits24:
+        return 24;
+    case BmpKind::Bits32:
+        return 32;
     }
     return 24;
 }
@@ -76,7 +85,8 @@ std::vector<std::uint8_t> makeBmp(BmpKind kind, const std::vector<std::vector<in
             }
         }
         if (accBits > 0) line.push_back(static_cast<std::uint8_t>(acc << (8 - accBits)));
-        while (line.size() % 4) line.push_back(0);
+        while (line.size() % 4)
+            line.push_back(0);
         data.insert(data.end(), line.begin(), line.end());
     }
 

@@ -11,6 +11,7 @@ namespace lorvan::test {
 
 enum class BmpKind { Bits1, Bits4, Bits8, Bits16, Bits24, Bits32, Rle4, Rle8 };
 
-std::vector<std::uint8_t> makeBmp(BmpKind kind, const std::vector<std::vector<int>>& rows, bool topDown = false);
+std::vector<std::uint8_t> makeBmp(BmpKind kind, const std::vector<std::vector<int>>& rows,
+                                  bool topDown = false);
 
 } // namespace lorvan::test

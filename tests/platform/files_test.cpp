@@ -26,7 +26,8 @@ const std::vector<std::vector<int>> kMono = {{0, 15, 0, 15, 0}, {15, 15, 0, 0, 1
 PatternGrid expected(const std::vector<std::vector<int>>& rows) {
     PatternGrid g(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 0);
     for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x) g.set(x, y, PaletteColor(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+        for (int x = 0; x < g.width(); ++x)
+            g.set(x, y, PaletteColor(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
     return g;
 }
 
@@ -35,12 +36,17 @@ PatternGrid expected(const std::vector<std::vector<int>>& rows) {
 TEST(PatternFiles, EveryBitmapLayoutOpensWithTheSameColours) {
     QTemporaryDir dir;
     QtPictureFiles files;
-    struct Case { BmpKind kind; bool topDown; const char* name; bool mono; };
+    struct Case {
+        BmpKind kind;
+        bool topDown;
+        const char* name;
+        bool mono;
+    };
     const Case cases[] = {
-        {BmpKind::Bits1, false, "1 bit", true},    {BmpKind::Bits4, false, "4 bit", false},
-        {BmpKind::Bits8, false, "8 bit", false},   {BmpKind::Bits24, false, "24 bit", false},
-        {BmpKind::Bits32, false, "32 bit", false}, {BmpKind::Rle4, false, "RLE4", false},
-        {BmpKind::Rle8, false, "RLE8", false},     {BmpKind::Bits24, true, "24 bit top-down", false},
+        {BmpKind::Bits1, false, "1 bit", true},          {BmpKind::Bits4, false, "4 bit", false},
+        {BmpKind::Bits8, false, "8 bit", false},         {BmpKind::Bits24, false, "24 bit", false},
+        {BmpKind::Bits32, false, "32 bit", false},       {BmpKind::Rle4, false, "RLE4", false},
+        {BmpKind::Rle8, false, "RLE8", false},           {BmpKind::Bits24, true, "24 bit top-down", false},
         {BmpKind::Bits8, true, "8 bit top-down", false},
     };
     for (const auto& c : cases) {
@@ -72,7 +78,8 @@ TEST(PatternFiles, SaveThenOpenGivesTheSamePixels) {
     QtPictureFiles files;
     PatternGrid g(200, 400, PaletteColor(15));
     for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 200; ++x) g.set(x, y, PaletteColor((x * 7 + y * 3) % 16));
+        for (int x = 0; x < 200; ++x)
+            g.set(x, y, PaletteColor((x * 7 + y * 3) % 16));
     const std::string path = dir.filePath("big.bpt").toStdString();
     std::string error;
     ASSERT_TRUE(files.save(path, g, error)) << error;
@@ -111,7 +118,7 @@ TEST(PatternFiles, NotAPictureIsRefused) {
 // Lowers the largest file this process may write for as long as it lives:
 // a write past it fails as on a full disk, whoever runs the test.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_old);
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -124,7 +131,7 @@ public:
         std::signal(SIGXFSZ, m_oldHandler);
     }
 
-private:
+  private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
@@ -150,7 +157,8 @@ TEST(ByteFiles, WriteIsWholeAndReadGivesItBack) {
     QtByteFiles files;
     const std::string path = dir.filePath("x.bvb").toStdString();
     std::vector<std::uint8_t> data(32768);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 31);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 31);
     std::string error;
     ASSERT_TRUE(files.writeAll(path, data, error)) << error;
     EXPECT_EQ(files.readAll(path, error), data);

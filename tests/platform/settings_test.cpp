@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "tools/settings.h"
 #include "platform/qt_settings.h"
+#include "tools/settings.h"
 
 namespace lorvan::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 #include "app/shell_services.h"
+#include "state/globals.h"
 
 namespace lorvan::test {
 

@@ -10,7 +10,7 @@
 namespace lorvan::test {
 
 class FakeMainView : public MainView {
-public:
+  public:
     int width = 669;
     int height = 373;
     int paints = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     std::map<std::string, std::int64_t> numbers;
     std::map<std::string, std::string> textValues;
     bool groupExists = false;
@@ -44,7 +44,7 @@ public:
 
 // Pictures and byte files kept in maps by path; a path can be made to fail.
 class MemoryPictures : public PictureFiles {
-public:
+  public:
     std::map<std::string, PatternGrid> files;
     std::map<std::string, std::string> failWrites; // path -> reason
     std::optional<PatternGrid> load(const std::string& path) override {
@@ -63,7 +63,7 @@ public:
 };
 
 class MemoryBytes : public ByteFiles {
-public:
+  public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<std::string, std::string> failWrites;
     std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) override {
@@ -74,7 +74,8 @@ public:
         }
         return it->second;
     }
-    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) override {
+    bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
+                  std::string& error) override {
         if (auto it = failWrites.find(path); it != failWrites.end()) {
             error = it->second;
             return false;

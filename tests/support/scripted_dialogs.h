@@ -9,7 +9,7 @@
 namespace lorvan::test {
 
 class ScriptedDialogs : public DialogHost {
-public:
+  public:
     ~ScriptedDialogs() override;
 
     std::deque<NewPatResult> newPatResults;

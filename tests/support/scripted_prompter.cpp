@@ -7,31 +7,46 @@ namespace lorvan::test {
 namespace {
 const char* iconName(Icon i) {
     switch (i) {
-    case Icon::None: return "none";
-    case Icon::Stop: return "stop";
-    case Icon::Exclamation: return "exclamation";
-    case Icon::Question: return "question";
-    case Icon::Information: return "information";
+    case Icon::None:
+        return "none";
+    case Icon::Stop:
+        return "stop";
+    case Icon::Exclamation:
+        return "exclamation";
+    case Icon::Question:
+        return "question";
+    case Icon::Information:
+        return "information";
     }
     return "?";
 }
 const char* buttonsName(Buttons b) {
     switch (b) {
-    case Buttons::Ok: return "Ok";
-    case Buttons::OkCancel: return "OkCancel";
-    case Buttons::YesNo: return "YesNo";
-    case Buttons::YesNoCancel: return "YesNoCancel";
-    case Buttons::RetryCancel: return "RetryCancel";
+    case Buttons::Ok:
+        return "Ok";
+    case Buttons::OkCancel:
+        return "OkCancel";
+    case Buttons::YesNo:
+        return "YesNo";
+    case Buttons::YesNoCancel:
+        return "YesNoCancel";
+    case Buttons::RetryCancel:
+        return "RetryCancel";
     }
     return "?";
 }
 const char* answerName(Answer a) {
     switch (a) {
-    case Answer::Ok: return "Ok";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Retry: return "Retry";
+    case Answer::Ok:
+        return "Ok";
+    case Answer::Cancel:
+        return "Cancel";
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
+    case Answer::Retry:
+        return "Retry";
     }
     return "?";
 }
@@ -65,7 +80,8 @@ ScriptedPrompter& ScriptedPrompter::expectPlain(const std::string& text, const s
 ScriptedPrompter& ScriptedPrompter::expectYesNoCancel(const std::string& text, Answer answer) {
     return expect({Icon::Question, Buttons::YesNoCancel, Answer::Cancel, text, kAppTitle}, answer);
 }
-ScriptedPrompter& ScriptedPrompter::expectYesNo(const std::string& text, Answer answer, Answer defaultButton) {
+ScriptedPrompter& ScriptedPrompter::expectYesNo(const std::string& text, Answer answer,
+                                                Answer defaultButton) {
     return expect({Icon::Question, Buttons::YesNo, defaultButton, text, kAppTitle}, answer);
 }
 

@@ -12,7 +12,7 @@
 namespace lorvan::test {
 
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     ~ScriptedPrompter() override;
 
     // Queue an expected prompt and the answer to give it.
@@ -41,7 +41,7 @@ public:
     int beeps = 0;
     bool busy = false;
 
-private:
+  private:
     struct Step {
         Prompt prompt;
         Answer answer;

@@ -10,11 +10,11 @@
 #include <fstream>
 
 #include "app/texts.h"
+#include "pattern/std_file_system.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
-#include "pattern/std_file_system.h"
 #include "support/scripted_prompter.h"
+#include "tools/texts.h"
 #include "ui/app/qt_dialog_host.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
@@ -104,7 +104,7 @@ TEST(PaletWindow, HostKeepsCurrentWhenTheCallerLeavesItOut) {
 }
 
 class FileFormWindow : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     StdFileSystem fs;
     ScriptedPrompter prompter;

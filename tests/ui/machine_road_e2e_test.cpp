@@ -22,7 +22,7 @@
 namespace lorvan::test {
 
 class MachineRoad : public RealAppFixture {
-protected:
+  protected:
     std::unique_ptr<ui::WindowCommands> commands;
     std::unique_ptr<MachineSimulator> machine;
     QTimer knitter;
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     PatternGrid picture(24, 60, PaletteColor(15));
-    for (int y = 0; y < 60; ++y) picture.set((y * 5) % 24, y, PaletteColor(1));
+    for (int y = 0; y < 60; ++y)
+        picture.set((y * 5) % 24, y, PaletteColor(1));
     std::string error;
     ASSERT_TRUE(pictures.save(dir.filePath("golf.bpt").toStdString(), picture, error));
 
@@ -92,7 +93,8 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     cable.then(okBox);
     choose(MenuId::IDM_VB, MenuId::IDM_VB_ToKH);
     ASSERT_TRUE(machine->waitUntilOver(5000));
-    for (const auto& p : machine->problems()) ADD_FAILURE() << "machine: " << p;
+    for (const auto& p : machine->problems())
+        ADD_FAILURE() << "machine: " << p;
     ASSERT_TRUE(machine->complete());
     EXPECT_TRUE(machine->loaded() == g.sendFile.memImage.bytes());
 
@@ -109,7 +111,8 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     g.sendFile.SendFileChanged = false;
     choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
     ASSERT_TRUE(machine->waitUntilOver(5000));
-    for (const auto& p : machine->problems()) ADD_FAILURE() << "machine: " << p;
+    for (const auto& p : machine->problems())
+        ADD_FAILURE() << "machine: " << p;
     EXPECT_TRUE(g.sendFile.memImage.bytes() == memory);
     EXPECT_TRUE(g.sendFile.SendFileChanged);
     EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);

@@ -12,10 +12,10 @@
 #include "app/texts.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
+#include "tools/texts.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
 
@@ -24,7 +24,7 @@ namespace lorvan::test {
 using M = MenuId;
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     Globals g;
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
@@ -65,23 +65,30 @@ TEST_F(WindowFixture, OpensWithTheStartLayout) {
 
 TEST_F(WindowFixture, MenuBarFollowsTheTable) {
     QStringList tops;
-    for (QAction* a : window.menuBar()->actions()) tops << a->text();
-    EXPECT_EQ(tops, QStringList({"&Patroon", "&Verzendbestand", "&Bewerk", "&Afbeelding", "&Knipsel", "Help"}));
+    for (QAction* a : window.menuBar()->actions())
+        tops << a->text();
+    EXPECT_EQ(tops,
+              QStringList({"&Patroon", "&Verzendbestand", "&Bewerk", "&Afbeelding", "&Knipsel", "Help"}));
 
     QMenu* pat = window.menu(M::IDM_Pat);
     QStringList items;
-    for (QAction* a : pat->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "&Uit VerzendBestand",
-                                  "&In  VerzendBestand", "-", "Af&knippen", "&Verdubbelen", "Samenvoegen &toeren",
-                                  "-", "Af&drukken", "-", "Standaard instellin&gen", "&Afsluiten"}));
+    for (QAction* a : pat->actions())
+        items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items,
+              QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "&Uit VerzendBestand",
+                           "&In  VerzendBestand", "-", "Af&knippen", "&Verdubbelen", "Samenvoegen &toeren",
+                           "-", "Af&drukken", "-", "Standaard instellin&gen", "&Afsluiten"}));
     items.clear();
-    for (QAction* a : window.menu(M::IDM_VB)->actions()) items << (a->isSeparator() ? "-" : a->text());
+    for (QAction* a : window.menu(M::IDM_VB)->actions())
+        items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "Naar &Breimachine",
                                   "&Van  Breimachine", "-", "Wijzigen &Memo"}));
     items.clear();
-    for (QAction* a : window.menu(M::IDM_Knipsel)->actions()) items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, QStringList({"&Importeer", "&Exporteer", "-", "&Patroon naar knipsel", "&Knipsel naar patroon",
-                                  "-", "&Draaien", "&Horizontaal spiegelen", "&Vertikaal spiegelen"}));
+    for (QAction* a : window.menu(M::IDM_Knipsel)->actions())
+        items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items,
+              QStringList({"&Importeer", "&Exporteer", "-", "&Patroon naar knipsel", "&Knipsel naar patroon",
+                           "-", "&Draaien", "&Horizontaal spiegelen", "&Vertikaal spiegelen"}));
 
     EXPECT_EQ(window.action(M::IDM_Pat_New)->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(window.action(M::IDM_Pat_Open)->shortcut(), QKeySequence("Ctrl+O"));
@@ -90,8 +97,9 @@ TEST_F(WindowFixture, MenuBarFollowsTheTable) {
     EXPECT_EQ(window.action(M::IDM_Kleiner)->shortcut(), QKeySequence("Ctrl+K"));
     EXPECT_TRUE(window.action(M::IDM_Pos_ST)->isChecked());
     EXPECT_FALSE(window.action(M::IDM_Pos_CM)->isChecked());
-    for (M id : {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Knipaf, M::IDM_Pat_Vouwin, M::IDM_Pat_Print,
-                 M::IDM_VB_ToKH, M::IDM_VB_Memo, M::IDM_Herstel, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
+    for (M id :
+         {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Knipaf, M::IDM_Pat_Vouwin, M::IDM_Pat_Print,
+          M::IDM_VB_ToKH, M::IDM_VB_Memo, M::IDM_Herstel, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
         EXPECT_FALSE(window.action(id)->isEnabled()) << menuItem(id).name;
     EXPECT_EQ(window.findChild<QAction*>("IDM_Pat_Open"), window.action(M::IDM_Pat_Open));
 }

@@ -13,7 +13,7 @@
 namespace lorvan::test {
 
 class ModalScript : public QObject {
-public:
+  public:
     using Step = std::function<void(QWidget*)>;
     ModalScript() {
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
@@ -25,7 +25,7 @@ public:
     }
     bool done() const { return m_steps.empty(); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched == m_last.data()) {
             watched->removeEventFilter(this);
@@ -34,7 +34,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void poll() {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == m_last || m_steps.empty()) return;

@@ -19,7 +19,7 @@
 namespace lorvan::test {
 
 class EndToEnd : public RealAppFixture {
-protected:
+  protected:
     static void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -86,7 +86,8 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
 
 TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
     std::string error;
-    ASSERT_TRUE(pictures.save(dir.filePath("oud.bpt").toStdString(), PatternGrid(2, 2, PaletteColor(2)), error));
+    ASSERT_TRUE(
+        pictures.save(dir.filePath("oud.bpt").toStdString(), PatternGrid(2, 2, PaletteColor(2)), error));
     g.pattern.Pattern = PatternGrid(4, 2, PaletteColor(4));
     g.pattern.PatWidth = 4;
     g.pattern.PatHeight = 2;

@@ -26,7 +26,8 @@ TEST(QtMessages, BoxHasTitleIconButtonsDefaultAndNewLines) {
         seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
         box->button(QMessageBox::No)->click();
     });
-    const Answer a = prompter.ask({Icon::Question, Buttons::YesNoCancel, Answer::Cancel, "Eerste\rTweede", "Lorvan-SE"});
+    const Answer a =
+        prompter.ask({Icon::Question, Buttons::YesNoCancel, Answer::Cancel, "Eerste\rTweede", "Lorvan-SE"});
     EXPECT_EQ(a, Answer::No);
     EXPECT_EQ(seenTitle, "Lorvan-SE");
     EXPECT_EQ(seenText, "Eerste\nTweede");

@@ -21,7 +21,7 @@
 namespace lorvan::test {
 
 class RealAppFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     Globals g;
     MemorySettings settings;

@@ -23,7 +23,7 @@
 namespace lorvan::test {
 
 class SendFileEndToEnd : public RealAppFixture {
-protected:
+  protected:
     static void typeAndOk(QWidget* w, const QString& name) {
         auto* d = qobject_cast<ui::FileFormDialog*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
@@ -43,7 +43,8 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     // A 24 x 60 two-colour pattern: white background, red stripes.
     g.pattern.Pattern = PatternGrid(24, 60, PaletteColor(15));
     for (int y = 0; y < 60; y += 3)
-        for (int x = y % 24; x < 24; x += 5) g.pattern.Pattern.set(x, y, PaletteColor(4));
+        for (int x = y % 24; x < 24; x += 5)
+            g.pattern.Pattern.set(x, y, PaletteColor(4));
     g.pattern.PatWidth = 24;
     g.pattern.PatHeight = 60;
     g.pattern.PatLoaded = true;

@@ -6,7 +6,7 @@
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (QApplication::instance()) return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,7 +20,7 @@ public:
         m_app = nullptr;
     }
 
-private:
+  private:
     QApplication* m_app = nullptr;
 };
 

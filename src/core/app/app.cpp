@@ -1,11 +1,11 @@
 #include "app/app.h"
 
-#include "tools/settings.h"
 #include "app/texts.h"
+#include "common/text_format.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
+#include "tools/settings.h"
 #include "tools/texts.h"
-#include "common/text_format.h"
 
 #include <algorithm>
 
@@ -16,7 +16,9 @@ App::App(Globals& g, AppPorts ports)
       m_editView(g, ports.view, ports.dialogs, ports.prompter, [this] { m_document.SaveUndo(); }),
       m_document(g, ports.prompter, ports.dialogs, ports.pictures, ports.view, m_editView),
       m_sendFile(g, ports.prompter, ports.dialogs, ports.bytes, *this) {
-    auto on = [this](MenuId id, std::function<void()> f) { m_handlers[static_cast<std::size_t>(id)] = std::move(f); };
+    auto on = [this](MenuId id, std::function<void()> f) {
+        m_handlers[static_cast<std::size_t>(id)] = std::move(f);
+    };
     using M = MenuId;
     on(M::IDM_Pat_New, [this] { m_document.IDM_Pat_New_Click(); });
     on(M::IDM_Pat_Open, [this] { m_document.IDM_Pat_Open_Click(); });
@@ -102,8 +104,11 @@ void App::Form_Unload(bool& Cancel) {
             // A save that was cancelled, or that failed, keeps the program running.
             if (m_g.chooser.ChosenFile.empty() || m_g.pattern.PatChanged) Cancel = true;
             break;
-        case Answer::No: break;
-        default: Cancel = true; break;
+        case Answer::No:
+            break;
+        default:
+            Cancel = true;
+            break;
         }
     }
     if (Cancel) return;
@@ -113,8 +118,11 @@ void App::Form_Unload(bool& Cancel) {
             m_sendFile.IDM_VB_Save_Click();
             if (m_g.chooser.ChosenFile.empty() || m_g.sendFile.SendFileChanged) Cancel = true;
             break;
-        case Answer::No: break;
-        default: Cancel = true; break;
+        case Answer::No:
+            break;
+        default:
+            Cancel = true;
+            break;
         }
     }
 }
@@ -180,7 +188,8 @@ void App::IDM_Afbeelding_Click() {
     const bool loaded = m_g.pattern.PatLoaded;
     menu.enable(M::IDM_Groter, loaded && m_g.view.Zoom != 16);
     menu.enable(M::IDM_Kleiner, loaded && m_g.view.Zoom != 1);
-    for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM}) menu.enable(id, loaded);
+    for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM})
+        menu.enable(id, loaded);
 }
 
 void App::EditPic_MouseMove(int /*buttons*/, int x, int y) {
@@ -191,8 +200,10 @@ void App::EditPic_MouseMove(int /*buttons*/, int x, int y) {
     const int ch = std::max<int>(1, v.CellHeight);
     v.MouseStitch = v.hValue + x / cw + 1;
     v.MouseRow = p.PatHeight - y / ch - v.vValue;
-    if ((p.PatLoaded && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) || v.posLabelText.empty()) {
-        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth && v.MouseRow >= 1 && v.MouseRow <= p.PatHeight) {
+    if ((p.PatLoaded && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) ||
+        v.posLabelText.empty()) {
+        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth && v.MouseRow >= 1 &&
+            v.MouseRow <= p.PatHeight) {
             long a = v.MouseStitch, b = v.MouseRow;
             std::string unit = "(St,Tr)";
             if (!m_g.menu.isChecked(MenuId::IDM_Pos_ST)) {
@@ -226,11 +237,20 @@ void App::EditPic_MouseUp(int /*button*/, int /*x*/, int /*y*/) {}
 
 void App::menuOpened(MenuId menu) {
     switch (menu) {
-    case MenuId::IDM_Pat: IDM_Pat_Click(); break;
-    case MenuId::IDM_Afbeelding: IDM_Afbeelding_Click(); break;
-    case MenuId::IDM_VB: m_sendFile.IDM_VB_Click(); break;
-    case MenuId::IDM_Knipsel: SaveUndo(); break;
-    default: break;
+    case MenuId::IDM_Pat:
+        IDM_Pat_Click();
+        break;
+    case MenuId::IDM_Afbeelding:
+        IDM_Afbeelding_Click();
+        break;
+    case MenuId::IDM_VB:
+        m_sendFile.IDM_VB_Click();
+        break;
+    case MenuId::IDM_Knipsel:
+        SaveUndo();
+        break;
+    default:
+        break;
     }
 }
 
@@ -250,6 +270,8 @@ void App::setHandler(MenuId id, std::function<void()> handler) {
     m_handlers[static_cast<std::size_t>(id)] = std::move(handler);
 }
 
-bool App::hasHandler(MenuId id) const { return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]); }
+bool App::hasHandler(MenuId id) const {
+    return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]);
+}
 
 } // namespace lorvan

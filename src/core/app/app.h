@@ -7,15 +7,15 @@
 #include <string>
 
 #include "app/edit_view.h"
-#include "state/globals.h"
 #include "app/pattern_document.h"
+#include "app/send_file_commands.h"
 #include "app/shell_services.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
-#include "app/send_file_commands.h"
+#include "state/globals.h"
 
 namespace lorvan {
 
@@ -29,7 +29,7 @@ struct AppPorts {
 };
 
 class App : public ShellServices {
-public:
+  public:
     App(Globals& g, AppPorts ports);
 
     // Start-up. Returns false when the program must end at once (a display
@@ -80,7 +80,7 @@ public:
     SendFileCommands& sendFile() { return m_sendFile; }
     Prompter& prompter() { return m_ports.prompter; }
 
-private:
+  private:
     Globals& m_g;
     AppPorts m_ports;
     EditView m_editView;

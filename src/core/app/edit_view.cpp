@@ -4,18 +4,21 @@
 #include <cmath>
 
 #include "app/texts.h"
+#include "common/text_format.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/texts.h"
-#include "common/text_format.h"
 
 namespace lorvan {
 
 Rgb EditView::rasterColorFor(int rasterType) {
     switch (rasterType) {
-    case 1: return PaletteColor(8);
-    case 2: return PaletteColor(15);
-    default: return PaletteColor(0);
+    case 1:
+        return PaletteColor(8);
+    case 2:
+        return PaletteColor(15);
+    default:
+        return PaletteColor(0);
     }
 }
 
@@ -66,7 +69,8 @@ void EditView::LayoutEditView(bool resetScroll) {
         }
         if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0) {
             if (gauge.StitchesPer10cm < gauge.RowsPer10cm)
-                v.CellHeight = static_cast<std::int16_t>((v.Zoom * gauge.StitchesPer10cm) / gauge.RowsPer10cm);
+                v.CellHeight =
+                    static_cast<std::int16_t>((v.Zoom * gauge.StitchesPer10cm) / gauge.RowsPer10cm);
             else
                 v.CellWidth = static_cast<std::int16_t>((v.Zoom * gauge.RowsPer10cm) / gauge.StitchesPer10cm);
         }
@@ -76,9 +80,13 @@ void EditView::LayoutEditView(bool resetScroll) {
 
     const int innerW = m_view.innerWidth();
     const int innerH = m_view.innerHeight();
-    const auto floorDiv = [](int a, int b) { return static_cast<int>(std::floor(static_cast<double>(a) / b)); };
-    v.MaxViewWidth = static_cast<std::int16_t>(floorDiv(innerW - (kEditPicLeft + kViewMargin), v.CellWidth) * v.CellWidth);
-    v.MaxViewHeight = static_cast<std::int16_t>(floorDiv(innerH - (kEditPicTop + kViewMargin), v.CellHeight) * v.CellHeight);
+    const auto floorDiv = [](int a, int b) {
+        return static_cast<int>(std::floor(static_cast<double>(a) / b));
+    };
+    v.MaxViewWidth =
+        static_cast<std::int16_t>(floorDiv(innerW - (kEditPicLeft + kViewMargin), v.CellWidth) * v.CellWidth);
+    v.MaxViewHeight = static_cast<std::int16_t>(floorDiv(innerH - (kEditPicTop + kViewMargin), v.CellHeight) *
+                                                v.CellHeight);
 
     if (!p.PatLoaded) return;
 
@@ -218,7 +226,9 @@ void EditView::IDM_Schaal_Click() {
         gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
     }
     const long long factor =
-        gauge.StitchesPer10cm > 0 ? roundHalfEven(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm) : 0;
+        gauge.StitchesPer10cm > 0
+            ? roundHalfEven(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm)
+            : 0;
     if (menu.isChecked(MenuId::IDM_Schaal) && (factor > 4 || factor < 1)) {
         warn(m_prompter, texts::kRatioTooLarge);
         menu.check(MenuId::IDM_Schaal, false);
@@ -259,8 +269,7 @@ void EditView::Pattern_MouseDown(int x, int y) {
     auto& v = m_g.view;
     if (!v.HScrollOn && !v.VScrollOn) return;
     double col = v.hValue, row = v.vValue;
-    if (v.HScrollOn)
-        col = std::clamp(x - v.ViewWidth / 2.0 / v.CellWidth, 0.0, static_cast<double>(v.hMax));
+    if (v.HScrollOn) col = std::clamp(x - v.ViewWidth / 2.0 / v.CellWidth, 0.0, static_cast<double>(v.hMax));
     if (v.VScrollOn)
         row = std::clamp(y - v.ViewHeight / 2.0 / v.CellHeight, 0.0, static_cast<double>(v.vMax));
     if (col == v.hValue && row == v.vValue) return;

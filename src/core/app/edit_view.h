@@ -8,10 +8,10 @@
 // settings are told apart from the user's scrolls.
 #include <functional>
 
-#include "state/globals.h"
 #include "ports/dialog_host.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
+#include "state/globals.h"
 
 namespace lorvan {
 
@@ -23,8 +23,9 @@ inline constexpr int kPatternLeft = 64;
 inline constexpr int kPatternTop = 18;
 
 class EditView {
-public:
-    EditView(Globals& g, MainView& view, DialogHost& dialogs, Prompter& prompter, std::function<void()> saveUndo)
+  public:
+    EditView(Globals& g, MainView& view, DialogHost& dialogs, Prompter& prompter,
+             std::function<void()> saveUndo)
         : m_g(g), m_view(view), m_dialogs(dialogs), m_prompter(prompter), m_saveUndo(std::move(saveUndo)) {}
 
     void LayoutEditView(bool resetScroll);
@@ -51,7 +52,7 @@ public:
     // Whether the grid is drawn with the current cell size and grid type.
     bool gridShown() const;
 
-private:
+  private:
     Globals& m_g;
     MainView& m_view;
     DialogHost& m_dialogs;

@@ -1,15 +1,17 @@
 #include "app/pattern_document.h"
 
 #include "app/texts.h"
+#include "common/paths.h"
+#include "common/text_format.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/texts.h"
-#include "common/paths.h"
-#include "common/text_format.h"
 
 namespace lorvan {
 
-std::string PatternDocument::sizeText(int width, int height) { return "(" + Str(width) + " x" + Str(height) + " )"; }
+std::string PatternDocument::sizeText(int width, int height) {
+    return "(" + Str(width) + " x" + Str(height) + " )";
+}
 
 void PatternDocument::SaveUndo() {
     if (!m_g.pattern.PatLoaded) return;
@@ -26,8 +28,11 @@ bool PatternDocument::AskSavePattern() {
             IDM_Pat_Save_Click();
             if (m_g.chooser.ChosenFile.empty() || m_lastSaveFailed) m_g.shell.Cancelled = true;
             break;
-        case Answer::No: break;
-        default: m_g.shell.Cancelled = true; break;
+        case Answer::No:
+            break;
+        default:
+            m_g.shell.Cancelled = true;
+            break;
         }
     }
     return m_g.shell.Cancelled;

@@ -3,19 +3,20 @@
 // "&Nieuw", "&Openen", "Op&slaan" and "Ops&laan als" commands for pattern
 // files, with the choice of the background colour.
 #include "app/edit_view.h"
-#include "state/globals.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
+#include "state/globals.h"
 
 namespace lorvan {
 
 class PatternDocument {
-public:
+  public:
     PatternDocument(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
                     EditView& editView)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view), m_editView(editView) {}
+        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+          m_editView(editView) {}
 
     void SaveUndo();
     // Sets `Cancelled` and returns it: the caller stops when true. A save that
@@ -33,7 +34,7 @@ public:
 
     static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
 
-private:
+  private:
     bool writePattern(const std::string& dir, const std::string& name);
 
     Globals& m_g;

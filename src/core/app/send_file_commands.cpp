@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "app/texts.h"
-#include "pattern/texts.h"
-#include "sendfile/texts.h"
-#include "tools/texts.h"
 #include "common/text_format.h"
+#include "pattern/texts.h"
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"
 #include "sendfile/memo.h"
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
+#include "tools/texts.h"
 
 namespace lorvan {
 

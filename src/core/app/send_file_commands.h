@@ -9,12 +9,12 @@
 // the memo label fields of the send-file slice.
 #include <string>
 
-#include "state/globals.h"
 #include "app/shell_services.h"
 #include "common/paths.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/prompter.h"
+#include "state/globals.h"
 
 namespace lorvan {
 

@@ -5,7 +5,7 @@
 namespace lorvan {
 
 class ShellServices {
-public:
+  public:
     virtual ~ShellServices() = default;
     virtual void SaveUndo() = 0;
     // The save question for a changed pattern; returns true (and sets

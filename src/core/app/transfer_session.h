@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "state/globals.h"
 #include "link/comm_port.h"
 #include "link/disk_drive_dialogue.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
+#include "state/globals.h"
 
 namespace lorvan {
 

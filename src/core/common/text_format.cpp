@@ -21,6 +21,8 @@ std::string toLowerAscii(std::string s) {
     return s;
 }
 
-long long roundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+long long roundHalfEven(double v) {
+    return static_cast<long long>(std::nearbyint(v));
+}
 
 } // namespace lorvan

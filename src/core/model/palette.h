@@ -13,9 +13,15 @@ using Rgb = std::uint32_t;
 constexpr Rgb makeRgb(int r, int g, int b) {
     return static_cast<Rgb>(r) | (static_cast<Rgb>(g) << 8) | (static_cast<Rgb>(b) << 16);
 }
-constexpr int redOf(Rgb c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Rgb c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Rgb c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Rgb c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Rgb c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Rgb c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 inline constexpr int kPaletteSize = 16;
 

@@ -8,21 +8,25 @@ PatternGrid::PatternGrid(int width, int height, Rgb fill)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), fill) {}
 
-void PatternGrid::fill(Rgb c) { std::fill(m_pixels.begin(), m_pixels.end(), c); }
+void PatternGrid::fill(Rgb c) {
+    std::fill(m_pixels.begin(), m_pixels.end(), c);
+}
 
 void PatternGrid::resize(int width, int height, Rgb fillColour) {
     PatternGrid next(width, height, fillColour);
     const int w = std::min(width, m_width);
     const int h = std::min(height, m_height);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) next.set(x, y, at(x, y));
+        for (int x = 0; x < w; ++x)
+            next.set(x, y, at(x, y));
     *this = std::move(next);
 }
 
 PatternGrid PatternGrid::cropped(int width, int height) const {
     PatternGrid out(std::min(width, m_width), std::min(height, m_height), 0);
     for (int y = 0; y < out.m_height; ++y)
-        for (int x = 0; x < out.m_width; ++x) out.set(x, y, at(x, y));
+        for (int x = 0; x < out.m_width; ++x)
+            out.set(x, y, at(x, y));
     return out;
 }
 
@@ -33,9 +37,10 @@ PatternGrid PatternGrid::fromAscii(const std::vector<std::string>& rows) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w && x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x) {
             char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            int i = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                                             : 0;
+            int i = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : 0;
             g.set(x, y, PaletteColor(i));
         }
     return g;

@@ -13,7 +13,7 @@ inline constexpr int kMaxStitches = 200;
 inline constexpr int kMaxRows = 400;
 
 class PatternGrid {
-public:
+  public:
     PatternGrid() = default;
     PatternGrid(int width, int height, Rgb fill = PaletteColor(15));
 
@@ -30,8 +30,8 @@ public:
     }
     void set(int x, int y, Rgb c) {
         if (contains(x, y))
-            m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)] =
-                c;
+            m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                     static_cast<std::size_t>(x)] = c;
     }
     void fill(Rgb c);
     // Keeps the top-left part that fits; new pixels take `fill`.
@@ -40,9 +40,13 @@ public:
     PatternGrid cropped(int width, int height) const;
 
     const std::vector<Rgb>& pixels() const { return m_pixels; }
-    const Rgb* row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    const Rgb* row(int y) const {
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
     // The pixels of row y (0 <= y < height), for loops over whole rows.
-    Rgb* row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width); }
+    Rgb* row(int y) {
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
 
     bool operator==(const PatternGrid&) const = default;
 
@@ -51,7 +55,7 @@ public:
     static PatternGrid fromAscii(const std::vector<std::string>& rows);
     std::vector<std::string> toAscii() const;
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Rgb> m_pixels;

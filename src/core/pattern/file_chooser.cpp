@@ -1,12 +1,14 @@
 #include "pattern/file_chooser.h"
 
-#include "pattern/texts.h"
 #include "common/text_format.h"
+#include "pattern/texts.h"
 
 namespace lorvan {
 namespace {
 
-bool hasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+bool hasWildcard(const std::string& s) {
+    return s.find_first_of("*?") != std::string::npos;
+}
 
 bool isSeparator(char c) {
 #ifdef _WIN32
@@ -29,7 +31,9 @@ bool FileChooser::isSaving() const {
     return m_title == texts::kSavePatternAsTitle || m_title == texts::kSaveSendFileAsTitle;
 }
 
-std::string FileChooser::pathOf(const std::string& name) const { return m_fs.absolute(m_currentDir, name); }
+std::string FileChooser::pathOf(const std::string& name) const {
+    return m_fs.absolute(m_currentDir, name);
+}
 
 void FileChooser::setDirectory(const std::string& dir) {
     const std::string abs = m_fs.absolute(m_currentDir, dir);
@@ -86,9 +90,13 @@ std::string FileChooser::currentDrive() const {
     return best;
 }
 
-std::vector<std::string> FileChooser::files() const { return m_fs.listFiles(m_currentDir, m_fileFilter); }
+std::vector<std::string> FileChooser::files() const {
+    return m_fs.listFiles(m_currentDir, m_fileFilter);
+}
 
-std::vector<std::string> FileChooser::directories() const { return m_fs.listDirectories(m_currentDir); }
+std::vector<std::string> FileChooser::directories() const {
+    return m_fs.listDirectories(m_currentDir);
+}
 
 bool FileChooser::takeSelectRequest() {
     const bool r = m_selectRequest;
@@ -156,12 +164,14 @@ bool FileChooser::CheckEntry(const std::string& typed) {
     std::size_t pos = 0;
     while (found && pos <= dir.size()) {
         std::size_t next = pos;
-        while (next < dir.size() && !isSeparator(dir[next])) ++next;
+        while (next < dir.size() && !isSeparator(dir[next]))
+            ++next;
         const std::string part = dir.substr(pos, next - pos);
         if (!part.empty() && part != ".") {
             if (part == "..") {
                 resolved = m_fs.absolute(resolved, "..");
-            } else if (auto real = m_fs.findNoCase(resolved, part); real && m_fs.isDirectory(m_fs.absolute(resolved, *real))) {
+            } else if (auto real = m_fs.findNoCase(resolved, part);
+                       real && m_fs.isDirectory(m_fs.absolute(resolved, *real))) {
                 resolved = m_fs.absolute(resolved, *real);
             } else {
                 found = false;
@@ -216,7 +226,8 @@ bool FileChooser::CheckName(const std::string& typed) {
 
     if (onDisk) {
         if (isSaving()) {
-            const Answer a = askYesNo(m_prompter, std::string(texts::kReplaceExisting) + toUpperAscii(*onDisk) + "?");
+            const Answer a =
+                askYesNo(m_prompter, std::string(texts::kReplaceExisting) + toUpperAscii(*onDisk) + "?");
             if (a != Answer::Yes) return false;
             // The existing file is not deleted here: the caller writes the new
             // one beside it and puts it in its place once it is complete.

@@ -20,7 +20,7 @@
 namespace lorvan {
 
 class FileChooser {
-public:
+  public:
     FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir);
 
     // --- what the caller sets before showing the window
@@ -69,7 +69,7 @@ public:
     bool isOpening() const;
     bool isSaving() const;
 
-private:
+  private:
     std::string pathOf(const std::string& name) const;
     void SelectNameText() { m_selectRequest = true; }
     bool enterDirectory(const std::string& dir);

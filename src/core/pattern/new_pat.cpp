@@ -6,7 +6,8 @@ namespace lorvan {
 
 int leadingNumber(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     long value = 0;
     bool any = false;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
@@ -16,7 +17,9 @@ int leadingNumber(const std::string& text) {
     return any ? static_cast<int>(value) : 0;
 }
 
-bool newPatKeyAccepted(char key) { return (key >= '0' && key <= '9') || key == '\b'; }
+bool newPatKeyAccepted(char key) {
+    return (key >= '0' && key <= '9') || key == '\b';
+}
 
 NewPatCheck checkNewPat(const std::string& steken, const std::string& toeren, int toerenFocusCount) {
     NewPatCheck r;

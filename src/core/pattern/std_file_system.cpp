@@ -27,7 +27,8 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
             return false;
         }
     }
-    while (pi < p.size() && p[pi] == '*') ++pi;
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
     // "*.*" also matches names without a dot, as a file list's "all files" does.
     if (pi < p.size() && p.substr(pi) == ".*") pi = p.size();
     return pi == p.size();
@@ -81,7 +82,9 @@ std::vector<std::string> StdFileSystem::listDirectories(const std::string& dir) 
     return out;
 }
 
-std::vector<std::string> StdFileSystem::drives() const { return {fs::path("/").root_path().string()}; }
+std::vector<std::string> StdFileSystem::drives() const {
+    return {fs::path("/").root_path().string()};
+}
 
 bool StdFileSystem::canEnter(const std::string& dir) const {
     std::error_code ec;
@@ -94,7 +97,8 @@ std::string StdFileSystem::absolute(const std::string& base, const std::string& 
     fs::path p(path);
     if (p.is_relative()) p = fs::path(base) / p;
     std::string s = p.lexically_normal().generic_string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     return s;
 }
 

@@ -6,7 +6,7 @@
 namespace lorvan {
 
 class StdFileSystem : public FileSystem {
-public:
+  public:
     bool isDirectory(const std::string& path) const override;
     bool isFile(const std::string& path) const override;
     std::optional<std::string> findNoCase(const std::string& dir, const std::string& name) const override;

@@ -32,8 +32,8 @@ struct PaletRequest {
 struct FileFormRequest {
     std::string title;
     std::string dir;
-    std::string nameBox;      // put into the name box before the filter is set
-    std::string fileFilter;   // the file list's filter ("*.BPT")
+    std::string nameBox;           // put into the name box before the filter is set
+    std::string fileFilter;        // the file list's filter ("*.BPT")
     bool nameBeforeFilter = false; // true: name box set first, then replaced if the filter changes
     bool fileListEnabled = true;
     std::string ChooserFilter;
@@ -62,7 +62,7 @@ struct GaugeResult {
 };
 
 class DialogHost {
-public:
+  public:
     virtual ~DialogHost() = default;
     virtual NewPatResult NewPat(int stitches, int rows) = 0;
     virtual Rgb Palet(const PaletRequest& request) = 0;

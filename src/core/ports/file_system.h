@@ -8,7 +8,7 @@
 namespace lorvan {
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     virtual bool isDirectory(const std::string& path) const = 0;
     virtual bool isFile(const std::string& path) const = 0;

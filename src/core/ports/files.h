@@ -12,7 +12,7 @@
 namespace lorvan {
 
 class PictureFiles {
-public:
+  public:
     virtual ~PictureFiles() = default;
     // The picture in the file, or nothing when the file cannot be read as one.
     virtual std::optional<PatternGrid> load(const std::string& path) = 0;
@@ -21,10 +21,11 @@ public:
 };
 
 class ByteFiles {
-public:
+  public:
     virtual ~ByteFiles() = default;
     virtual std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) = 0;
-    virtual bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data, std::string& error) = 0;
+    virtual bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
+                          std::string& error) = 0;
 };
 
 } // namespace lorvan

@@ -5,7 +5,7 @@
 namespace lorvan {
 
 class MainView {
-public:
+  public:
     virtual ~MainView() = default;
     // Inner (client) area of the main window below the menu bar, in pixels.
     virtual int innerWidth() const = 0;

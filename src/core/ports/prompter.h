@@ -25,7 +25,7 @@ struct Prompt {
 };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // Shows the box modally and returns the button pressed.
     virtual Answer ask(const Prompt& prompt) = 0;
@@ -40,11 +40,12 @@ public:
 };
 
 // Shorthands for the usual kinds of box, all with the program's title.
-Answer refuse(Prompter& p, const std::string& text);          // stop icon, OK
-Answer warn(Prompter& p, const std::string& text);            // exclamation, OK
-Answer inform(Prompter& p, const std::string& text);          // information, OK
-Answer plainMessage(Prompter& p, const std::string& text, const std::string& title = kAppTitle); // no icon, OK
-Answer askYesNoCancel(Prompter& p, const std::string& text);  // question, Cancel default
+Answer refuse(Prompter& p, const std::string& text); // stop icon, OK
+Answer warn(Prompter& p, const std::string& text);   // exclamation, OK
+Answer inform(Prompter& p, const std::string& text); // information, OK
+Answer plainMessage(Prompter& p, const std::string& text,
+                    const std::string& title = kAppTitle);   // no icon, OK
+Answer askYesNoCancel(Prompter& p, const std::string& text); // question, Cancel default
 Answer askYesNo(Prompter& p, const std::string& text, Answer defaultButton = Answer::No);
 
 // Reports a failed platform call: a warning box with the operation's name

@@ -8,7 +8,7 @@
 namespace lorvan {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // Makes sure the settings group exists (an empty one when it did not).
     virtual void ensureGroup() = 0;

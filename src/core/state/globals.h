@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "state/menu_table.h"
-#include "tools/settings.h"
-#include "state/link_state.h"
 #include "model/palette.h"
 #include "model/pattern_grid.h"
+#include "state/link_state.h"
+#include "state/menu_table.h"
 #include "state/sendfile_state.h"
+#include "tools/settings.h"
 
 namespace lorvan {
 

@@ -3,10 +3,8 @@
 namespace lorvan {
 namespace {
 const SettingRange kRanges[] = {
-    {"ComPort", &SettingsValues::ComPort, 1, 4, 2},
-    {"Enlarge", &SettingsValues::Enlarge, 0, 3, 2},
-    {"Raster", &SettingsValues::Raster, 0, 3, 0},
-    {"ForeCol", &SettingsValues::ForeCol, 0, 15, 0},
+    {"ComPort", &SettingsValues::ComPort, 1, 4, 2},   {"Enlarge", &SettingsValues::Enlarge, 0, 3, 2},
+    {"Raster", &SettingsValues::Raster, 0, 3, 0},     {"ForeCol", &SettingsValues::ForeCol, 0, 15, 0},
     {"BackCol", &SettingsValues::BackCol, 0, 15, 15},
 };
 } // namespace

@@ -16,7 +16,6 @@ struct SettingsValues {
     std::int16_t BackCol = 15;
 };
 
-
 struct SettingRange {
     const char* name;
     std::int16_t SettingsValues::*field;

@@ -35,8 +35,10 @@ void renderEditView(const Globals& g, QImage& target) {
 
     if (cw >= 4 && ch >= 4 && g.shell.RasterType != 3) {
         p.setPen(QPen(qcolor(g.shell.RasterColor), 1));
-        for (int i = 0; i <= rows; ++i) p.drawLine(0, i * ch, vw, i * ch);
-        for (int i = 0; i <= cols; ++i) p.drawLine(i * cw, 0, i * cw, vh);
+        for (int i = 0; i <= rows; ++i)
+            p.drawLine(0, i * ch, vw, i * ch);
+        for (int i = 0; i <= cols; ++i)
+            p.drawLine(i * cw, 0, i * cw, vh);
     }
 }
 
@@ -61,16 +63,22 @@ void EditPic::paintEvent(QPaintEvent*) {
 namespace {
 int buttonNumber(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 } // namespace
 
 void EditPic::mousePressEvent(QMouseEvent* e) {
-    if (onMouseDown) onMouseDown(buttonNumber(e->button()), e->position().toPoint().x() - 1, e->position().toPoint().y() - 1);
+    if (onMouseDown)
+        onMouseDown(buttonNumber(e->button()), e->position().toPoint().x() - 1,
+                    e->position().toPoint().y() - 1);
 }
 
 void EditPic::mouseMoveEvent(QMouseEvent* e) {
@@ -81,7 +89,9 @@ void EditPic::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void EditPic::mouseReleaseEvent(QMouseEvent* e) {
-    if (onMouseUp) onMouseUp(buttonNumber(e->button()), e->position().toPoint().x() - 1, e->position().toPoint().y() - 1);
+    if (onMouseUp)
+        onMouseUp(buttonNumber(e->button()), e->position().toPoint().x() - 1,
+                  e->position().toPoint().y() - 1);
 }
 
 } // namespace lorvan::ui

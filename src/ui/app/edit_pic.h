@@ -12,7 +12,7 @@ namespace lorvan::ui {
 
 class EditPic : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit EditPic(const Globals& g, QWidget* parent = nullptr);
 
     void PaintEditPic();
@@ -22,13 +22,13 @@ public:
     std::function<void(int buttons, int x, int y)> onMouseMove;
     std::function<void(int button, int x, int y)> onMouseUp;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     const Globals& m_g;
     QImage m_image;
 };

@@ -29,7 +29,9 @@ void styleFramedLabel(QLabel* label, const char* colour) {
 
 } // namespace
 
-QSize MainWindow::startSize(int menuBarHeight) { return {669, 373 + menuBarHeight}; }
+QSize MainWindow::startSize(int menuBarHeight) {
+    return {669, 373 + menuBarHeight};
+}
 
 MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
     setObjectName("Main");
@@ -179,8 +181,12 @@ void MainWindow::syncMenus() {
     }
 }
 
-int MainWindow::innerWidth() const { return m_canvas->width(); }
-int MainWindow::innerHeight() const { return m_canvas->height(); }
+int MainWindow::innerWidth() const {
+    return m_canvas->width();
+}
+int MainWindow::innerHeight() const {
+    return m_canvas->height();
+}
 
 void MainWindow::PaintEditPic() {
     m_editPic->PaintEditPic();

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "app/app.h"
-#include "state/globals.h"
 #include "ports/main_view.h"
+#include "state/globals.h"
 
 class QAction;
 class QLabel;
@@ -24,7 +24,7 @@ class ToolsPalette;
 
 class MainWindow : public QMainWindow, public MainView {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(Globals& g, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -53,13 +53,13 @@ public:
     // The size that gives the inner area of the original 677 x 420 window.
     static QSize startSize(int menuBarHeight);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void syncMenus();
 
@@ -84,15 +84,15 @@ private:
 // The 1:1 pattern picture with its 1-pixel frame.
 class PatternPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PatternPicture(const Globals& g, QWidget* parent = nullptr);
     std::function<void(int x, int y)> onMouseDown;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
-private:
+  private:
     const Globals& m_g;
 };
 
@@ -100,7 +100,7 @@ private:
 // at its foot.
 class ToolsPalette : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ToolsPalette(const Globals& g, QWidget* parent = nullptr);
     std::function<void(int button, int x, int y)> onMouseDown;
     std::function<void()> onVoorCol;
@@ -108,11 +108,11 @@ public:
     static QRect voorColRect() { return {2, 194, 30, 29}; }
     static QRect achterColRect() { return {34, 194, 30, 29}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
-private:
+  private:
     const Globals& m_g;
 };
 

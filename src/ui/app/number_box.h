@@ -13,15 +13,15 @@ namespace lorvan::ui {
 
 class NumberBox : public QObject {
     Q_OBJECT
-public:
+  public:
     NumberBox(QLineEdit* box, Prompter& prompter);
     int focusCount() const { return m_focusCount; }
     void resetFocusCount() { m_focusCount = 0; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QLineEdit* m_box;
     Prompter& m_prompter;
     int m_focusCount = 0;

@@ -25,7 +25,9 @@ QtDialogHost::~QtDialogHost() {
     delete m_gauge.data();
 }
 
-void QtDialogHost::setOwner(QWidget* owner) { m_owner = owner; }
+void QtDialogHost::setOwner(QWidget* owner) {
+    m_owner = owner;
+}
 
 FileFormDialog* QtDialogHost::fileForm() {
     if (!m_fileForm) m_fileForm = new FileFormDialog(m_chooser, m_owner);

@@ -19,7 +19,7 @@ class RasterInstDialog;
 class XYFactDialog;
 
 class QtDialogHost : public DialogHost {
-public:
+  public:
     // `startDir` is the file chooser's first directory.
     QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir);
     ~QtDialogHost() override;
@@ -38,7 +38,7 @@ public:
     NewPatDialog* newPat();
     PaletDialog* palet();
 
-private:
+  private:
     Prompter& m_prompter;
     FileChooser m_chooser;
     QPointer<QWidget> m_owner;

@@ -14,50 +14,74 @@ namespace {
 
 QMessageBox::StandardButton toQt(Answer a) {
     switch (a) {
-    case Answer::Ok: return QMessageBox::Ok;
-    case Answer::Cancel: return QMessageBox::Cancel;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
 
 Answer fromQt(int b, Buttons buttons) {
     switch (b) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: break;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
     }
     // Closed by the window's close box or Escape without a cancel button.
     switch (buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    default: return Answer::Cancel;
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
 QMessageBox::StandardButtons buttonsOf(Buttons b) {
     switch (b) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon iconOf(Icon i) {
     switch (i) {
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::None: break;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -66,11 +90,13 @@ QMessageBox::Icon iconOf(Icon i) {
 
 QtPrompter::QtPrompter(QWidget* owner) : m_owner(owner) {}
 
-QtPrompter::~QtPrompter() { delete m_msg; }
+QtPrompter::~QtPrompter() {
+    delete m_msg;
+}
 
 Answer QtPrompter::ask(const Prompt& prompt) {
-    QMessageBox box(iconOf(prompt.icon), qs(prompt.title), displayText(prompt.text), buttonsOf(prompt.buttons),
-                    m_owner);
+    QMessageBox box(iconOf(prompt.icon), qs(prompt.title), displayText(prompt.text),
+                    buttonsOf(prompt.buttons), m_owner);
     box.setDefaultButton(toQt(prompt.defaultButton));
     if (prompt.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
     // A message must be readable while the hourglass is up.
@@ -106,9 +132,13 @@ void QtPrompter::HideMsg() {
     setBusy(false);
 }
 
-QString QtPrompter::msgText() const { return m_msgLabel ? m_msgLabel->text() : QString(); }
+QString QtPrompter::msgText() const {
+    return m_msgLabel ? m_msgLabel->text() : QString();
+}
 
-void QtPrompter::beep() { QApplication::beep(); }
+void QtPrompter::beep() {
+    QApplication::beep();
+}
 
 void QtPrompter::setBusy(bool busy) {
     // The hourglass is on or off, as the main window's cursor is: not nested.

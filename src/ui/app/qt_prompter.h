@@ -11,7 +11,7 @@ class QWidget;
 namespace lorvan::ui {
 
 class QtPrompter : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* owner = nullptr);
     ~QtPrompter() override;
     void setOwner(QWidget* owner) { m_owner = owner; }
@@ -26,7 +26,7 @@ public:
     QString msgText() const;
     bool busy() const { return m_busy; }
 
-private:
+  private:
     QPointer<QWidget> m_owner;
     QDialog* m_msg = nullptr;
     QLabel* m_msgLabel = nullptr;

@@ -8,9 +8,15 @@
 
 namespace lorvan::ui {
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
-inline QColor qcolor(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string ss(const QString& s) {
+    return s.toStdString();
+}
+inline QColor qcolor(Rgb c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
 // Texts keep carriage returns as their line breaks; a label wants new lines.
 inline QString displayText(const std::string& s) {

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/texts.h"
+#include "common/text_format.h"
+#include "pattern/new_pat.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/texts.h"
-#include "common/text_format.h"
-#include "pattern/new_pat.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
 
@@ -84,7 +84,9 @@ void XYFactDialog::prepare(int stitches, int rows) {
     m_toerenBox->resetFocusCount();
 }
 
-void XYFactDialog::reject() { prepare(m_stitches, m_rows); }
+void XYFactDialog::reject() {
+    prepare(m_stitches, m_rows);
+}
 
 void XYFactDialog::okClicked() {
     const int s = leadingNumber(ss(m_steken->text()));

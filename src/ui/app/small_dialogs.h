@@ -13,32 +13,32 @@ class NumberBox;
 
 class RasterInstDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit RasterInstDialog(QWidget* parent = nullptr);
     void setType(int type);
     int type() const { return m_type; }
     QRadioButton* option(int type) const { return m_options[type]; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override {} // closed through "OK" only
 
-private:
+  private:
     QRadioButton* m_options[4] = {};
     int m_type = 0;
 };
 
 class XYFactDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     XYFactDialog(Prompter& prompter, QWidget* parent = nullptr);
     void prepare(int stitches, int rows);
     int stitches() const { return m_stitches; }
     int rows() const { return m_rows; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override; // "Herstel": the boxes show the gauge again
 
-private:
+  private:
     void okClicked();
 
     Prompter& m_prompter;

@@ -14,13 +14,13 @@ class MainWindow;
 class TransferController;
 
 class WindowCommands {
-public:
+  public:
     WindowCommands(App& app, MainWindow& window, Prompter& prompter, SettingsStore& settings);
     ~WindowCommands();
 
     TransferController& link() { return *m_link; }
 
-private:
+  private:
     std::unique_ptr<TransferController> m_link;
 };
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "link/comm_port.h"
 #include "app/transfer_session.h"
+#include "link/comm_port.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "ui/link/rec_form.h"

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "state/globals.h"
+#include "app/send_file_commands.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
-#include "app/send_file_commands.h"
+#include "state/globals.h"
 
 class QWidget;
 

@@ -76,9 +76,8 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
         m_chooser.File1_DblClick(ss(item->text()));
         afterEvent();
     });
-    connect(m_dirs, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_chooser.Dir1_Click(ss(item->data(kPathRole).toString()));
-    });
+    connect(m_dirs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_chooser.Dir1_Click(ss(item->data(kPathRole).toString())); });
     connect(m_dirs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_chooser.setDirectory(ss(item->data(kPathRole).toString()));
         afterEvent();
@@ -118,7 +117,8 @@ void FileFormDialog::sync() {
     m_currentDir->setToolTip(qs(m_chooser.currentDir()));
 
     m_files->clear();
-    for (const auto& f : m_chooser.files()) m_files->addItem(qs(f));
+    for (const auto& f : m_chooser.files())
+        m_files->addItem(qs(f));
     m_files->setEnabled(m_chooser.fileListEnabled());
 
     // The directory list: the open folders from the root down to the current
@@ -142,7 +142,8 @@ void FileFormDialog::sync() {
         addDir(qs(d), current == "/" ? "/" + qs(d) : current + "/" + qs(d), depth);
 
     m_drives->clear();
-    for (const auto& d : m_chooser.drives()) m_drives->addItem(qs(d));
+    for (const auto& d : m_chooser.drives())
+        m_drives->addItem(qs(d));
     m_drives->setCurrentText(qs(m_chooser.currentDrive()));
 
     if (m_chooser.takeSelectRequest()) {

@@ -15,7 +15,7 @@ namespace lorvan::ui {
 
 class FileFormDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     FileFormDialog(FileChooser& chooser, QWidget* parent = nullptr);
 
     // Brings the controls in line with the chooser (after the caller's
@@ -30,10 +30,10 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* currentDirLabel() const { return m_currentDir; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override; // Escape and any close: as "Annuleer"
 
-private:
+  private:
     void afterEvent();
 
     FileChooser& m_chooser;

@@ -56,7 +56,9 @@ void NewPatDialog::prepare(int stitches, int rows) {
     m_steken->setSelection(0, 10);
 }
 
-int NewPatDialog::toerenFocusCount() const { return m_toerenBox->focusCount(); }
+int NewPatDialog::toerenFocusCount() const {
+    return m_toerenBox->focusCount();
+}
 
 void NewPatDialog::okClicked() {
     const NewPatCheck r = checkNewPat(ss(m_steken->text()), ss(m_toeren->text()), m_toerenBox->focusCount());

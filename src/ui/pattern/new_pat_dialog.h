@@ -15,7 +15,7 @@ namespace lorvan::ui {
 
 class NewPatDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     NewPatDialog(Prompter& prompter, QWidget* parent = nullptr);
 
     // Fills the boxes with the values (each with a leading blank) and resets
@@ -30,7 +30,7 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-private:
+  private:
     void okClicked();
 
     Prompter& m_prompter;

@@ -49,7 +49,9 @@ PaletDialog::PaletDialog(QWidget* parent)
     connect(m_herstel, &QPushButton::clicked, this, &PaletDialog::HertelBut_Click);
 }
 
-void PaletDialog::setCurrent(Rgb c) { m_current->setColour(c); }
+void PaletDialog::setCurrent(Rgb c) {
+    m_current->setColour(c);
+}
 
 void PaletDialog::Col_Click(int index) {
     m_choice = m_boxes[index]->colour();

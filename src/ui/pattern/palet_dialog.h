@@ -13,7 +13,7 @@ class ColourBox;
 
 class PaletDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PaletDialog(QWidget* parent = nullptr);
 
     void setChoice(Rgb c) { m_choice = c; }
@@ -28,13 +28,13 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* herstelButton() const { return m_herstel; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override { HertelBut_Click(); } // Escape presses "Herstel"
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     ColourBox* m_boxes[kPaletteSize] = {};
     ColourBox* m_current = nullptr;
     QPushButton* m_ok = nullptr;
@@ -46,7 +46,7 @@ private:
 // A plain filled box, clickable.
 class ColourBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ColourBox(QWidget* parent = nullptr) : QWidget(parent) {}
     void setColour(Rgb c) {
         m_colour = c;
@@ -54,14 +54,14 @@ public:
     }
     Rgb colour() const { return m_colour; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override { Q_EMIT clicked(); }
 
-private:
+  private:
     Rgb m_colour = 0;
 };
 

@@ -5,15 +5,15 @@
 #include "app/texts.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
+#include "tools/texts.h"
 
 namespace lorvan::test {
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     Globals g;
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;

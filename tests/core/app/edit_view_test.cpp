@@ -5,7 +5,7 @@ namespace lorvan::test {
 using M = MenuId;
 
 class ViewFixture : public AppFixture {
-protected:
+  protected:
     void SetUp() override { start(); }
 };
 
@@ -71,7 +71,11 @@ TEST_F(ViewFixture, ZoomKeepsTheCentreStitch) {
 
 TEST_F(ViewFixture, GridOnlyFromCellSizeFour) {
     newPattern(10, 10);
-    struct Case { int zoom; int raster; bool grid; };
+    struct Case {
+        int zoom;
+        int raster;
+        bool grid;
+    };
     for (auto c : {Case{2, 0, false}, Case{4, 0, true}, Case{16, 3, false}, Case{8, 2, true}}) {
         g.view.Zoom = static_cast<std::int16_t>(c.zoom);
         g.shell.RasterType = static_cast<std::int16_t>(c.raster);
@@ -93,7 +97,11 @@ TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
     EXPECT_FALSE(g.menu.isChecked(M::IDM_Schaal));
     EXPECT_EQ(g.view.RowFactor, 1);
 
-    struct Case { int stitches, rows; bool accepted; int factor; };
+    struct Case {
+        int stitches, rows;
+        bool accepted;
+        int factor;
+    };
     for (auto c : {Case{10, 50, false, 1}, Case{10, 45, true, 4}, Case{20, 10, false, 1}}) {
         g.menu.check(M::IDM_Schaal, false);
         g.gauge = {static_cast<std::int16_t>(c.stitches), static_cast<std::int16_t>(c.rows)};

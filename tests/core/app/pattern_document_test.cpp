@@ -6,7 +6,14 @@ namespace lorvan::test {
 using M = MenuId;
 
 TEST(NewPatChecks, BoxesAreCheckedInOrder) {
-    struct Case { const char* steken; const char* toeren; int focusCount; bool ok; const char* warning; NewPatFocus focus; };
+    struct Case {
+        const char* steken;
+        const char* toeren;
+        int focusCount;
+        bool ok;
+        const char* warning;
+        NewPatFocus focus;
+    };
     const Case cases[] = {
         {" 2", " 2", 1, true, "", NewPatFocus::None},
         {"200", "400", 1, true, "", NewPatFocus::None},
@@ -55,7 +62,9 @@ TEST_F(AppFixture, NewPatternCancelledChangesNothing) {
 }
 
 TEST_F(AppFixture, DrawingColourMovesOffTheChosenBackground) {
-    struct Case { int draw, background, expectedDraw; };
+    struct Case {
+        int draw, background, expectedDraw;
+    };
     for (auto c : {Case{15, 15, 0}, Case{0, 0, 15}, Case{4, 15, 4}}) {
         g.pattern.DrawColor = PaletteColor(c.draw);
         g.pattern.BackColor = PaletteColor(2);
@@ -68,10 +77,11 @@ TEST_F(AppFixture, DrawingColourMovesOffTheChosenBackground) {
 }
 
 class OpenFixture : public AppFixture {
-protected:
+  protected:
     void open(const std::string& name, const std::vector<int>& backgrounds) {
         dialogs.fileResults.push_back({name, "/w"});
-        for (int b : backgrounds) dialogs.paletResults.push_back(PaletteColor(b));
+        for (int b : backgrounds)
+            dialogs.paletResults.push_back(PaletteColor(b));
         app.run(M::IDM_Pat_Open);
     }
 };
@@ -93,9 +103,12 @@ TEST_F(OpenFixture, OpeningAskesTheBackgroundUntilItOccurs) {
 }
 
 TEST_F(OpenFixture, LargePicturesAreCutToTheirTopLeft) {
-    struct Case { int w, h, ew, eh; bool warned; };
-    for (auto c : {Case{250, 300, 200, 300, true}, Case{150, 500, 150, 400, true}, Case{200, 400, 200, 400, false},
-                   Case{1, 3, 1, 3, false}}) {
+    struct Case {
+        int w, h, ew, eh;
+        bool warned;
+    };
+    for (auto c : {Case{250, 300, 200, 300, true}, Case{150, 500, 150, 400, true},
+                   Case{200, 400, 200, 400, false}, Case{1, 3, 1, 3, false}}) {
         PatternGrid pic(c.w, c.h, PaletteColor(15));
         pic.set(c.ew - 1, c.eh - 1, PaletteColor(4)); // last pixel kept
         pic.set(c.w - 1, c.h - 1, PaletteColor(2));   // cut when too large

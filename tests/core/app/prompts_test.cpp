@@ -5,7 +5,11 @@
 namespace lorvan::test {
 
 TEST(ErrorBox, NameThenNumberWithItsLeadingBlank) {
-    struct Case { const char* name; long erc; const char* text; };
+    struct Case {
+        const char* name;
+        long erc;
+        const char* text;
+    };
     for (auto c : {Case{"CreateFile ", 5, "CreateFile  5"}, Case{"ReadFile", 5, "ReadFile 5"},
                    Case{"SetCommState", 0, "SetCommState 0"}, Case{"WriteFile", -2, "WriteFile-2"}}) {
         ScriptedPrompter p;

@@ -1,5 +1,5 @@
-#include "tools/settings.h"
 #include "app_fixture.h"
+#include "tools/settings.h"
 
 namespace lorvan::test {
 
@@ -17,14 +17,25 @@ TEST(Settings, MissingValuesTakeTheirDefaultsAndTheGroupIsMade) {
 }
 
 TEST(Settings, StoredValuesAreReadAndOutOfRangeOnesFallBack) {
-    struct Case { const char* name; std::int64_t stored; std::int16_t SettingsValues::*field; int expected; };
+    struct Case {
+        const char* name;
+        std::int64_t stored;
+        std::int16_t SettingsValues::*field;
+        int expected;
+    };
     const Case cases[] = {
-        {"ComPort", 4, &SettingsValues::ComPort, 4}, {"ComPort", 0, &SettingsValues::ComPort, 2},
-        {"ComPort", 5, &SettingsValues::ComPort, 2}, {"Enlarge", 0, &SettingsValues::Enlarge, 0},
-        {"Enlarge", 3, &SettingsValues::Enlarge, 3}, {"Enlarge", 4, &SettingsValues::Enlarge, 2},
-        {"Enlarge", -1, &SettingsValues::Enlarge, 2}, {"Raster", 3, &SettingsValues::Raster, 3},
-        {"Raster", 70000, &SettingsValues::Raster, 0}, {"ForeCol", 15, &SettingsValues::ForeCol, 15},
-        {"ForeCol", 16, &SettingsValues::ForeCol, 0}, {"BackCol", 0, &SettingsValues::BackCol, 0},
+        {"ComPort", 4, &SettingsValues::ComPort, 4},
+        {"ComPort", 0, &SettingsValues::ComPort, 2},
+        {"ComPort", 5, &SettingsValues::ComPort, 2},
+        {"Enlarge", 0, &SettingsValues::Enlarge, 0},
+        {"Enlarge", 3, &SettingsValues::Enlarge, 3},
+        {"Enlarge", 4, &SettingsValues::Enlarge, 2},
+        {"Enlarge", -1, &SettingsValues::Enlarge, 2},
+        {"Raster", 3, &SettingsValues::Raster, 3},
+        {"Raster", 70000, &SettingsValues::Raster, 0},
+        {"ForeCol", 15, &SettingsValues::ForeCol, 15},
+        {"ForeCol", 16, &SettingsValues::ForeCol, 0},
+        {"BackCol", 0, &SettingsValues::BackCol, 0},
         {"BackCol", 4294967295LL, &SettingsValues::BackCol, 15},
     };
     for (const auto& c : cases) {
@@ -35,8 +46,12 @@ TEST(Settings, StoredValuesAreReadAndOutOfRangeOnesFallBack) {
 }
 
 TEST_F(AppFixture, DisplayBelowVgaEndsAtOnce) {
-    struct Case { int w, h; bool starts; };
-    for (auto c : {Case{800, 480, true}, Case{800, 479, false}, Case{639, 1024, false}, Case{640, 480, true}}) {
+    struct Case {
+        int w, h;
+        bool starts;
+    };
+    for (auto c :
+         {Case{800, 480, true}, Case{800, 479, false}, Case{639, 1024, false}, Case{640, 480, true}}) {
         Globals fresh;
         ScriptedPrompter p;
         if (!c.starts) p.expectRefusal(texts::kVgaNeeded);

@@ -103,12 +103,23 @@ void addAction(std::vector<Entry>& log, const DialogueAction& a) {
 // machine's.
 void addExpected(std::vector<Entry>& log, const TranscriptItem& it) {
     switch (it.kind) {
-    case TranscriptItem::Kind::Machine: return;
-    case TranscriptItem::Kind::Write: addWrite(log, it.bytes); return;
-    case TranscriptItem::Kind::Instruction: addAction(log, {DialogueAction::Kind::Instruction, {}, it.text, 0}); return;
-    case TranscriptItem::Kind::Pause: addAction(log, {DialogueAction::Kind::Pause, {}, {}, it.value}); return;
-    case TranscriptItem::Kind::Progress: addAction(log, {DialogueAction::Kind::Progress, {}, {}, it.value}); return;
-    case TranscriptItem::Kind::Done: addAction(log, {DialogueAction::Kind::Done, {}, {}, 0}); return;
+    case TranscriptItem::Kind::Machine:
+        return;
+    case TranscriptItem::Kind::Write:
+        addWrite(log, it.bytes);
+        return;
+    case TranscriptItem::Kind::Instruction:
+        addAction(log, {DialogueAction::Kind::Instruction, {}, it.text, 0});
+        return;
+    case TranscriptItem::Kind::Pause:
+        addAction(log, {DialogueAction::Kind::Pause, {}, {}, it.value});
+        return;
+    case TranscriptItem::Kind::Progress:
+        addAction(log, {DialogueAction::Kind::Progress, {}, {}, it.value});
+        return;
+    case TranscriptItem::Kind::Done:
+        addAction(log, {DialogueAction::Kind::Done, {}, {}, 0});
+        return;
     }
 }
 

@@ -3,8 +3,8 @@
 // early.
 #include <gtest/gtest.h>
 
-#include "link/texts.h"
 #include "app/transfer_session.h"
+#include "link/texts.h"
 #include "link_fakes.h"
 #include "support/scripted_prompter.h"
 #include "transcript.h"

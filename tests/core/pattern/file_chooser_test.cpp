@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "pattern/texts.h"
 #include "pattern/file_chooser.h"
 #include "pattern/std_file_system.h"
+#include "pattern/texts.h"
 #include "support/scripted_prompter.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ namespace lorvan::test {
 //   root/abc.BPT  root/Upper.BPT  root/x.bvb  root/abcdefghijkl.bpt(long existing)
 //   root/werk/  root/werk/pat.bpt  root/Mixed/Sub/
 class ChooserFixture : public ::testing::Test {
-protected:
+  protected:
     fs::path root;
     StdFileSystem files;
     ScriptedPrompter prompter;
@@ -28,7 +28,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "werk");
         fs::create_directories(root / "Mixed" / "Sub");
-        for (auto f : {"abc.BPT", "Upper.BPT", "x.bvb", "werk/pat.bpt", "Mixed/Sub/deep.bpt", "patroon-lang.bpt"})
+        for (auto f :
+             {"abc.BPT", "Upper.BPT", "x.bvb", "werk/pat.bpt", "Mixed/Sub/deep.bpt", "patroon-lang.bpt"})
             std::ofstream(root / f) << "x";
         chooser = std::make_unique<FileChooser>(files, prompter, root.string());
     }
@@ -46,7 +47,9 @@ protected:
         chooser->BTN_Ok_Click();
         return !chooser->visible();
     }
-    std::string dir(const std::string& rel = "") const { return rel.empty() ? root.string() : (root / rel).string(); }
+    std::string dir(const std::string& rel = "") const {
+        return rel.empty() ? root.string() : (root / rel).string();
+    }
 };
 
 TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
@@ -59,7 +62,7 @@ TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
     };
     const Case cases[] = {
         {"abc", true, "abc.BPT", "", nullptr},
-        {"ABC.Bpt", true, "abc.BPT", "", nullptr},   // the name on disk, whatever case typed
+        {"ABC.Bpt", true, "abc.BPT", "", nullptr}, // the name on disk, whatever case typed
         {"upper.bpt", true, "Upper.BPT", "", nullptr},
         {"werk/pat", true, "pat.bpt", "werk", nullptr},
         {"WERK/PAT.BPT", true, "pat.bpt", "werk", nullptr},
@@ -172,9 +175,14 @@ TEST_F(ChooserFixture, APickedFileIsOpened) {
 }
 
 TEST(Wildcards, MatchIgnoringCase) {
-    struct Case { const char* pattern; const char* name; bool match; };
-    for (auto c : {Case{"*.BPT", "abc.bpt", true}, Case{"*.BPT", "abc.bvb", false}, Case{"*.*", "README", true},
-                   Case{"a?c.*", "ABC.x", true}, Case{"*", "", true}, Case{"*.bvb", "x.bvb.bak", false}})
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
+    for (auto c :
+         {Case{"*.BPT", "abc.bpt", true}, Case{"*.BPT", "abc.bvb", false}, Case{"*.*", "README", true},
+          Case{"a?c.*", "ABC.x", true}, Case{"*", "", true}, Case{"*.bvb", "x.bvb.bak", false}})
         EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 

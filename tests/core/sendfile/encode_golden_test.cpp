@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/texts.h"
-#include "pattern/texts.h"
-#include "sendfile/texts.h"
-#include "tools/texts.h"
 #include "core/sendfile/sendfile_testing.h"
+#include "pattern/texts.h"
 #include "sendfile/encoder.h"
 #include "sendfile/texts.h"
+#include "tools/texts.h"
 
 namespace lorvan::test {
 namespace {

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/texts.h"
+#include "core/sendfile/sendfile_testing.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/texts.h"
-#include "core/sendfile/sendfile_testing.h"
-#include "sendfile/texts.h"
 
 namespace lorvan::test {
 namespace {

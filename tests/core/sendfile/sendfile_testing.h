@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
+#include "app/send_file_commands.h"
 #include "ports/files.h"
 #include "sendfile/mem_image.h"
-#include "app/send_file_commands.h"
+#include "state/globals.h"
 #include "support/fake_shell.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
