@@ -6,18 +6,18 @@
 
 namespace lorvan::ui {
 
-Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, FileSystem& files,
-                 const std::string& startDir)
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
+                 FileSystem& files, const std::string& startDir)
     : m_ownPrompter(std::make_unique<QtPrompter>()),
-      m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)), m_prompter(*m_ownPrompter),
-      m_dialogs(*m_ownDialogs) {
+      m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)),
+      m_prompter(*m_ownPrompter), m_dialogs(*m_ownDialogs) {
     assemble(g, settings, pictures, bytes);
     m_ownPrompter->setOwner(m_window.get());
     m_ownDialogs->setOwner(m_window.get());
 }
 
-Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, Prompter& prompter,
-                 DialogHost& dialogs)
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
+                 Prompter& prompter, DialogHost& dialogs)
     : m_prompter(prompter), m_dialogs(dialogs) {
     assemble(g, settings, pictures, bytes);
 }
