@@ -143,25 +143,28 @@ class CliPrompter : public Prompter {
 // for, the colour chooser gives each yarn the colour of its option.
 class CliDialogs : public DialogHost {
   public:
+    explicit CliDialogs(const SendFileState& sendFile) : m_sendFile(sendFile) {}
     int slot = 0;
     std::map<int, Rgb> yarnColours;
-    std::map<std::string, int> asked;
+    std::map<int, int> asked; // yarn -> times its colour was asked for
 
     NewPatResult NewPat(int, int) override { return {}; }
     GaugeResult XYFact(int stitches, int rows) override { return {stitches, rows}; }
     int RasterInst(int rasterType) override { return rasterType; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
-    Rgb Palet(const PaletRequest& request) override {
+    Rgb Palet(const PaletRequest&) override {
+        // Taking a pattern out names the yarn whose colour it asks for in
+        // `ColourCount` before it shows the chooser.
+        const int yarn = m_sendFile.ColourCount;
         // Asked again means the answer was refused: the options conflict.
-        if (++asked[request.caption] > 1) throw Refused();
-        const std::string prefix = texts::kChooseYarnColour;
-        if (request.caption.compare(0, prefix.size(), prefix) == 0) {
-            const int v = std::stoi(request.caption.substr(prefix.size()));
-            if (const auto it = yarnColours.find(v); it != yarnColours.end()) return it->second;
-        }
+        if (++asked[yarn] > 1) throw Refused();
+        if (const auto it = yarnColours.find(yarn); it != yarnColours.end()) return it->second;
         throw Refused();
     }
+
+  private:
+    const SendFileState& m_sendFile;
 };
 
 // The colour questions of the shell, answered from the options.
@@ -197,7 +200,7 @@ struct Session {
     CliShell shell{g};
     SendFileCommands cmd{g, prompter, dialogs, files, shell};
 
-    explicit Session(std::ostream& err) : prompter(err) {}
+    explicit Session(std::ostream& err) : prompter(err), dialogs(g.sendFile) {}
 
     MemImage& image() { return g.sendFile.memImage; }
     const PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
