@@ -95,11 +95,22 @@ TEST(LinkThroughPty, ReceiveBringsTheMachinesMemoryByteForByte) {
 }
 
 TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
-    for (int otherCommands : {0, 2}) {
-        SCOPED_TRACE(otherCommands ? "R00 with more characters first" : "a clean line");
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> before;
+        int otherCommands;
+    };
+    const Case cases[] = {
+        {"a clean line", {}, 0},
+        {"noise before the wake-up", {0x00, 'R', 0xFF, 0x0D, '0', 0x0D}, 0},
+        {"R00 with more characters first", {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MachineScript script;
         script.function = MachineScript::Function::Load551;
-        script.otherCommandsFirst = otherCommands;
+        script.bytesBeforeWakeUp = c.before;
+        script.otherCommandsFirst = c.otherCommands;
         script.otherCommand = "R00x\r";
         PtyTransfer t(script);
         const auto image = patternedMemory(11);

@@ -340,7 +340,7 @@ void MachineSimulator::play551() {
     // The machine loads its memory: it wakes the drive, shakes hands, then
     // reads 32 sectors, each asked for by a command.
     send(m_script.bytesBeforeWakeUp);
-    send(std::string("0123456789"));
+    send(std::string("Z") + "123456789");
     handshake("R00\r");
     for (int b = 0; b < 32; ++b) {
         const std::string sector = std::to_string(b);

@@ -29,7 +29,7 @@ struct MachineScript {
     MachineMemory memory{};
 
     // Faults.
-    std::vector<std::uint8_t> bytesBeforeWakeUp; // line noise before the wake-up (552)
+    std::vector<std::uint8_t> bytesBeforeWakeUp; // line noise before the wake-up
     int otherCommandsFirst = 0;                  // handshake passes answered with `otherCommand` first
     std::string otherCommand;                    // default "A\r" for 552, "R00x\r" for 551
     int silentFromBlock = -1;                    // the machine stops answering at the start of this block
