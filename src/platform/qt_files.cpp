@@ -1,5 +1,6 @@
 #include "platform/qt_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -19,17 +20,24 @@ std::string describe(const QFileDevice& f) {
     return f.errorString().toStdString();
 }
 
-// Writes through a temporary file beside `path` that takes its place only
-// when `write` succeeded and everything reached the disk.
-template <class Write> bool saveWhole(const std::string& path, std::string& error, Write write) {
+// Writes `bytes` through a temporary file beside `path` that takes its place
+// only when everything reached the disk.
+bool saveWhole(const std::string& path, const QByteArray& bytes, std::string& error) {
     QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = describe(file);
         return false;
     }
-    if (!write(file, error)) {
-        file.cancelWriting();
-        return false;
+    // A disk that takes only part of a write (it is full, or the file has
+    // reached its limit) gives no reason for it; the system tells why when
+    // the rest is written.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            error = describe(file);
+            return false; // the temporary file goes, the target stays as it was
+        }
+        done += n;
     }
     if (!file.commit()) {
         error = describe(file);
@@ -127,12 +135,15 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
     } else {
         image = imageFromGrid(picture);
     }
-    return saveWhole(path, error, [&image](QSaveFile& file, std::string& why) {
-        QImageWriter writer(&file, "bmp");
-        if (writer.write(image)) return true;
-        why = writer.errorString().toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image)) {
+        error = writer.errorString().toStdString();
         return false;
-    });
+    }
+    return saveWhole(path, bytes, error);
 }
 
 std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string& path, std::string& error) {
@@ -151,12 +162,10 @@ std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string&
 
 bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
                            std::string& error) {
-    return saveWhole(path, error, [&data](QSaveFile& file, std::string& why) {
-        const auto size = static_cast<qint64>(data.size());
-        if (file.write(reinterpret_cast<const char*>(data.data()), size) == size) return true;
-        why = describe(file);
-        return false;
-    });
+    return saveWhole(path,
+                     QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                             static_cast<qsizetype>(data.size())),
+                     error);
 }
 
 } // namespace lorvan

@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 
 #include "bmp_writer.h"
+#include "file_size_limit.h"
 #include "platform/qt_files.h"
 
 namespace lorvan::test {
@@ -115,27 +116,6 @@ TEST(PatternFiles, NotAPictureIsRefused) {
     EXPECT_FALSE(files.load(path.toStdString()).has_value());
 }
 
-// Lowers the largest file this process may write for as long as it lives:
-// a write past it fails as on a full disk, whoever runs the test.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-  private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {
     QTemporaryDir dir;
     QtPictureFiles files;
@@ -147,7 +127,7 @@ TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {
         FileSizeLimit limit(4096);
         EXPECT_FALSE(files.save(path, big, error));
     }
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, std::strerror(EFBIG)) << "the system's reason";
     EXPECT_EQ(files.load(path), PatternGrid(4, 4, PaletteColor(2)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bpt"}) << "no temporary file left";
 }
@@ -180,6 +160,16 @@ TEST(ByteFiles, AWriteThatCannotCompleteKeepsTheOldFile) {
     QDir().mkpath(QString::fromStdString(blocked));
     EXPECT_FALSE(files.writeAll(blocked, std::vector<std::uint8_t>(10, 1), error));
     EXPECT_EQ(files.readAll(path, error), std::vector<std::uint8_t>(10, 7));
+
+    // A disk that takes only part of the file (here the file size limit):
+    // the system's reason, and the old file as it was.
+    {
+        FileSizeLimit limit(16384);
+        EXPECT_FALSE(files.writeAll(path, std::vector<std::uint8_t>(32768, 1), error));
+    }
+    EXPECT_EQ(error, std::strerror(EFBIG));
+    EXPECT_EQ(files.readAll(path, error), std::vector<std::uint8_t>(10, 7));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bvb"}) << "no temporary file left";
 }
 
 } // namespace lorvan::test
