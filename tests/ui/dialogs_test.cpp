@@ -16,6 +16,7 @@
 #include "support/scripted_prompter.h"
 #include "tools/texts.h"
 #include "ui/app/qt_dialog_host.h"
+#include "ui/app/qt_prompter.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
@@ -173,6 +174,61 @@ TEST_F(FileFormWindow, SavingDisablesTheListAndKeepsTheNameWhenTheFilterIsUnchan
     });
     EXPECT_EQ(host->FileForm(save).ChosenFile, "mijn.bpt");
     EXPECT_TRUE(host->fileForm()->fileList()->isEnabled());
+}
+
+// The hourglass belongs to the main window while the program works; the
+// windows that wait for the knitter show the normal pointer.
+TEST(BusyPointer, StaysOnTheMainWindowWhileTheChoosersWait) {
+    const auto pointerOver = [](const QWidget* w) {
+        if (const QCursor* c = QApplication::overrideCursor()) return c->shape();
+        return w->cursor().shape();
+    };
+    QWidget mainWindow;
+    mainWindow.resize(400, 300);
+    mainWindow.show();
+    ui::QtPrompter prompter(&mainWindow);
+    StdFileSystem fs;
+    QTemporaryDir dir;
+    ui::QtDialogHost host(prompter, fs, dir.path().toStdString());
+    host.setOwner(&mainWindow);
+
+    prompter.setBusy(true);
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::WaitCursor);
+
+    Qt::CursorShape overChooser = Qt::BlankCursor;
+    Qt::CursorShape overMain = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        overChooser = pointerOver(host.fileForm());
+        overMain = pointerOver(&mainWindow);
+        host.fileForm()->reject();
+    });
+    FileFormRequest request;
+    request.title = texts::kOpenPatternTitle;
+    request.fileFilter = "*.BPT";
+    host.FileForm(request);
+    EXPECT_EQ(overChooser, Qt::ArrowCursor);
+    EXPECT_EQ(overMain, Qt::WaitCursor);
+
+    Qt::CursorShape overPalet = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        overPalet = pointerOver(host.palet());
+        host.palet()->OKBut_Click();
+    });
+    host.Palet({"Kies achtergrondkleur", PaletteColor(2), PaletteColor(2), PaletteColor(2)});
+    EXPECT_EQ(overPalet, Qt::ArrowCursor);
+
+    Qt::CursorShape overBox = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        overBox = box ? pointerOver(box) : Qt::BlankCursor;
+        if (box) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, "Bestand bestaat niet: x.BPT", "Lorvan-SE"});
+    EXPECT_EQ(overBox, Qt::ArrowCursor);
+
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::WaitCursor);
+    prompter.setBusy(false);
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::ArrowCursor);
 }
 
 } // namespace lorvan::test
