@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 
 namespace lorvan {
@@ -100,15 +101,55 @@ void snapToPalette(PatternGrid& grid) {
 
 } // namespace
 
-std::optional<PatternGrid> QtPictureFiles::load(const std::string& path) {
+namespace {
+
+// Whether decoding the whole of a picture of `size` would take more memory
+// than Qt allows one picture: the same sum as Qt's own check, over the pixel
+// format the reader will decode to (32 bits a pixel when it cannot say).
+bool beyondAllocationLimit(const QImageReader& reader, QSize size) {
+    const int limitMb = QImageReader::allocationLimit();
+    if (limitMb <= 0) return false; // no limit set
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = (size.width() * bits + 31) / 32 * 4;
+    return bytesPerLine * size.height() > (static_cast<qint64>(limitMb) << 20);
+}
+
+} // namespace
+
+PictureRead QtPictureFiles::read(const std::string& path, int keepWidth, int keepHeight) {
+    PictureRead result;
     QImageReader reader(qpath(path));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
-    QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    PatternGrid grid = gridFromImage(image);
-    if (bitmapDepth(qpath(path)) == 16) snapToPalette(grid);
-    return grid;
+    const QSize size = reader.size(); // from the header; invalid when the reader cannot tell
+    QImage image;
+    if (size.isValid() && !size.isEmpty()) {
+        const QRect kept(0, 0, std::min(keepWidth, size.width()), std::min(keepHeight, size.height()));
+        if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+            if (kept.size() != size) reader.setClipRect(kept);
+        } else if (beyondAllocationLimit(reader, size)) {
+            result.outcome = PictureRead::Outcome::TooLarge;
+            return result;
+        }
+        image = reader.read();
+        if (image.isNull()) return result;
+        // A reader that was given no clip, or ignored it, decoded it all.
+        if (image.size() != kept.size()) image = image.copy(kept);
+        result.width = size.width();
+        result.height = size.height();
+    } else {
+        image = reader.read();
+        if (image.isNull()) return result;
+        result.width = image.width();
+        result.height = image.height();
+        image = image.copy(0, 0, std::min(keepWidth, image.width()), std::min(keepHeight, image.height()));
+    }
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return result;
+    result.picture = gridFromImage(image);
+    if (bitmapDepth(qpath(path)) == 16) snapToPalette(result.picture);
+    result.outcome = PictureRead::Outcome::Read;
+    return result;
 }
 
 bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, std::string& error) {

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -114,6 +117,78 @@ TEST(PatternFiles, NotAPictureIsRefused) {
     bmp.resize(30);
     writeFile(path, bmp);
     EXPECT_FALSE(files.load(path.toStdString()).has_value());
+}
+
+// Lowers the memory a decoded picture may take for as long as it lives.
+class PictureMemoryLimit {
+  public:
+    explicit PictureMemoryLimit(int megabytes) : m_old(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~PictureMemoryLimit() { QImageReader::setAllocationLimit(m_old); }
+
+  private:
+    int m_old;
+};
+
+TEST(PatternFiles, OnlyTheTopLeftThatIsKeptIsRead) {
+    QTemporaryDir dir;
+    QtPictureFiles files;
+    // A bitmap is read whole and cut: its left columns are kept.
+    std::vector<std::vector<int>> rows(3, std::vector<int>(7, 15));
+    rows[0][1] = 4;
+    rows[2][6] = 2; // beyond the kept width
+    const QString bmp = dir.filePath("breed.bpt");
+    writeFile(bmp, makeBmp(BmpKind::Bits24, rows));
+    const PictureRead wide = files.read(bmp.toStdString(), 5, 400);
+    ASSERT_EQ(wide.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(wide.width, 7);
+    EXPECT_EQ(wide.height, 3);
+    EXPECT_TRUE(wide.wasCut());
+    EXPECT_EQ(wide.picture.toAscii(), (std::vector<std::string>{"F4FFF", "FFFFF", "FFFFF"}));
+    const PictureRead whole = files.read(bmp.toStdString(), 200, 400);
+    EXPECT_FALSE(whole.wasCut());
+    EXPECT_EQ(whole.picture.width(), 7);
+
+    // A JPEG far beyond what a picture may take in memory is decoded only in
+    // its kept part.
+    const PictureMemoryLimit limit(1);
+    QImage photo(1600, 1600, QImage::Format_RGB32); // 10 MB decoded
+    photo.fill(Qt::white);
+    for (int y = 800; y < 1600; ++y)
+        for (int x = 800; x < 1600; ++x)
+            photo.setPixel(x, y, qRgb(0, 0, 0));
+    const QString jpeg = dir.filePath("foto.jpg");
+    ASSERT_TRUE(photo.save(jpeg, "JPEG", 100));
+    const PictureRead part = files.read(jpeg.toStdString(), 200, 400);
+    ASSERT_EQ(part.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(part.width, 1600);
+    EXPECT_EQ(part.height, 1600);
+    EXPECT_EQ(part.picture.width(), 200);
+    EXPECT_EQ(part.picture.height(), 400);
+    for (const QPoint at : {QPoint(0, 0), QPoint(199, 399)}) {
+        const Rgb c = part.picture.at(at.x(), at.y());
+        EXPECT_GE(redOf(c) + greenOf(c) + blueOf(c), 3 * 250) << at.x() << "," << at.y();
+    }
+
+    // Another format beyond that limit is refused as too large, not as no
+    // picture; so is a bitmap whose header alone gives a size beyond it.
+    QImage big(1600, 1600, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    const QString png = dir.filePath("groot.png");
+    ASSERT_TRUE(big.save(png, "PNG"));
+    EXPECT_EQ(files.read(png.toStdString(), 200, 400).outcome, PictureRead::Outcome::TooLarge);
+    EXPECT_FALSE(files.load(png.toStdString()).has_value());
+    auto header = makeBmp(BmpKind::Bits24, kRows);
+    for (int i = 0; i < 4; ++i) {
+        header[18 + i] = static_cast<std::uint8_t>((10000 >> (8 * i)) & 0xFF); // width
+        header[22 + i] = static_cast<std::uint8_t>((10000 >> (8 * i)) & 0xFF); // height
+    }
+    writeFile(bmp, header);
+    EXPECT_EQ(files.read(bmp.toStdString(), 200, 400).outcome, PictureRead::Outcome::TooLarge);
+    // A file that is no picture stays just that.
+    writeFile(bmp, {'h', 'e', 'l', 'l', 'o'});
+    EXPECT_EQ(files.read(bmp.toStdString(), 200, 400).outcome, PictureRead::Outcome::NotAPicture);
 }
 
 TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {

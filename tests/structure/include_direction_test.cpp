@@ -21,16 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kCoreFolders = {"common", "model", "ports",  "pattern", "sendfile", "editor",
-                                            "print",  "tools", "link",   "state",   "app"};
+const std::set<std::string> kCoreFolders = {"common", "model", "ports", "pattern", "sendfile", "editor",
+                                            "print",  "tools", "link",  "state",   "app"};
 
 // Folder -> the folders its files may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& allowed() {
     static const std::set<std::string> base = {"core/common", "core/model"};
     static const std::set<std::string> ports = {"core/common", "core/model", "core/ports"};
-    static const std::set<std::string> logic = {"core/common", "core/model",    "core/ports",
+    static const std::set<std::string> logic = {"core/common",  "core/model",    "core/ports",
                                                 "core/pattern", "core/sendfile", "core/editor",
-                                                "core/print",  "core/tools",    "core/link"};
+                                                "core/print",   "core/tools",    "core/link"};
     auto with = [](std::set<std::string> s, std::initializer_list<std::string> more) {
         s.insert(more);
         return s;

@@ -123,12 +123,16 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
         return Outcome::Cancelled;
     }
 
-    auto picture = m_files.load(joinPath(chosen.ChosenDir, chosen.ChosenFile));
-    if (!picture) {
-        refuse(m_prompter, chosen.ChosenFile + texts::kNotAPatternFile);
+    // Only the part that is kept is read: a huge picture is not decoded whole.
+    PictureRead read = m_files.read(joinPath(chosen.ChosenDir, chosen.ChosenFile), kMaxStitches, kMaxRows);
+    if (read.outcome != PictureRead::Outcome::Read) {
+        const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
+        refuse(m_prompter,
+               chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
+    PatternGrid* picture = &read.picture;
     // A picture without a single palette colour could never get a background
     // colour: the colour question would come back for ever.
     bool anyPaletteColour = false;
@@ -142,10 +146,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
-    if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
-        warn(m_prompter, texts::kPatternTooLarge);
-        *picture = picture->cropped(kMaxStitches, kMaxRows);
-    }
+    if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
 
     p.Pattern = std::move(*picture);
     p.PatFileName = chosen.ChosenFile;

@@ -122,6 +122,19 @@ TEST_F(OpenFixture, LargePicturesAreCutToTheirTopLeft) {
     }
 }
 
+TEST_F(OpenFixture, APictureTooLargeToReadIsRefusedAsSuch) {
+    start();
+    newPattern(10, 10);
+    const PatternGrid before = g.pattern.Pattern;
+    pictures.tooLarge.insert("/w/reus.bpt");
+    prompter.expectRefusal("reus.bpt is te groot om te openen");
+    open("reus.bpt", {});
+    prompter.verifyDone();
+    EXPECT_EQ(g.pattern.Pattern, before);
+    EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+    EXPECT_FALSE(prompter.busy);
+}
+
 TEST_F(OpenFixture, ANonPictureChangesNothing) {
     start();
     newPattern(10, 10);
