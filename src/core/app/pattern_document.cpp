@@ -120,21 +120,24 @@ void PatternDocument::IDM_Pat_Open_Click() {
         return;
     }
     // A picture without a single palette colour could never get a background
-    // colour: the colour question would come back for ever.
-    bool anyPaletteColour = false;
-    for (Rgb c : picture->pixels())
-        if (paletteIndexOf(c) >= 0) {
-            anyPaletteColour = true;
-            break;
-        }
-    if (!anyPaletteColour) {
+    // colour: the colour question would come back for ever. What counts is
+    // the part that is kept: the colours of a large picture may all lie in
+    // the part cut off.
+    const auto anyPaletteColour = [](const PatternGrid& grid) {
+        for (Rgb c : grid.pixels())
+            if (paletteIndexOf(c) >= 0) return true;
+        return false;
+    };
+    bool usable = anyPaletteColour(*picture);
+    if (usable && (picture->width() > kMaxStitches || picture->height() > kMaxRows)) {
+        warn(m_prompter, texts::kPatternTooLarge);
+        *picture = picture->cropped(kMaxStitches, kMaxRows);
+        usable = anyPaletteColour(*picture);
+    }
+    if (!usable) {
         refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
         m_prompter.setBusy(false);
         return;
-    }
-    if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
-        warn(m_prompter, texts::kPatternTooLarge);
-        *picture = picture->cropped(kMaxStitches, kMaxRows);
     }
 
     p.Pattern = std::move(*picture);
