@@ -147,6 +147,7 @@ TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_TRUE(box);
             EXPECT_EQ(box->text(), "Vervang bestaande OUD.BPT?");
+            EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
             box->button(QMessageBox::Yes)->click();
         });
     app->run(MenuId::IDM_Pat_SaveAs);

@@ -134,19 +134,20 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     }
     PatternGrid* picture = &read.picture;
     // A picture without a single palette colour could never get a background
-    // colour: the colour question would come back for ever.
-    bool anyPaletteColour = false;
-    for (Rgb c : picture->pixels())
-        if (paletteIndexOf(c) >= 0) {
-            anyPaletteColour = true;
-            break;
-        }
-    if (!anyPaletteColour) {
+    // colour: the colour question would come back for ever. What counts is
+    // the part that is kept: the colours of a large picture may all lie in
+    // the part cut off.
+    const auto anyPaletteColour = [](const PatternGrid& grid) {
+        for (Rgb c : grid.pixels())
+            if (paletteIndexOf(c) >= 0) return true;
+        return false;
+    };
+    if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
+    if (!anyPaletteColour(*picture)) {
         refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
-    if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
 
     p.Pattern = std::move(*picture);
     p.PatFileName = chosen.ChosenFile;
