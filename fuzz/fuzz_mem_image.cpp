@@ -96,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoView view;
     Controllers controllers(g, prompter, dialogs, pictures, files, view);
     SendFileCommands& cmd = controllers.sendFile;
+    g.view.Zoom = 4; // as start-up leaves it: the edit view is laid out for real
 
     MemImage& image = g.sendFile.memImage;
     std::memcpy(image.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));
