@@ -32,7 +32,6 @@ class FileFormDialog : public QDialog {
     QLineEdit* nameBox() const { return m_name; }
     QListWidget* fileList() const { return m_files; }
     QListWidget* dirList() const { return m_dirs; }
-    QComboBox* driveList() const { return m_drives; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* currentDirLabel() const { return m_currentDir; }
