@@ -25,7 +25,6 @@
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
 #include "state/globals.h"
-#include "tools/texts.h"
 
 namespace lorvan::cli {
 namespace {
