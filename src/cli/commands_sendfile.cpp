@@ -27,6 +27,8 @@
 #include "state/globals.h"
 
 namespace lorvan::cli {
+
+using namespace lorvan::sendfile;
 namespace {
 
 // Messages use carriage returns for line breaks; a terminal wants new lines.

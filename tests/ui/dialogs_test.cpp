@@ -23,6 +23,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 TEST(NewPatWindow, ShowsTheValuesAndChecksOnOk) {
     ScriptedPrompter prompter;
     ui::NewPatDialog d(prompter);

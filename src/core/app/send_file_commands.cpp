@@ -13,6 +13,8 @@
 
 namespace lorvan {
 
+using namespace lorvan::sendfile;
+
 namespace {
 
 void show(Prompter& p, const Refusal& r) {

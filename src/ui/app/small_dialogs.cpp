@@ -17,6 +17,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 RasterInstDialog::RasterInstDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RasterInst");

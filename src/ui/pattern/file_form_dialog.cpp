@@ -15,6 +15,8 @@
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
+
+using namespace lorvan::pattern;
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;

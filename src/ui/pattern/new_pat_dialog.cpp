@@ -15,6 +15,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("NewPat");

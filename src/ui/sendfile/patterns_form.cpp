@@ -15,6 +15,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::sendfile;
+
 PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_request(request),
       m_prompter(prompter) {

@@ -8,6 +8,8 @@
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
 namespace {
 
 const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};

@@ -8,6 +8,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 // Places the pattern on screen as a new pattern; answers the multi-colour

@@ -7,6 +7,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 std::vector<std::uint8_t> bytesOf(const MemImage& image) {
