@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "ports/prompter.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/qt_util.h"
 
@@ -35,7 +36,7 @@ QSize MainWindow::startSize(int menuBarHeight) {
 
 MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
     setObjectName("Main");
-    setWindowTitle("Lorvan-SE");
+    setWindowTitle(kAppTitle);
     QFont f = font();
     f.setPointSize(8);
     f.setBold(true);

@@ -42,7 +42,6 @@ class Program {
 
     MainWindow& window() { return *m_window; }
     App& app() { return *m_app; }
-    WindowCommands& windowCommands() { return *m_windowCommands; }
     Prompter& prompter() { return m_prompter; }
     DialogHost& dialogs() { return m_dialogs; }
     // The real ones, or null when scripted ones were handed in.

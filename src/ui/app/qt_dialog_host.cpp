@@ -14,6 +14,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 QtDialogHost::QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir)
     : m_prompter(prompter), m_chooser(fs, prompter, startDir) {}
 
