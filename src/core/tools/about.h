@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace lorvan::tools {
+#include "ports/system_info.h"
 
-// The computer's physical memory in bytes, as the system reports it.
-struct MemoryFigures {
-    std::uint64_t totalBytes = 0;
-    std::uint64_t availableBytes = 0;
-};
+namespace lorvan::tools {
 
 // What the about box shows. The memory figures are whole kilobytes, written
 // in full whatever their size (a machine with more than 2 GB shows its real
