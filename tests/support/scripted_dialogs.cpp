@@ -11,6 +11,9 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
     EXPECT_TRUE(gaugeResults.empty()) << "scripted XYFact results left over";
     EXPECT_TRUE(rasterResults.empty()) << "scripted RasterInst results left over";
+    EXPECT_TRUE(settingsScripts.empty()) << "scripted Settings windows left over";
+    EXPECT_TRUE(printQryResults.empty()) << "scripted PrintQry results left over";
+    EXPECT_TRUE(infoResults.empty()) << "scripted InfoForm results left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -57,7 +60,8 @@ PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
     return r;
 }
 
-GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm) {
+GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) {
+    gaugeOwners.push_back(over);
     if (gaugeResults.empty()) {
         ADD_FAILURE() << "unexpected XYFact";
         return {stitchesPer10cm, rowsPer10cm};
@@ -75,6 +79,43 @@ int ScriptedDialogs::RasterInst(int rasterType) {
     auto r = rasterResults.front();
     rasterResults.pop_front();
     return r;
+}
+
+bool ScriptedDialogs::Settings(SettingsForm& form) {
+    if (settingsScripts.empty()) {
+        ADD_FAILURE() << "unexpected Settings";
+        return false;
+    }
+    auto script = std::move(settingsScripts.front());
+    settingsScripts.pop_front();
+    return script(form);
+}
+
+PrintQryResult ScriptedDialogs::PrintQry(const PrintQryRequest& request) {
+    printQryRequests.push_back(request);
+    if (printQryResults.empty()) {
+        ADD_FAILURE() << "unexpected PrintQry";
+        return {};
+    }
+    auto r = printQryResults.front();
+    printQryResults.pop_front();
+    return r;
+}
+
+bool ScriptedDialogs::InfoForm(const InfoFormRequest& request) {
+    infoRequests.push_back(request);
+    if (infoResults.empty()) {
+        ADD_FAILURE() << "unexpected InfoForm";
+        return false;
+    }
+    const bool r = infoResults.front();
+    infoResults.pop_front();
+    return r;
+}
+
+void ScriptedDialogs::Rekenmachine(const GaugeSource& gauge) {
+    ++calculatorShown;
+    calculatorGauge = gauge;
 }
 
 } // namespace lorvan::test

@@ -2,6 +2,7 @@
 // Where a printed chart is drawn: the pages of a printer, or of a PDF file.
 // Positions are pixels of the printable area of the page, origin at its
 // top-left corner; every line is black.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,18 @@ class ChartSurface {
     virtual void newPage() = 0;
     // Ends the document; false when it could not be completed.
     virtual bool finish() = 0;
+    // Why begin() or finish() failed, in the system's words, when it says.
+    virtual std::string errorText() const { return {}; }
+};
+
+// Where the print command sends a chart.
+class ChartOutputs {
+  public:
+    virtual ~ChartOutputs() = default;
+    // The system's default printer; none when no printer is installed.
+    virtual std::unique_ptr<ChartSurface> printer() = 0;
+    // A PDF file at `path`, written whole.
+    virtual std::unique_ptr<ChartSurface> pdfFile(const std::string& path) = 0;
 };
 
 } // namespace lorvan

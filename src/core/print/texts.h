@@ -13,6 +13,12 @@ inline constexpr const char* kPrintTextFrame = "Eventuele extra &tekst";
 inline constexpr const char* kPrintOk = "OK";
 inline constexpr const char* kPrintCancel = "Annuleer";
 
+// Our own additions: the chart written to a PDF file instead of printed.
+inline constexpr const char* kPrintPdf = "Naar &PDF...";
+inline constexpr const char* kPrintPdfTitle = "Bewaar afdruk als..";
+inline constexpr const char* kPrintPdfFilter = "*.PDF";
+inline constexpr const char* kPdfNotWritten = "De afdruk is niet bewaard: ";
+
 // While printing, and when the printer cannot be used.
 inline constexpr const char* kPrinting = "Patroon wordt afgedrukt ...";
 inline constexpr const char* kPrinterProblem = "Printer probleem";

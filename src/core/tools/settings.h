@@ -10,17 +10,6 @@
 
 namespace lorvan {
 
-// The five stored settings, with the defaults that apply when a value is
-// missing or out of range.
-struct SettingsValues {
-    std::int16_t ComPort = 2;
-    std::int16_t Enlarge = 2;
-    std::int16_t Raster = 0;
-    std::int16_t ForeCol = 0;
-    std::int16_t BackCol = 15;
-    bool operator==(const SettingsValues&) const = default;
-};
-
 struct SettingRange {
     const char* name;
     std::int16_t SettingsValues::*field;
