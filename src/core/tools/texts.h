@@ -45,6 +45,8 @@ inline constexpr const char* kSettingsCancel = "Annuleer";
 inline constexpr const char* kSettingsChooseFore = "Kies TekenKleur";
 inline constexpr const char* kSettingsChooseBack = "Kies achtergrondkleur";
 inline constexpr const char* kSettingsForeIsBack = "Kleur al gekozen als achtergrond";
+// Our own addition where serial devices have paths: the device of each port.
+inline constexpr const char* kSettingsDevicesFrame = "Apparaat per poort";
 
 // The grid window `RasterInst`.
 inline constexpr const char* kRasterCaption = "Raster instelling";
