@@ -74,9 +74,12 @@ TEST(PrintQueue, TheChartComesOutOfTheDefaultQueue) {
     if (!pdfRendererAvailable()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     const QString folder = cupsPdfFolder();
     const QSet<QString> before = pdfsIn(folder);
+    // cups-pdf names its file after the job: a name of this run's own.
+    const QString job = QString("lorvan-queue-test-%1").arg(QDateTime::currentMSecsSinceEpoch());
 
     // Ten by ten black stitches with the grid: a black square of two inches.
     ui::QtChartOutputs outputs;
+    outputs.setDocumentName(job);
     auto surface = outputs.printer();
     ASSERT_TRUE(surface);
     const auto page = surface->begin();
@@ -100,7 +103,7 @@ TEST(PrintQueue, TheChartComesOutOfTheDefaultQueue) {
         QCoreApplication::processEvents();
         QThread::msleep(200);
         for (const QString& name : pdfsIn(folder))
-            if (!before.contains(name)) written = QDir(folder).filePath(name);
+            if (!before.contains(name) && name.contains(job)) written = QDir(folder).filePath(name);
     }
     ASSERT_FALSE(written.isEmpty()) << "no PDF in " << folder.toStdString() << " within 20 seconds";
     // Wait until the queue has finished writing it.

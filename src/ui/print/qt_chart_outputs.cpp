@@ -11,9 +11,9 @@ namespace {
 // A chart on the default printer: the surface owns its QPrinter.
 class PrinterChartSurface : public ChartSurface {
   public:
-    explicit PrinterChartSurface(const QPrinterInfo& info)
+    PrinterChartSurface(const QPrinterInfo& info, const QString& documentName)
         : m_printer(info, QPrinter::HighResolution), m_surface(m_printer) {
-        m_printer.setDocName("Lorvan-SE");
+        m_printer.setDocName(documentName);
         m_printer.setFullPage(false);
     }
     std::optional<ChartPageInfo> begin() override {
@@ -48,7 +48,7 @@ QString QtChartOutputs::defaultPrinterName() {
 std::unique_ptr<ChartSurface> QtChartOutputs::printer() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return nullptr;
-    return std::make_unique<PrinterChartSurface>(info);
+    return std::make_unique<PrinterChartSurface>(info, m_documentName);
 }
 
 std::unique_ptr<ChartSurface> QtChartOutputs::pdfFile(const std::string& path) {

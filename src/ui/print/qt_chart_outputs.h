@@ -14,6 +14,9 @@ class QtChartOutputs : public ChartOutputs {
     // PDF files are written on pages of `pdfPage`.
     explicit QtChartOutputs(QPageSize pdfPage = QPageSize(QPageSize::A4)) : m_pdfPage(pdfPage) {}
 
+    // The name a print job carries in the queue ("Lorvan-SE").
+    void setDocumentName(const QString& name) { m_documentName = name; }
+
     std::unique_ptr<ChartSurface> printer() override;
     std::unique_ptr<ChartSurface> pdfFile(const std::string& path) override;
 
@@ -22,6 +25,7 @@ class QtChartOutputs : public ChartOutputs {
 
   private:
     QPageSize m_pdfPage;
+    QString m_documentName = "Lorvan-SE";
 };
 
 } // namespace lorvan::ui
