@@ -29,9 +29,8 @@ Rgb EditView::rasterColorFor(int rasterType) {
     return tools::rasterChoice(rasterType).RasterColor.value_or(PaletteColor(0));
 }
 
-bool EditView::gridShown() const {
-    const auto& v = m_g.view;
-    return v.CellWidth >= 4 && v.CellHeight >= 4 && m_g.shell.RasterType != tools::kRasterNone;
+bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
+    return cellWidth >= 4 && cellHeight >= 4 && rasterType != tools::kRasterNone;
 }
 
 void EditView::HideEditView() {

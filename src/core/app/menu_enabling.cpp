@@ -6,8 +6,12 @@ namespace {
 
 using M = MenuId;
 
-bool memoEditing(const Globals& g) { return g.menu.isChecked(M::IDM_VB_Memo); }
-bool patternsStored(const Globals& g) { return g.sendFile.PatDirectory[0].Stitches > 0; }
+bool memoEditing(const Globals& g) {
+    return g.menu.isChecked(M::IDM_VB_Memo);
+}
+bool patternsStored(const Globals& g) {
+    return g.sendFile.PatDirectory[0].Stitches > 0;
+}
 
 void patMenu(const Globals& g, MenuState& out) {
     const bool loaded = g.pattern.PatLoaded;
@@ -93,6 +97,8 @@ void MenuOpening::IDM_VB_Click() {
     enableMenuItems(M::IDM_VB, m_g, m_g.menu);
 }
 
-void MenuOpening::IDM_Knipsel_Click() { m_document.SaveUndo(); }
+void MenuOpening::IDM_Knipsel_Click() {
+    m_document.SaveUndo();
+}
 
 } // namespace lorvan

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/edit_view.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -33,7 +34,7 @@ void renderEditView(const Globals& g, QImage& target) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(0, 0, cols * cw, rows * ch), part);
 
-    if (cw >= 4 && ch >= 4 && g.shell.RasterType != 3) {
+    if (EditView::gridShown(cw, ch, g.shell.RasterType)) {
         p.setPen(QPen(qcolor(g.shell.RasterColor), 1));
         for (int i = 0; i <= rows; ++i)
             p.drawLine(0, i * ch, vw, i * ch);
