@@ -81,10 +81,7 @@ int ScriptedDialogs::RasterInst(int rasterType) {
 }
 
 bool ScriptedDialogs::Settings(SettingsForm& form) {
-    if (settingsScripts.empty()) {
-        ADD_FAILURE() << "unexpected Settings";
-        return false;
-    }
+    if (settingsScripts.empty()) failUnscripted("unexpected Settings");
     auto script = std::move(settingsScripts.front());
     settingsScripts.pop_front();
     return script(form);
@@ -92,10 +89,7 @@ bool ScriptedDialogs::Settings(SettingsForm& form) {
 
 PrintQryResult ScriptedDialogs::PrintQry(const PrintQryRequest& request) {
     printQryRequests.push_back(request);
-    if (printQryResults.empty()) {
-        ADD_FAILURE() << "unexpected PrintQry";
-        return {};
-    }
+    if (printQryResults.empty()) failUnscripted("unexpected PrintQry (" + request.Print_Patname + ")");
     auto r = printQryResults.front();
     printQryResults.pop_front();
     return r;
@@ -103,10 +97,7 @@ PrintQryResult ScriptedDialogs::PrintQry(const PrintQryRequest& request) {
 
 bool ScriptedDialogs::InfoForm(const InfoFormRequest& request) {
     infoRequests.push_back(request);
-    if (infoResults.empty()) {
-        ADD_FAILURE() << "unexpected InfoForm";
-        return false;
-    }
+    if (infoResults.empty()) failUnscripted("unexpected InfoForm");
     const bool r = infoResults.front();
     infoResults.pop_front();
     return r;
