@@ -140,8 +140,12 @@ class NoDialogs : public DialogHost {
     Rgb Palet(const PaletRequest& r) override { return r.PaletteChoice; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {}; }
-    GaugeResult XYFact(int s, int r) override { return {s, r}; }
+    GaugeResult XYFact(int s, int r, DialogOwner) override { return {s, r}; }
     int RasterInst(int t) override { return t; }
+    bool Settings(SettingsForm&) override { return false; }
+    PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
+    bool InfoForm(const InfoFormRequest&) override { return false; }
+    void Rekenmachine(const GaugeSource&) override {}
 };
 class NoFiles : public ByteFiles {
   public:

@@ -57,8 +57,12 @@ class AnsweringDialogs : public DialogHost {
             if (request.slots[static_cast<std::size_t>(i)] == slot) return {false, slot};
         return {true, 0};
     }
-    GaugeResult XYFact(int s, int r) override { return {s, r}; }
+    GaugeResult XYFact(int s, int r, DialogOwner) override { return {s, r}; }
     int RasterInst(int t) override { return t; }
+    bool Settings(SettingsForm&) override { return false; }
+    PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
+    bool InfoForm(const InfoFormRequest&) override { return false; }
+    void Rekenmachine(const GaugeSource&) override {}
 };
 
 class NoFiles : public ByteFiles {

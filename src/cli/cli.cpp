@@ -9,11 +9,13 @@ std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
     for (auto& c : linkCommands())
         all.push_back(std::move(c));
+    for (auto& c : printCommands())
+        all.push_back(std::move(c));
     return all;
 }
 
 void printHelp(std::ostream& out, const std::vector<Command>& commands) {
-    out << "lorvan-cli: send files and the knitting machine link from the command line.\n\n"
+    out << "lorvan-cli: send files, the knitting machine link and charts from the command line.\n\n"
            "Usage:\n";
     for (const auto& c : commands)
         out << "  lorvan-cli " << c.synopsis << "\n";

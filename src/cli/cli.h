@@ -23,6 +23,7 @@ struct Command {
 // The commands of each subsystem.
 std::vector<Command> sendFileCommands();
 std::vector<Command> linkCommands();
+std::vector<Command> printCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

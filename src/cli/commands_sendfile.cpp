@@ -155,8 +155,12 @@ class CliDialogs : public DialogHost {
     int drawingAsked = 0;
 
     NewPatResult NewPat(int, int) override { return {}; }
-    GaugeResult XYFact(int stitches, int rows) override { return {stitches, rows}; }
+    GaugeResult XYFact(int stitches, int rows, DialogOwner) override { return {stitches, rows}; }
     int RasterInst(int rasterType) override { return rasterType; }
+    bool Settings(SettingsForm&) override { return false; }
+    PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
+    bool InfoForm(const InfoFormRequest&) override { return false; }
+    void Rekenmachine(const GaugeSource&) override {}
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {

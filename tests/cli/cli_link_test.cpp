@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -30,7 +31,8 @@ class CliLinkEnvironment : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "test_cli";
         static char* argv[] = {name, nullptr};
-        m_app = new QCoreApplication(argc, argv);
+        // A GUI application (offscreen): the chart command needs fonts.
+        m_app = new QGuiApplication(argc, argv);
     }
     void TearDown() override {
         delete m_app;

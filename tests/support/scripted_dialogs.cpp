@@ -15,6 +15,9 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
     EXPECT_TRUE(gaugeResults.empty()) << "scripted XYFact results left over";
     EXPECT_TRUE(rasterResults.empty()) << "scripted RasterInst results left over";
+    EXPECT_TRUE(settingsScripts.empty()) << "scripted Settings windows left over";
+    EXPECT_TRUE(printQryResults.empty()) << "scripted PrintQry results left over";
+    EXPECT_TRUE(infoResults.empty()) << "scripted InfoForm results left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -57,7 +60,8 @@ PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
     return r;
 }
 
-GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm) {
+GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) {
+    gaugeOwners.push_back(over);
     if (gaugeResults.empty()) {
         failUnscripted("unexpected XYFact (" + std::to_string(stitchesPer10cm) + ", " +
                        std::to_string(rowsPer10cm) + ")");
@@ -74,6 +78,34 @@ int ScriptedDialogs::RasterInst(int rasterType) {
     auto r = rasterResults.front();
     rasterResults.pop_front();
     return r;
+}
+
+bool ScriptedDialogs::Settings(SettingsForm& form) {
+    if (settingsScripts.empty()) failUnscripted("unexpected Settings");
+    auto script = std::move(settingsScripts.front());
+    settingsScripts.pop_front();
+    return script(form);
+}
+
+PrintQryResult ScriptedDialogs::PrintQry(const PrintQryRequest& request) {
+    printQryRequests.push_back(request);
+    if (printQryResults.empty()) failUnscripted("unexpected PrintQry (" + request.Print_Patname + ")");
+    auto r = printQryResults.front();
+    printQryResults.pop_front();
+    return r;
+}
+
+bool ScriptedDialogs::InfoForm(const InfoFormRequest& request) {
+    infoRequests.push_back(request);
+    if (infoResults.empty()) failUnscripted("unexpected InfoForm");
+    const bool r = infoResults.front();
+    infoResults.pop_front();
+    return r;
+}
+
+void ScriptedDialogs::Rekenmachine(const GaugeSource& gauge) {
+    ++calculatorShown;
+    calculatorGauge = gauge;
 }
 
 } // namespace lorvan::test

@@ -4,6 +4,7 @@
 // ends the test at once (see unscripted.h); results left over at the end
 // fail it.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ports/dialog_host.h"
@@ -20,18 +21,33 @@ class ScriptedDialogs : public DialogHost {
     std::deque<PatternsResult> patternsResults;
     std::deque<GaugeResult> gaugeResults;
     std::deque<int> rasterResults;
+    // The settings window: each script plays the knitter's choices on the
+    // form and answers "OK" (true) or "Annuleer".
+    std::deque<std::function<bool(SettingsForm&)>> settingsScripts;
+    std::deque<PrintQryResult> printQryResults;
+    // The about box: true closes it with its close box.
+    std::deque<bool> infoResults;
+    int calculatorShown = 0;
+    GaugeSource calculatorGauge; // what the calculator was given to ask for the gauge
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
     std::vector<FileFormRequest> fileRequests;
     std::vector<PatternsRequest> patternsRequests;
+    std::vector<DialogOwner> gaugeOwners;
+    std::vector<PrintQryRequest> printQryRequests;
+    std::vector<InfoFormRequest> infoRequests;
 
     NewPatResult NewPat(int stitches, int rows) override;
     Rgb Palet(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
-    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
+    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;
     int RasterInst(int rasterType) override;
+    bool Settings(SettingsForm& form) override;
+    PrintQryResult PrintQry(const PrintQryRequest& request) override;
+    bool InfoForm(const InfoFormRequest& request) override;
+    void Rekenmachine(const GaugeSource& gauge) override;
 };
 
 } // namespace lorvan::test

@@ -240,3 +240,29 @@ TEST_F(WindowFixture, ResizingBelowThePatternHidesTheView) {
 }
 
 } // namespace lorvan::test
+
+namespace lorvan::test {
+
+TEST_F(WindowFixture, PaletteFirstRowOpensTheGaugeAndTheCalculator) {
+    dialogs.gaugeResults.push_back({28, 40});
+    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(g.gauge.StitchesPer10cm, 28);
+    EXPECT_EQ(dialogs.gaugeOwners, (std::vector<DialogOwner>{DialogOwner::Main}));
+    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(40, 10));
+    EXPECT_EQ(dialogs.calculatorShown, 1);
+    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 10)); // the line between the cells
+    EXPECT_EQ(dialogs.calculatorShown, 1);
+}
+
+TEST_F(WindowFixture, UtilityItemsOfTheMenus) {
+    for (M id : {M::IDM_Pat_instel, M::IDM_Info, M::IDM_Inhoud})
+        EXPECT_TRUE(window.action(id)->isEnabled()) << menuItem(id).name;
+    dialogs.infoResults.push_back(false);
+    trigger(M::IDM_Info);
+    ASSERT_EQ(dialogs.infoRequests.size(), 1u);
+    EXPECT_EQ(dialogs.infoRequests[0].Label1, "Lorvan-SE 3.1.14");
+    EXPECT_EQ(dialogs.infoRequests[0].PhysMem.rfind("Totaal geheugen ", 0), 0u) << "the system's figures";
+    EXPECT_NE(dialogs.infoRequests[0].PhysMem, "Totaal geheugen 0 Kb");
+}
+
+} // namespace lorvan::test

@@ -9,11 +9,46 @@
 #include <algorithm>
 
 namespace lorvan {
+namespace {
+
+// Stand-ins for a program without the operating system's services.
+class NoSystemInfo : public SystemInfo {
+  public:
+    std::optional<MemoryFigures> memory() const override { return std::nullopt; }
+};
+class NoHelp : public HelpViewer {
+  public:
+    bool openHelp() override { return false; }
+};
+class NoCharts : public ChartOutputs {
+  public:
+    std::unique_ptr<ChartSurface> printer() override { return nullptr; }
+    std::unique_ptr<ChartSurface> pdfFile(const std::string&) override { return nullptr; }
+};
+
+SystemInfo& systemOf(const AppPorts& ports) {
+    static NoSystemInfo none;
+    return ports.system ? *ports.system : none;
+}
+HelpViewer& helpOf(const AppPorts& ports) {
+    static NoHelp none;
+    return ports.help ? *ports.help : none;
+}
+ChartOutputs& chartsOf(const AppPorts& ports) {
+    static NoCharts none;
+    return ports.charts ? *ports.charts : none;
+}
+
+} // namespace
 
 App::App(Globals& g, AppPorts ports)
     : m_g(g), m_ports(ports), m_c(g, ports.prompter, ports.dialogs, ports.pictures, ports.bytes, ports.view),
-      m_editPicMouse(g, ports.dialogs, m_c.sendFile), m_menus(g, m_c.document) {
+      m_editPicMouse(g, ports.dialogs, m_c.sendFile),
+      m_tools(g, ports.prompter, ports.dialogs, ports.settings, systemOf(ports), helpOf(ports), m_c.editView),
+      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), m_c.editView), m_menus(g, m_c.document) {
     m_c.registerCommands(m_commands);
+    m_tools.registerCommands(m_commands);
+    m_print.registerCommands(m_commands);
     m_commands.add(MenuId::IDM_Stop, [this] { m_quit = IDM_Stop_Click(); });
 }
 

@@ -10,12 +10,16 @@
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
 #include "app/pattern_document.h"
+#include "app/print_commands.h"
 #include "app/send_file_commands.h"
+#include "app/tools_commands.h"
+#include "ports/chart_surface.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
+#include "ports/system_info.h"
 #include "state/globals.h"
 
 namespace lorvan {
@@ -27,6 +31,11 @@ struct AppPorts {
     ByteFiles& bytes;
     MainView& view;
     SettingsStore& settings;
+    // The operating system's figures, the manual and the printer: a program
+    // without them shows no memory figures, no help, and no printer.
+    SystemInfo* system = nullptr;
+    HelpViewer* help = nullptr;
+    ChartOutputs* charts = nullptr;
 };
 
 class App {
@@ -59,6 +68,8 @@ class App {
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }
     SendFileCommands& sendFile() { return m_c.sendFile; }
+    ToolsCommands& tools() { return m_tools; }
+    PrintCommands& print() { return m_print; }
     Prompter& prompter() { return m_ports.prompter; }
 
   private:
@@ -66,6 +77,8 @@ class App {
     AppPorts m_ports;
     Controllers m_c;
     EditPicMouse m_editPicMouse;
+    ToolsCommands m_tools;
+    PrintCommands m_print;
     MenuOpening m_menus;
     CommandRegistry m_commands;
     bool m_quit = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/gauge.h"
 #include "common/text_format.h"
+#include "tools/gauge.h"
 
 namespace lorvan {
 
@@ -21,16 +23,9 @@ void EditPicMouse::EditPic_MouseMove(int /*buttons*/, int x, int y) {
             long a = v.MouseStitch, b = v.MouseRow;
             std::string unit = "(St,Tr)";
             if (!m_g.menu.isChecked(MenuId::IDM_Pos_ST)) {
-                auto& gauge = m_g.gauge;
-                if (gauge.StitchesPer10cm == 0 || gauge.RowsPer10cm == 0) {
-                    const GaugeResult r = m_dialogs.XYFact(gauge.StitchesPer10cm, gauge.RowsPer10cm);
-                    gauge.StitchesPer10cm = static_cast<std::int16_t>(r.StitchesPer10cm);
-                    gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
-                }
-                if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0) {
-                    a = static_cast<long>(static_cast<double>(v.MouseStitch) / gauge.StitchesPer10cm * 100);
-                    b = static_cast<long>(static_cast<double>(v.MouseRow) / gauge.RowsPer10cm * 100);
-                }
+                const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+                a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
+                b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
                 unit = "(mm)";
             }
             std::string text = Str(a) + "," + Str(b);

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/gauge.h"
+#include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/gauge.h"
+#include "tools/settings.h"
+#include "tools/texts.h"
 
 namespace lorvan {
 
@@ -19,18 +25,12 @@ void EditView::registerCommands(CommandRegistry& commands) {
 }
 
 Rgb EditView::rasterColorFor(int rasterType) {
-    switch (rasterType) {
-    case 1:
-        return PaletteColor(8);
-    case 2:
-        return PaletteColor(15);
-    default:
-        return PaletteColor(0);
-    }
+    // "Geen" draws no grid; its colour is never used.
+    return tools::rasterChoice(rasterType).RasterColor.value_or(PaletteColor(0));
 }
 
 bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
-    return cellWidth >= 4 && cellHeight >= 4 && rasterType != 3;
+    return cellWidth >= 4 && cellHeight >= 4 && rasterType != tools::kRasterNone;
 }
 
 void EditView::HideEditView() {
@@ -67,21 +67,10 @@ void EditView::LayoutEditView(bool resetScroll) {
 
     v.CellWidth = v.CellHeight = v.Zoom;
     if (m_g.menu.isChecked(MenuId::IDM_Schaal)) {
-        auto& gauge = m_g.gauge;
-        if (gauge.StitchesPer10cm == 0) {
-            const GaugeResult r = m_dialogs.XYFact(gauge.StitchesPer10cm, gauge.RowsPer10cm);
-            gauge.StitchesPer10cm = static_cast<std::int16_t>(r.StitchesPer10cm);
-            gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
-        }
-        if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0) {
-            if (gauge.StitchesPer10cm < gauge.RowsPer10cm)
-                v.CellHeight =
-                    static_cast<std::int16_t>((v.Zoom * gauge.StitchesPer10cm) / gauge.RowsPer10cm);
-            else
-                v.CellWidth = static_cast<std::int16_t>((v.Zoom * gauge.RowsPer10cm) / gauge.StitchesPer10cm);
-        }
-        if (v.CellWidth == 0) v.CellWidth = 1;
-        if (v.CellHeight == 0) v.CellHeight = 1;
+        const tools::CellSize cell =
+            tools::scaledCell(v.Zoom, ensureGauge(m_g, m_dialogs, DialogOwner::Main));
+        v.CellWidth = static_cast<std::int16_t>(cell.width);
+        v.CellHeight = static_cast<std::int16_t>(cell.height);
     }
 
     const int innerW = m_view.innerWidth();
@@ -215,25 +204,14 @@ void EditView::IDM_Kleiner_Click() {
 
 void EditView::IDM_Schaal_Click() {
     auto& menu = m_g.menu;
-    auto& gauge = m_g.gauge;
     menu.check(MenuId::IDM_Schaal, !menu.isChecked(MenuId::IDM_Schaal));
-    if (gauge.StitchesPer10cm == 0) {
-        const GaugeResult r = m_dialogs.XYFact(gauge.StitchesPer10cm, gauge.RowsPer10cm);
-        gauge.StitchesPer10cm = static_cast<std::int16_t>(r.StitchesPer10cm);
-        gauge.RowsPer10cm = static_cast<std::int16_t>(r.RowsPer10cm);
-    }
-    const long long factor =
-        gauge.StitchesPer10cm > 0
-            ? roundHalfEven(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm)
-            : 0;
-    if (menu.isChecked(MenuId::IDM_Schaal) && (factor > 4 || factor < 1)) {
-        warn(m_prompter, texts::kRatioTooLarge);
-        menu.check(MenuId::IDM_Schaal, false);
-        m_g.view.RowFactor = 1;
-        return;
-    }
-    m_g.view.RowFactor = static_cast<std::int16_t>(menu.isChecked(MenuId::IDM_Schaal) ? factor : 1);
-    LayoutEditView(false);
+    // The gauge window may take the mark off again when its ratio is too steep.
+    const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+    const tools::ScaleClick click = tools::scaleClicked(menu.isChecked(MenuId::IDM_Schaal), gauge);
+    if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
+    menu.check(MenuId::IDM_Schaal, click.state.checked);
+    m_g.view.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
+    if (click.relayout) LayoutEditView(false);
 }
 
 void EditView::IDM_raster_Click() {
@@ -241,8 +219,9 @@ void EditView::IDM_raster_Click() {
     const int before = shell.RasterType;
     const int chosen = m_dialogs.RasterInst(before);
     if (chosen >= 0 && chosen <= 3) {
-        shell.RasterType = static_cast<std::int16_t>(chosen);
-        if (chosen != 3) shell.RasterColor = rasterColorFor(chosen);
+        const tools::RasterChoice choice = tools::rasterChoice(chosen);
+        shell.RasterType = static_cast<std::int16_t>(choice.RasterType);
+        if (choice.RasterColor) shell.RasterColor = *choice.RasterColor;
     }
     if (shell.RasterType != before) {
         m_prompter.setBusy(true);

@@ -214,6 +214,13 @@ std::optional<std::string> portProblemText(const PortTarget& port, const LineSta
         break;
     }
     std::string s = text;
+#ifndef _WIN32
+    // A port number stands for a device the knitter chooses in the settings
+    // window; the device may be the wrong one.
+    const bool wrongDevice = status.problem == PortProblem::NotFound ||
+                             status.problem == PortProblem::NotSerial || status.problem == PortProblem::Other;
+    if (wrongDevice && !port.name.empty() && port.name != port.device) s += texts::kChooseOtherDevice;
+#endif
     // A port given by its device alone is named once.
     if (port.name.empty() || port.name == port.device) {
         s = replaceAll(s, "%1 (%2)", "%2");

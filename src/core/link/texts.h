@@ -49,5 +49,8 @@ inline constexpr const char* kWhyInUse =
     "Linux-systemen USB-seriële kabels overneemt.";
 inline constexpr const char* kWhyNotSerial = "%2 (poort %1) is geen seriële poort.";
 inline constexpr const char* kWhyOther = "Poort %1 (%2) kan niet geopend worden.";
+// Added where the device of a port number may be the wrong one.
+inline constexpr const char* kChooseOtherDevice =
+    "\rEen ander apparaat voor poort %1 kiest u in \"Standaard instellingen\" in het menu \"Patroon\".";
 
 } // namespace lorvan::texts

@@ -3,8 +3,8 @@
 // list filtered by a wildcard, a directory list and a drive list. The window
 // shows what this holds and forwards its events here. The chooser checks a
 // typed or picked name against the file system and asks before an existing
-// file is replaced; whether it is opening or saving it knows only from its
-// title.
+// file is replaced; whether it is opening or saving it knows from its mode,
+// or for the pattern and send-file choosers from their titles.
 //
 // The chooser's current directory is its own state, not the process's.
 // Names that differ only in letter case are different files: a typed or
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/dialog_host.h"
 #include "ports/file_system.h"
 #include "ports/prompter.h"
 
@@ -29,6 +30,7 @@ class FileChooser {
 
     // --- what the caller sets before showing the window
     void setTitle(const std::string& title) { m_title = title; }
+    void setMode(ChooserMode mode) { m_mode = mode; }
     void setDirectory(const std::string& dir); // `Dir1_Change`
     void setFileFilter(const std::string& filter);
     void setNameBox(const std::string& text) { m_nameBox = text; }
@@ -84,6 +86,7 @@ class FileChooser {
     FileSystem& m_fs;
     Prompter& m_prompter;
     std::string m_title = "Bestanden";
+    ChooserMode m_mode = ChooserMode::FromTitle;
     std::string m_currentDir;
     std::string m_fileFilter = "*.*";
     std::string m_nameBox = "*.*";

@@ -3,10 +3,12 @@
 // fills the window as its caller's contract says, shows it modally centred
 // over the main window, and hands back what the user chose.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "model/palette.h"
+#include "ports/settings_store.h"
 
 namespace lorvan {
 
@@ -29,8 +31,14 @@ struct PaletRequest {
 // `FileForm`: the program's own file chooser. The request carries what the
 // caller sets before showing it; an empty `dir` leaves the directory list
 // where the last use left it.
+// Whether the chooser opens a file (a name that does not exist is refused)
+// or saves one (an existing file is only replaced after "Vervang bestaande
+// ...?"). `FromTitle` leaves it to the title, as the pattern and send-file
+// choosers are told apart.
+enum class ChooserMode { FromTitle, Open, Save };
 struct FileFormRequest {
     std::string title;
+    ChooserMode mode = ChooserMode::FromTitle;
     std::string dir;
     std::string nameBox;           // put into the name box before the filter is set
     std::string fileFilter;        // the file list's filter ("*.BPT")
@@ -61,6 +69,58 @@ struct GaugeResult {
     int RowsPer10cm = 0;
 };
 
+// The window a dialog is centred over: the main window, or the calculator
+// when the calculator asks for the gauge.
+enum class DialogOwner { Main, Calculator };
+
+// `Settings`: the default-settings window. It shows the values its handlers
+// hold and calls them as the knitter chooses; the handlers are the core's.
+class SettingsForm {
+  public:
+    virtual ~SettingsForm() = default;
+    virtual const SettingsValues& values() const = 0;
+    virtual void Settings_Com_Port_Click(int index) = 0; // 1..4
+    virtual void Settings_Enlarge_Click(int index) = 0;  // 0..3
+    virtual void Settings_Raster_Click(int index) = 0;   // 0..3
+    virtual void Settings_VoorCol_Click() = 0;
+    virtual void Settings_AchterCol_Click() = 0;
+    // The device each port number stands for, where the system names serial
+    // devices by path (not on Windows, where port n is COMn): shown, and
+    // changed by the knitter.
+    virtual bool devicesShown() const = 0;
+    virtual std::string device(int port) const = 0; // 1..4
+    virtual void setDevice(int port, const std::string& device) = 0;
+};
+
+// `PrintQry`: the print options, the pattern's data labels and the extra
+// text. Besides printing, the chart can go to a PDF file.
+struct PrintQryRequest {
+    std::string Print_Patname;
+    std::string Print_PatOrg;
+    std::string Print_Patsize;
+    std::string Print_DateTime;
+};
+struct PrintQryResult {
+    bool PrintCancelled = true; // "Annuleer"
+    bool raster = false;        // "&Raster"
+    bool toScale = false;       // "&Op Schaal"
+    bool hatched = false;       // "&Arcering"
+    std::string Print_text;
+    bool toPdf = false; // the chart goes to a PDF file instead of the printer
+};
+
+// `InfoForm`: the about box.
+struct InfoFormRequest {
+    std::string caption;
+    std::string Label1;
+    std::string PhysMem;
+    std::string Memcap;
+};
+
+// Asked by the calculator for the gauge: the gauge entered, after opening
+// the gauge window over the calculator first when `ask` and none is set.
+using GaugeSource = std::function<GaugeResult(bool ask)>;
+
 class DialogHost {
   public:
     virtual ~DialogHost() = default;
@@ -68,9 +128,18 @@ class DialogHost {
     virtual Rgb Palet(const PaletRequest& request) = 0;
     virtual FileFormResult FileForm(const FileFormRequest& request) = 0;
     virtual PatternsResult Patterns(const PatternsRequest& request) = 0;
-    virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) = 0;
+    virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) = 0;
     // `RasterInst`: the grid window; returns the grid type chosen (0..3).
     virtual int RasterInst(int rasterType) = 0;
+    // `Settings`: true when closed with "OK", false with "Annuleer".
+    virtual bool Settings(SettingsForm& form) = 0;
+    virtual PrintQryResult PrintQry(const PrintQryRequest& request) = 0;
+    // `InfoForm`: the about box with the texts given. True when the knitter
+    // closed it with its close box, which unloads it; "OK" only hides it.
+    virtual bool InfoForm(const InfoFormRequest& request) = 0;
+    // `Rekenmachine`: shows the calculator beside the main window, without
+    // waiting for it; it keeps its readout while hidden.
+    virtual void Rekenmachine(const GaugeSource& gauge) = 0;
 };
 
 } // namespace lorvan

@@ -7,6 +7,19 @@
 
 namespace lorvan {
 
+// The five stored settings, with the defaults that apply when a value is
+// missing or out of range: the port number of the machine (1..4), the zoom
+// as a power of two (0..3 for 2, 4, 8, 16), the grid type (0..3), and the
+// palette indices of the drawing and background colours.
+struct SettingsValues {
+    std::int16_t ComPort = 2;
+    std::int16_t Enlarge = 2;
+    std::int16_t Raster = 0;
+    std::int16_t ForeCol = 0;
+    std::int16_t BackCol = 15;
+    bool operator==(const SettingsValues&) const = default;
+};
+
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;

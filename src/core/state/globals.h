@@ -86,6 +86,10 @@ struct GaugeState {
     std::int16_t RowsPer10cm = 0;
 };
 
+struct PrintState {
+    bool PrintCancelled = false; // "Annuleer" in the print window
+};
+
 struct ClipState {
     PatternGrid ClipPic{1, 1};
     bool ClipMirrorH = false;
@@ -101,6 +105,7 @@ struct Globals {
     LinkState link;
     GaugeState gauge;
     ClipState clip;
+    PrintState print;
     MenuState menu;
 };
 

@@ -1,11 +1,21 @@
 #include "tools/settings.h"
 
-namespace lorvan::tools {
+#include <iterator>
+
+#include "tools/texts.h"
+
+namespace lorvan {
 namespace {
 const SettingRange kRanges[] = {
     {"ComPort", &SettingsValues::ComPort, 1, 4, 2},   {"Enlarge", &SettingsValues::Enlarge, 0, 3, 2},
     {"Raster", &SettingsValues::Raster, 0, 3, 0},     {"ForeCol", &SettingsValues::ForeCol, 0, 15, 0},
     {"BackCol", &SettingsValues::BackCol, 0, 15, 15},
+};
+
+const tools::OptionGroup kGroups[] = {
+    {texts::kSettingsPortFrame, texts::kSettingsPortOptions, 4, 1, &SettingsValues::ComPort},
+    {texts::kSettingsEnlargeFrame, texts::kSettingsEnlargeOptions, 4, 0, &SettingsValues::Enlarge},
+    {texts::kSettingsRasterFrame, texts::kRasterOptions, 4, 0, &SettingsValues::Raster},
 };
 } // namespace
 
@@ -25,4 +35,52 @@ SettingsValues LoadSettings(SettingsStore& store) {
     return values;
 }
 
-} // namespace lorvan::tools
+void SaveSettings(SettingsStore& store, const SettingsValues& values) {
+    store.ensureGroup();
+    for (const auto& r : kRanges)
+        store.writeNumber(r.name, values.*(r.field));
+    store.sync();
+}
+
+namespace tools {
+
+const OptionGroup* settingsOptionGroups(int& count) {
+    count = static_cast<int>(std::size(kGroups));
+    return kGroups;
+}
+
+ForeColChoice foreColChosen(const SettingsValues& values, Rgb choice) {
+    ForeColChoice r;
+    r.values = values;
+    if (choice == PaletteColor(values.BackCol)) {
+        r.refused = true;
+        return r;
+    }
+    if (const int index = paletteIndexOf(choice); index >= 0)
+        r.values.ForeCol = static_cast<std::int16_t>(index);
+    return r;
+}
+
+SettingsValues backColChosen(SettingsValues values, Rgb choice) {
+    if (const int index = paletteIndexOf(choice); index >= 0)
+        values.BackCol = static_cast<std::int16_t>(index);
+    if (values.ForeCol == values.BackCol) values.ForeCol = 0;
+    if (values.ForeCol == values.BackCol) values.ForeCol = 15;
+    return values;
+}
+
+RasterChoice rasterChoice(int type) {
+    switch (type) {
+    case 0:
+        return {0, PaletteColor(0)};
+    case 1:
+        return {1, PaletteColor(8)};
+    case 2:
+        return {2, PaletteColor(15)};
+    default:
+        return {kRasterNone, std::nullopt};
+    }
+}
+
+} // namespace tools
+} // namespace lorvan

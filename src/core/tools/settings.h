@@ -1,20 +1,14 @@
 #pragma once
-// Reading the five default settings at start-up.
+// The five default settings: read at start-up, changed in the settings window
+// `Settings` and stored there, and the grid window `RasterInst`, which changes
+// the grid of the edit view without storing it.
 #include <cstdint>
+#include <optional>
 
+#include "model/palette.h"
 #include "ports/settings_store.h"
 
-namespace lorvan::tools {
-
-// The five stored settings, with the defaults that apply when a value is
-// missing or out of range.
-struct SettingsValues {
-    std::int16_t ComPort = 2;
-    std::int16_t Enlarge = 2;
-    std::int16_t Raster = 0;
-    std::int16_t ForeCol = 0;
-    std::int16_t BackCol = 15;
-};
+namespace lorvan {
 
 struct SettingRange {
     const char* name;
@@ -24,19 +18,58 @@ struct SettingRange {
     int fallback;
 };
 
-// The stored values in the order they are read, with their valid ranges and
-// defaults.
+// The stored values in the order they are read and written, with their valid
+// ranges and defaults.
 const SettingRange* settingRanges(int& count);
 
 // Reads the five values; a missing value, or one outside its valid range,
-// takes its default. Never reports an error.
+// takes its default. Never reports an error. "Annuleer" of the settings
+// window reads them back the same way, which undoes every change made there.
 SettingsValues LoadSettings(SettingsStore& store);
 
-} // namespace lorvan::tools
+// "OK" of the settings window: writes the five values as numbers, in the
+// order "ComPort", "Enlarge", "Raster", "ForeCol", "BackCol", creating the
+// settings group when it is missing. Failures of the store are not reported.
+void SaveSettings(SettingsStore& store, const SettingsValues& values);
 
-// The settings slice of the shared state and the start-up read use these
-// under their short names.
-namespace lorvan {
-using tools::LoadSettings;
-using tools::SettingsValues;
+namespace tools {
+
+// The option groups of the settings window: how many options, and the index
+// of the first (the ports are numbered 1..4, the others 0..3).
+struct OptionGroup {
+    const char* frame;
+    const char* const* captions;
+    int count;
+    int firstIndex;
+    std::int16_t SettingsValues::*field;
+};
+// "Comm poort", "Vergroting" and "Raster soort", in that order.
+const OptionGroup* settingsOptionGroups(int& count);
+
+// A drawing colour chosen in the palette window: refused while it is the
+// background colour of the settings (the palette is then shown again on the
+// old drawing colour); otherwise `ForeCol` becomes the first palette index
+// of that colour, unchanged for a colour outside the palette.
+struct ForeColChoice {
+    bool refused = false;
+    SettingsValues values;
+};
+ForeColChoice foreColChosen(const SettingsValues& values, Rgb choice);
+
+// A background colour chosen in the palette window: `BackCol` becomes the
+// first palette index of that colour (unchanged outside the palette). A
+// drawing colour equal to it moves to colour 0, or to 15 when the background
+// is colour 0.
+SettingsValues backColChosen(SettingsValues values, Rgb choice);
+
+// The grid of the edit view by its type: 0 black, 1 dark grey, 2 white, each
+// with its colour; 3 "Geen" draws no grid, and its colour is not used.
+inline constexpr int kRasterNone = 3;
+struct RasterChoice {
+    int RasterType = 0;
+    std::optional<Rgb> RasterColor; // none for "Geen"
+};
+RasterChoice rasterChoice(int type);
+
+} // namespace tools
 } // namespace lorvan

@@ -111,6 +111,14 @@ void MainWindow::attach(App& app) {
         m_app->editView().Pattern_MouseDown(x, y);
         refresh();
     };
+    // The palette's first row: the gauge window (left) and the calculator
+    // (right). The drawing tools below it are chosen by the editor.
+    m_tools->onMouseDown = [this](int, int x, int y) {
+        if (y < 0 || y > 31 || m_app->sendFile().memoEditing()) return;
+        if (x >= 0 && x <= 31) m_app->tools().showGauge();
+        if (x >= 33 && x <= 64) m_app->tools().showCalculator();
+        refresh();
+    };
     m_tools->onVoorCol = [this] {
         m_app->colourBoxes().VoorCol_Click();
         refresh();

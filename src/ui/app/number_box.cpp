@@ -10,8 +10,8 @@
 namespace lorvan::ui {
 
 using namespace lorvan::pattern;
-
-NumberBox::NumberBox(QLineEdit* box, Prompter& prompter) : QObject(box), m_box(box), m_prompter(prompter) {
+NumberBox::NumberBox(QLineEdit* box, Prompter& prompter, KeyRule rule)
+    : QObject(box), m_box(box), m_prompter(prompter), m_rule(std::move(rule)) {
     box->installEventFilter(this);
 }
 
@@ -28,7 +28,17 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Backspace) return false;
         const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false; // navigation, Enter, Escape
-        if (text.size() == 1 && newPatKeyAccepted(text.at(0).toLatin1())) return false;
+        if (text.size() == 1) {
+            const char c = text.at(0).toLatin1();
+            if (!m_rule && newPatKeyAccepted(c)) return false;
+            if (m_rule) {
+                const int start =
+                    m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+                const int length =
+                    m_box->hasSelectedText() ? static_cast<int>(m_box->selectedText().size()) : 0;
+                if (m_rule(m_box->text().toStdString(), start, length, c)) return false;
+            }
+        }
         m_prompter.beep();
         return true;
     }

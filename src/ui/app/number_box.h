@@ -4,6 +4,8 @@
 // other character is refused with a beep, the text is selected when the box
 // gets the focus, and the times it got the focus are counted.
 #include <QObject>
+#include <functional>
+#include <string>
 
 #include "ports/prompter.h"
 
@@ -14,7 +16,10 @@ namespace lorvan::ui {
 class NumberBox : public QObject {
     Q_OBJECT
   public:
-    NumberBox(QLineEdit* box, Prompter& prompter);
+    // Decides on a typed character from the box's text and selection before
+    // it; none takes digits and Backspace.
+    using KeyRule = std::function<bool(const std::string& text, int selStart, int selLength, char key)>;
+    NumberBox(QLineEdit* box, Prompter& prompter, KeyRule rule = {});
     int focusCount() const { return m_focusCount; }
     void resetFocusCount() { m_focusCount = 0; }
 
@@ -24,6 +29,7 @@ class NumberBox : public QObject {
   private:
     QLineEdit* m_box;
     Prompter& m_prompter;
+    KeyRule m_rule;
     int m_focusCount = 0;
 };
 

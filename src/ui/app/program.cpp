@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/system/qt_system_info.h"
+#include "ui/print/qt_chart_outputs.h"
+
 namespace lorvan::ui {
 
 Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
@@ -11,6 +14,7 @@ Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, By
     : m_ownPrompter(std::make_unique<QtPrompter>()),
       m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)),
       m_prompter(*m_ownPrompter), m_dialogs(*m_ownDialogs) {
+    m_help = std::make_unique<platform::QtHelpViewer>();
     assemble(g, settings, pictures, bytes);
     m_ownPrompter->setOwner(m_window.get());
     m_ownDialogs->setOwner(m_window.get());
@@ -25,8 +29,11 @@ Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, By
 Program::~Program() = default;
 
 void Program::assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes) {
+    m_system = std::make_unique<platform::QtSystemInfo>();
+    m_charts = std::make_unique<QtChartOutputs>();
     m_window = std::make_unique<MainWindow>(g);
-    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings});
+    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings,
+                                              m_system.get(), m_help.get(), m_charts.get()});
     m_window->attach(*m_app);
     m_windowCommands = std::make_unique<WindowCommands>(*m_app, *m_window, m_prompter, settings);
 }

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/app.h"
+#include "ports/chart_surface.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
 #include "ports/files.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
+#include "ports/system_info.h"
 #include "state/globals.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_dialog_host.h"
@@ -51,6 +53,11 @@ class Program {
   private:
     void assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes);
 
+    // The operating system's services: memory figures, the printer and PDF
+    // files, and the manual (the scripted program opens no browser).
+    std::unique_ptr<SystemInfo> m_system;
+    std::unique_ptr<ChartOutputs> m_charts;
+    std::unique_ptr<HelpViewer> m_help;
     std::unique_ptr<QtPrompter> m_ownPrompter;
     std::unique_ptr<QtDialogHost> m_ownDialogs;
     Prompter& m_prompter;

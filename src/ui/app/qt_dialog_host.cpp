@@ -7,6 +7,10 @@
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
+#include "ui/print/print_qry_dialog.h"
+#include "ui/tools/calculator_window.h"
+#include "ui/tools/info_form.h"
+#include "ui/tools/settings_dialog.h"
 #if __has_include("ui/sendfile/patterns_form.h")
 #include "ui/sendfile/patterns_form.h"
 #define LORVAN_HAVE_PATTERNS_FORM 1
@@ -25,6 +29,9 @@ QtDialogHost::~QtDialogHost() {
     delete m_palet.data();
     delete m_raster.data();
     delete m_gauge.data();
+    delete m_printQry.data();
+    delete m_infoForm.data();
+    delete m_calculator.data();
 }
 
 void QtDialogHost::setOwner(QWidget* owner) {
@@ -69,6 +76,7 @@ Rgb QtDialogHost::Palet(const PaletRequest& request) {
 FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
     FileFormDialog* d = fileForm();
     m_chooser.setTitle(request.title);
+    m_chooser.setMode(request.mode);
     if (!request.dir.empty()) m_chooser.setDirectory(request.dir);
     if (request.nameBeforeFilter) {
         m_chooser.setNameBox(request.nameBox);
@@ -99,10 +107,12 @@ PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {
 #endif
 }
 
-GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm) {
+GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) {
     if (!m_gauge) m_gauge = new XYFactDialog(m_prompter, m_owner);
     m_gauge->prepare(stitchesPer10cm, rowsPer10cm);
-    centreOver(m_gauge.data(), m_owner);
+    const QWidget* centre = m_owner;
+    if (over == DialogOwner::Calculator && m_calculator && m_calculator->isVisible()) centre = m_calculator;
+    centreOver(m_gauge.data(), centre);
     m_gauge->exec();
     return {m_gauge->stitches(), m_gauge->rows()};
 }
@@ -113,6 +123,51 @@ int QtDialogHost::RasterInst(int rasterType) {
     centreOver(m_raster.data(), m_owner);
     m_raster->exec();
     return m_raster->type();
+}
+
+PrintQryDialog* QtDialogHost::printQry() {
+    if (!m_printQry) m_printQry = new PrintQryDialog(m_owner);
+    return m_printQry.data();
+}
+
+InfoFormDialog* QtDialogHost::infoForm() {
+    if (!m_infoForm) m_infoForm = new InfoFormDialog(m_owner);
+    return m_infoForm.data();
+}
+
+CalculatorWindow* QtDialogHost::calculator() {
+    if (!m_calculator) m_calculator = new CalculatorWindow(m_prompter, m_owner);
+    return m_calculator.data();
+}
+
+bool QtDialogHost::Settings(SettingsForm& form) {
+    // Filled afresh every time: the window is made for this showing only.
+    SettingsDialog dialog(form, m_owner);
+    centreOver(&dialog, m_owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrintQryResult QtDialogHost::PrintQry(const PrintQryRequest& request) {
+    PrintQryDialog* d = printQry();
+    d->load(request);
+    centreOver(d, m_owner);
+    return d->run();
+}
+
+bool QtDialogHost::InfoForm(const InfoFormRequest& request) {
+    InfoFormDialog* d = infoForm();
+    d->fill(request);
+    centreOver(d, m_owner);
+    return d->run();
+}
+
+void QtDialogHost::Rekenmachine(const GaugeSource& gauge) {
+    CalculatorWindow* w = calculator();
+    w->setGaugeSource(gauge);
+    centreOver(w, m_owner);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 } // namespace lorvan::ui

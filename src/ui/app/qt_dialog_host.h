@@ -12,9 +12,12 @@ class QWidget;
 
 namespace lorvan::ui {
 
+class CalculatorWindow;
 class FileFormDialog;
+class InfoFormDialog;
 class NewPatDialog;
 class PaletDialog;
+class PrintQryDialog;
 class RasterInstDialog;
 class XYFactDialog;
 
@@ -29,14 +32,22 @@ class QtDialogHost : public DialogHost {
     Rgb Palet(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
-    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
+    GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;
     int RasterInst(int rasterType) override;
+    bool Settings(SettingsForm& form) override;
+    PrintQryResult PrintQry(const PrintQryRequest& request) override;
+    bool InfoForm(const InfoFormRequest& request) override;
+    void Rekenmachine(const GaugeSource& gauge) override;
 
     pattern::FileChooser& chooser() { return m_chooser; }
     // The windows, made on first use (tests drive them while they are shown).
     FileFormDialog* fileForm();
     NewPatDialog* newPat();
     PaletDialog* palet();
+    PrintQryDialog* printQry();
+    InfoFormDialog* infoForm();
+    // The calculator, made on first use and kept (hidden) until the end.
+    CalculatorWindow* calculator();
 
   private:
     Prompter& m_prompter;
@@ -49,6 +60,9 @@ class QtDialogHost : public DialogHost {
     QPointer<PaletDialog> m_palet;
     QPointer<RasterInstDialog> m_raster;
     QPointer<XYFactDialog> m_gauge;
+    QPointer<PrintQryDialog> m_printQry;
+    QPointer<InfoFormDialog> m_infoForm;
+    QPointer<CalculatorWindow> m_calculator;
 };
 
 } // namespace lorvan::ui

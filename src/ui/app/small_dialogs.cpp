@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
+#include "pattern/texts.h"
+#include "sendfile/texts.h"
+#include "tools/gauge.h"
 #include "tools/texts.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
@@ -22,20 +26,19 @@ using namespace lorvan::pattern;
 RasterInstDialog::RasterInstDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RasterInst");
-    setWindowTitle(texts::kRasterInstCaption);
+    setWindowTitle(texts::kRasterCaption);
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(texts::kRasterInstFrame);
+    auto* frame = new QGroupBox(texts::kRasterFrame);
     auto* inner = new QVBoxLayout(frame);
-    const char* names[] = {texts::kRasterBlack, texts::kRasterGrey, texts::kRasterWhite, texts::kRasterNone};
     const char* objects[] = {"R_Zwart", "R_Grijs", "R_Wit", "R_geen"};
     for (int i = 0; i < 4; ++i) {
-        m_options[i] = new QRadioButton(names[i]);
+        m_options[i] = new QRadioButton(texts::kRasterOptions[i]);
         m_options[i]->setObjectName(objects[i]);
         inner->addWidget(m_options[i]);
         connect(m_options[i], &QRadioButton::clicked, this, [this, i] { m_type = i; });
     }
     layout->addWidget(frame);
-    auto* ok = new QPushButton(texts::kButtonOk);
+    auto* ok = new QPushButton(texts::kRasterOk);
     ok->setObjectName("Command1");
     ok->setDefault(true);
     layout->addWidget(ok);
@@ -51,27 +54,32 @@ void RasterInstDialog::setType(int type) {
 XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("XYFact");
-    setWindowTitle(texts::kXYFactCaption);
+    setWindowTitle(texts::kGaugeCaption);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(texts::kXYFactPrompt), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(texts::kXYFactStitchesLabel), 1, 0);
+    grid->addWidget(new QLabel(texts::kGaugeIntro), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(texts::kGaugeStitchesLabel), 1, 0);
     m_steken = new QLineEdit;
     m_steken->setObjectName("Steken");
     grid->addWidget(m_steken, 1, 1);
-    grid->addWidget(new QLabel(texts::kXYFactRowsLabel), 2, 0);
+    grid->addWidget(new QLabel(texts::kGaugeRowsLabel), 2, 0);
     m_toeren = new QLineEdit;
     m_toeren->setObjectName("Toeren");
     grid->addWidget(m_toeren, 2, 1);
-    auto* ok = new QPushButton(texts::kButtonOk);
+    auto* ok = new QPushButton(texts::kGaugeOk);
     ok->setObjectName("OKbutt");
     ok->setDefault(true);
-    auto* herstel = new QPushButton(texts::kButtonReset);
+    auto* herstel = new QPushButton(texts::kGaugeReset);
     herstel->setObjectName("Herstbutt");
     herstel->setAutoDefault(false);
     grid->addWidget(ok, 3, 0);
     grid->addWidget(herstel, 3, 1);
-    new NumberBox(m_steken, m_prompter);
-    m_toerenBox = new NumberBox(m_toeren, m_prompter);
+    // At most three digits per box as they are typed (the leading blank does
+    // not count); a pasted text is held to the same.
+    const NumberBox::KeyRule threeDigits = tools::gaugeKeyAccepted;
+    new NumberBox(m_steken, m_prompter, threeDigits);
+    m_toerenBox = new NumberBox(m_toeren, m_prompter, threeDigits);
+    for (QLineEdit* box : {m_steken, m_toeren})
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[0-9]{0,3}"), box));
     connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
     connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
 }
@@ -79,8 +87,8 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
 void XYFactDialog::prepare(int stitches, int rows) {
     m_stitches = stitches;
     m_rows = rows;
-    m_steken->setText(qs(Str(stitches)));
-    m_toeren->setText(qs(Str(rows)));
+    m_steken->setText(qs(tools::gaugeBoxText(stitches)));
+    m_toeren->setText(qs(tools::gaugeBoxText(rows)));
     m_toerenBox->resetFocusCount();
 }
 
@@ -89,20 +97,15 @@ void XYFactDialog::reject() {
 }
 
 void XYFactDialog::okClicked() {
-    const int s = leadingNumber(ss(m_steken->text()));
-    const int r = leadingNumber(ss(m_toeren->text()));
-    if (s == 0) {
-        warn(m_prompter, texts::kGaugeStitchesZero);
-        m_steken->setFocus();
+    const tools::GaugeCheck check =
+        tools::checkGauge(ss(m_steken->text()), ss(m_toeren->text()), m_toerenBox->focusCount());
+    if (check.warning) warn(m_prompter, check.warning);
+    if (!check.accepted) {
+        (check.focus == tools::GaugeFocus::Steken ? m_steken : m_toeren)->setFocus();
         return;
     }
-    if (r == 0) {
-        if (m_toerenBox->focusCount() > 0) warn(m_prompter, texts::kGaugeRowsZero);
-        m_toeren->setFocus();
-        return;
-    }
-    m_stitches = s;
-    m_rows = r;
+    m_stitches = check.gauge.StitchesPer10cm;
+    m_rows = check.gauge.RowsPer10cm;
     accept();
 }
 

@@ -192,18 +192,28 @@ const Text kLinkTexts[] = {
 };
 
 const Text kToolTexts[] = {
-    LORVAN_TEXT(kXYFactCaption, "Stekenverhouding"),
-    LORVAN_TEXT(kXYFactPrompt, "Vul hier de opgemeten stekenverhouding in"),
-    LORVAN_TEXT(kXYFactStitchesLabel, "Steken per 10cm:"),
-    LORVAN_TEXT(kXYFactRowsLabel, "Toeren per 10cm:"),
+    LORVAN_TEXT(kGaugeCaption, "Stekenverhouding"),
+    LORVAN_TEXT(kGaugeIntro, "Vul hier de opgemeten stekenverhouding in"),
+    LORVAN_TEXT(kGaugeStitchesLabel, "Steken per 10cm:"),
+    LORVAN_TEXT(kGaugeRowsLabel, "Toeren per 10cm:"),
     LORVAN_TEXT(kGaugeStitchesZero, "Aantal steken mag niet 0 zijn!"),
     LORVAN_TEXT(kGaugeRowsZero, "Aantal toeren mag niet 0 zijn!"),
-    LORVAN_TEXT(kRasterInstCaption, "Raster instelling"),
-    LORVAN_TEXT(kRasterInstFrame, "Kies Rastersoort"),
-    LORVAN_TEXT(kRasterBlack, "Zwart"),
-    LORVAN_TEXT(kRasterGrey, "Grijs"),
-    LORVAN_TEXT(kRasterWhite, "Wit"),
-    LORVAN_TEXT(kRasterNone, "Geen"),
+    LORVAN_TEXT(kRasterCaption, "Raster instelling"),
+    LORVAN_TEXT(kRasterFrame, "Kies Rastersoort"),
+    LORVAN_TEXT(kRasterOptions[0], "Zwart"),
+    LORVAN_TEXT(kRasterOptions[1], "Grijs"),
+    LORVAN_TEXT(kRasterOptions[2], "Wit"),
+    LORVAN_TEXT(kRasterOptions[3], "Geen"),
+    LORVAN_TEXT(kCalcCaption, "Rekenmachine"),
+    LORVAN_TEXT(kCalcDivisionByZero, "Division by zero error"),
+    LORVAN_TEXT(kSettingsCaption, "Standaard instellingen"),
+    LORVAN_TEXT(kSettingsPortFrame, "Comm poort"),
+    LORVAN_TEXT(kSettingsEnlargeFrame, "Vergroting"),
+    LORVAN_TEXT(kSettingsRasterFrame, "Raster soort"),
+    LORVAN_TEXT(kSettingsForeLabel, "Voorgrond kleur"),
+    LORVAN_TEXT(kSettingsBackLabel, "Achtergrond kleur"),
+    LORVAN_TEXT(kAboutTotalMemory, "Totaal geheugen"),
+    LORVAN_TEXT(kHelpStartPage, "Lorvan Documentatie.html"),
 };
 
 #undef LORVAN_TEXT

@@ -163,6 +163,11 @@ TEST(PortProblemText, SaysWhyInDutch) {
         {PortProblem::InUse, "", "ModemManager"},
         {PortProblem::InUse, "", "brltty"},
         {PortProblem::NotSerial, "", "/dev/ttyUSB0 (poort Com2) is geen seriële poort."},
+        // The settings window is where another device is chosen.
+        {PortProblem::NotFound, "",
+         "\rEen ander apparaat voor poort Com2 kiest u in \"Standaard instellingen\""},
+        {PortProblem::NotSerial, "", "\"Standaard instellingen\" in het menu \"Patroon\"."},
+        {PortProblem::Other, "", "\"Standaard instellingen\""},
     };
     for (const auto& c : cases) {
         auto text = portProblemText(kCom2, LineStatus::failure(13, c.problem, c.group));
@@ -171,6 +176,10 @@ TEST(PortProblemText, SaysWhyInDutch) {
         EXPECT_EQ(text->find('%'), std::string::npos) << *text;
     }
     EXPECT_FALSE(portProblemText(kCom2, LineStatus::success()).has_value());
+    EXPECT_EQ(
+        portProblemText(kCom2, LineStatus::failure(13, PortProblem::InUse))->find("Standaard instellingen"),
+        std::string::npos)
+        << "the device is right; another program has it";
     // A port given by its device alone (the command-line tool) is named once.
     const PortTarget byPath{"/dev/pts/7", "/dev/pts/7"};
     EXPECT_EQ(*portProblemText(byPath, LineStatus::failure(25, PortProblem::NotSerial)),

@@ -1,0 +1,22 @@
+#pragma once
+// The stitch gauge for the features that need it: the gauge window `XYFact`
+// and what its "OK" does to the to-scale view, and asking for the gauge only
+// while none has been entered.
+#include "ports/dialog_host.h"
+#include "state/globals.h"
+#include "tools/gauge.h"
+
+namespace lorvan {
+
+tools::Gauge gaugeOf(const Globals& g);
+
+// Shows `XYFact` centred over `over` with the gauge in use, and takes the
+// gauge entered: `RowFactor` follows it, and a ratio beyond 1:4 takes the
+// check mark off "&Op Schaal" (without a message). Returns the gauge now in
+// use.
+tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over);
+
+// The gauge, after showing `XYFact` first while none has been entered.
+tools::Gauge ensureGauge(Globals& g, DialogHost& dialogs, DialogOwner over);
+
+} // namespace lorvan

@@ -1,0 +1,120 @@
+#include "app/print_commands.h"
+
+#include <ctime>
+
+#include "app/gauge.h"
+#include "common/paths.h"
+#include "common/text_format.h"
+#include "pattern/texts.h"
+#include "print/chart_plan.h"
+#include "print/draw_chart.h"
+#include "print/texts.h"
+
+namespace lorvan {
+
+print::DateTime localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+PrintCommands::PrintCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
+                             EditView& editView, Clock now)
+    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_outputs(outputs), m_editView(editView),
+      m_now(now ? std::move(now) : Clock(localNow)) {}
+
+void PrintCommands::registerCommands(CommandRegistry& commands) {
+    commands.add(MenuId::IDM_Pat_Print, [this] { IDM_Pat_Print_Click(); });
+}
+
+PrintQryRequest PrintCommands::PrintQry_Form_Load() const {
+    const auto& p = m_g.pattern;
+    const auto& s = m_g.sendFile;
+    PrintQryRequest r;
+    r.Print_Patname = print::Print_Patname(p.PatTitle);
+    r.Print_PatOrg =
+        print::Print_PatOrg(p.SourcePatNo, s.SendFileName, s.SendFileDir, p.PatFileName, p.PatDir);
+    r.Print_Patsize = print::Print_Patsize(p.PatWidth, p.PatHeight);
+    r.Print_DateTime = print::Print_DateTime(m_now());
+    return r;
+}
+
+std::string PrintCommands::choosePdfFile() {
+    FileFormRequest request;
+    request.title = texts::kPrintPdfTitle;
+    request.mode = ChooserMode::Save;
+    request.dir = m_g.pattern.PatDir;
+    request.fileFilter = texts::kPrintPdfFilter;
+    request.ChooserFilter = texts::kPrintPdfFilter;
+    // The pattern file's name with the extension of a PDF file, as a start.
+    const std::string& name = m_g.pattern.PatFileName;
+    if (!name.empty()) request.nameBox = toLowerAscii(name.substr(0, name.rfind('.'))) + ".pdf";
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    if (chosen.ChosenFile.empty()) return {};
+    return joinPath(chosen.ChosenDir, chosen.ChosenFile);
+}
+
+Outcome PrintCommands::failed(const std::string& message) {
+    m_prompter.HideMsg();
+    m_prompter.setBusy(false);
+    m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, message, kAppTitle});
+    m_editView.LayoutEditView(false);
+    return Outcome::Failed;
+}
+
+Outcome PrintCommands::IDM_Pat_Print_Click() {
+    m_g.print.PrintCancelled = false;
+    const PrintQryRequest labels = PrintQry_Form_Load();
+    const PrintQryResult choice = m_dialogs.PrintQry(labels);
+    if (choice.PrintCancelled) {
+        m_g.print.PrintCancelled = true;
+        m_prompter.setBusy(false);
+        return Outcome::Cancelled;
+    }
+    std::string pdfPath;
+    if (choice.toPdf) {
+        pdfPath = choosePdfFile();
+        if (pdfPath.empty()) return Outcome::Cancelled;
+    }
+    // A to-scale chart needs the gauge; the gauge window cannot be left
+    // without one.
+    tools::Gauge gauge = gaugeOf(m_g);
+    if (choice.toScale) gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+
+    m_editView.HideEditView();
+    m_prompter.ShowMsg(texts::kPrinting);
+    std::unique_ptr<ChartSurface> surface = choice.toPdf ? m_outputs.pdfFile(pdfPath) : m_outputs.printer();
+    const std::optional<ChartPageInfo> page = surface ? surface->begin() : std::nullopt;
+    const auto notWritten = [&] {
+        std::string text = texts::kPdfNotWritten + pdfPath;
+        if (surface && !surface->errorText().empty()) text += "\r" + surface->errorText();
+        return text;
+    };
+    if (!page) return failed(choice.toPdf ? notWritten() : std::string(texts::kPrinterProblem));
+    m_prompter.setBusy(true);
+
+    print::ChartRequest request;
+    request.options = {choice.raster, choice.toScale, choice.hatched};
+    request.StitchesPer10cm = gauge.StitchesPer10cm;
+    request.RowsPer10cm = gauge.RowsPer10cm;
+    request.page = print::pageMetricsOf(*page);
+    request.lineHeight = page->lineHeight;
+    request.text = {labels.Print_Patname, labels.Print_PatOrg, labels.Print_Patsize, labels.Print_DateTime,
+                    choice.Print_text};
+    const print::ChartPlan plan = print::planChart(m_g.pattern.Pattern, request);
+    if (plan.ratioWarning) warn(m_prompter, texts::kRatioTooLarge);
+    if (!print::drawChart(plan, *surface))
+        return failed(choice.toPdf ? notWritten() : std::string(texts::kPrinterProblem));
+
+    m_prompter.HideMsg();
+    m_editView.LayoutEditView(false);
+    m_prompter.setBusy(false);
+    return Outcome::Done;
+}
+
+} // namespace lorvan

@@ -1,0 +1,34 @@
+#include "tools/about.h"
+
+#include "common/paths.h"
+#include "ports/prompter.h"
+#include "tools/texts.h"
+
+namespace lorvan::tools {
+
+std::string kilobytes(std::uint64_t bytes) {
+    return " " + std::to_string(bytes / 1024);
+}
+
+AboutTexts aboutTexts(const MemoryFigures& memory) {
+    AboutTexts t;
+    t.caption = std::string(kAppTitle) + texts::kAboutCaptionTail;
+    t.Label1 = std::string(kAppTitle) + " " + texts::kVersion;
+    t.PhysMem = std::string(texts::kAboutTotalMemory) + kilobytes(memory.totalBytes) + texts::kAboutKb;
+    t.Memcap = std::string(texts::kAboutFreeMemory) + kilobytes(memory.availableBytes) + texts::kAboutKb;
+    return t;
+}
+
+std::vector<std::string> helpPageCandidates(const std::string& programDir, const std::string& installPrefix) {
+    std::vector<std::string> places;
+    const std::string share = std::string("share/") + texts::kHelpFolder;
+    if (!programDir.empty()) {
+        places.push_back(joinPath(joinPath(programDir, "help"), texts::kHelpStartPage));
+        places.push_back(joinPath(joinPath(programDir, "../" + share), texts::kHelpStartPage));
+    }
+    if (!installPrefix.empty())
+        places.push_back(joinPath(joinPath(installPrefix, share), texts::kHelpStartPage));
+    return places;
+}
+
+} // namespace lorvan::tools

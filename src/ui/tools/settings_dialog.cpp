@@ -1,0 +1,140 @@
+#include "ui/tools/settings_dialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "tools/settings.h"
+#include "tools/texts.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+namespace {
+
+QPushButton* colourBox(const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    b->setFixedSize(30, 29);
+    b->setAutoDefault(false);
+    b->setFlat(true);
+    return b;
+}
+
+void fill(QPushButton* box, Rgb colour) {
+    box->setStyleSheet(QString("background-color: %1; border: 1px solid black;").arg(qcolor(colour).name()));
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form) {
+    setObjectName("Settings");
+    setWindowTitle(texts::kSettingsCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* groups = new QHBoxLayout;
+    layout->addLayout(groups);
+
+    // The option groups, in the order "Comm poort", "Vergroting", "Raster soort".
+    int count = 0;
+    const tools::OptionGroup* defs = tools::settingsOptionGroups(count);
+    std::array<QRadioButton*, 4>* buttons[] = {&m_ports, &m_enlarge, &m_raster};
+    const char* objectNames[] = {"Com_Port", "Enlarge", "Raster"};
+    for (int gi = 0; gi < count && gi < 3; ++gi) {
+        const tools::OptionGroup& def = defs[gi];
+        auto* frame = new QGroupBox(def.frame);
+        auto* inner = new QVBoxLayout(frame);
+        auto* exclusive = new QButtonGroup(frame);
+        for (int i = 0; i < def.count; ++i) {
+            auto* option = new QRadioButton(def.captions[i]);
+            const int index = def.firstIndex + i;
+            option->setObjectName(QString("%1%2").arg(objectNames[gi]).arg(index));
+            exclusive->addButton(option);
+            inner->addWidget(option);
+            (*buttons[gi])[static_cast<std::size_t>(i)] = option;
+            connect(option, &QRadioButton::clicked, this, [this, gi, index] {
+                if (gi == 0) m_form.Settings_Com_Port_Click(index);
+                if (gi == 1) m_form.Settings_Enlarge_Click(index);
+                if (gi == 2) m_form.Settings_Raster_Click(index);
+            });
+        }
+        groups->addWidget(frame);
+    }
+
+    auto* colours = new QGridLayout;
+    m_voorCol = colourBox("VoorCol");
+    m_achterCol = colourBox("AchterCol");
+    colours->addWidget(m_voorCol, 0, 0);
+    colours->addWidget(new QLabel(texts::kSettingsForeLabel), 0, 1);
+    colours->addWidget(m_achterCol, 1, 0);
+    colours->addWidget(new QLabel(texts::kSettingsBackLabel), 1, 1);
+    colours->setColumnStretch(2, 1);
+    layout->addLayout(colours);
+    connect(m_voorCol, &QPushButton::clicked, this, [this] {
+        m_form.Settings_VoorCol_Click();
+        showValues();
+    });
+    connect(m_achterCol, &QPushButton::clicked, this, [this] {
+        m_form.Settings_AchterCol_Click();
+        showValues();
+    });
+
+    if (m_form.devicesShown()) {
+        auto* frame = new QGroupBox(texts::kSettingsDevicesFrame);
+        auto* grid = new QGridLayout(frame);
+        for (int port = 1; port <= 4; ++port) {
+            auto* box = new QLineEdit(qs(m_form.device(port)));
+            box->setObjectName(QString("Device%1").arg(port));
+            box->setMinimumWidth(200);
+            grid->addWidget(new QLabel(texts::kSettingsPortOptions[port - 1]), port - 1, 0);
+            grid->addWidget(box, port - 1, 1);
+            m_devices[static_cast<std::size_t>(port - 1)] = box;
+            connect(box, &QLineEdit::editingFinished, this, [this, box, port] {
+                m_form.setDevice(port, ss(box->text()));
+                box->setText(qs(m_form.device(port)));
+            });
+        }
+        layout->addWidget(frame);
+    }
+
+    auto* buttonsRow = new QHBoxLayout;
+    auto* ok = new QPushButton(texts::kSettingsOk);
+    ok->setObjectName("OKButt");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(texts::kSettingsCancel);
+    cancel->setObjectName("StopButt");
+    cancel->setAutoDefault(false);
+    buttonsRow->addStretch();
+    buttonsRow->addWidget(ok);
+    buttonsRow->addWidget(cancel);
+    layout->addLayout(buttonsRow);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
+
+    showValues();
+    setFixedSize(sizeHint());
+}
+
+void SettingsDialog::showValues() {
+    const SettingsValues& v = m_form.values();
+    if (v.ComPort >= 1 && v.ComPort <= 4) m_ports[static_cast<std::size_t>(v.ComPort - 1)]->setChecked(true);
+    if (v.Enlarge >= 0 && v.Enlarge <= 3) m_enlarge[static_cast<std::size_t>(v.Enlarge)]->setChecked(true);
+    if (v.Raster >= 0 && v.Raster <= 3) m_raster[static_cast<std::size_t>(v.Raster)]->setChecked(true);
+    fill(m_voorCol, PaletteColor(v.ForeCol));
+    fill(m_achterCol, PaletteColor(v.BackCol));
+}
+
+void SettingsDialog::accept() {
+    // A device typed without leaving its box counts too.
+    for (int port = 1; port <= 4; ++port)
+        if (QLineEdit* box = m_devices[static_cast<std::size_t>(port - 1)])
+            m_form.setDevice(port, ss(box->text()));
+    QDialog::accept();
+}
+
+} // namespace lorvan::ui

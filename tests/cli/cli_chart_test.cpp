@@ -1,0 +1,103 @@
+// The chart command of lorvan-cli, run in-process: the same chart as the
+// program prints, written whole into a PDF file, and its usage errors.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "pattern/texts.h"
+#include "platform/qt_files.h"
+#include "print/texts.h"
+#include "support/qt/pdf_render.h"
+
+namespace lorvan::test {
+namespace {
+
+class CliChart : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+
+    std::string path(const std::string& name) const {
+        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string pattern(const std::string& name, const PatternGrid& grid) {
+        QtPictureFiles files;
+        std::string error;
+        EXPECT_TRUE(files.save(path(name), grid, error)) << error;
+        return path(name);
+    }
+    struct Run {
+        int status = -1;
+        std::string out, err;
+    };
+    Run run(const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        Run r;
+        r.status = cli::runCli(args, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+    bool isPdf(const std::string& name) {
+        QFile f(QString::fromStdString(path(name)));
+        return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+    }
+};
+
+TEST_F(CliChart, EightSheetsForTheLargestPattern) {
+    const std::string bpt = pattern("groot.bpt", PatternGrid(200, 400, PaletteColor(15)));
+    const Run r = run({"chart", bpt, path("groot.pdf"), "--text", "Voor Anna"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    EXPECT_NE(r.out.find("8 sheets"), std::string::npos) << r.out;
+    EXPECT_TRUE(isPdf("groot.pdf"));
+    if (pdfRendererAvailable()) {
+        EXPECT_EQ(renderPdf(QString::fromStdString(path("groot.pdf")), 20).size(), 8u);
+    }
+}
+
+TEST_F(CliChart, ToScaleAndLetterPages) {
+    const std::string bpt = pattern("klein.bpt", PatternGrid::fromAscii({"0F0F", "F0F0"}));
+    const Run r = run({"chart", bpt, path("klein.pdf"), "--to-scale", "--gauge", "28/40", "--page", "letter",
+                       "--hatched", "--no-grid"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    // R = 40 / 28: the box is a fifth of an inch high and Int(R x 120) wide.
+    EXPECT_NE(r.out.find("boxes 171 x 120 pixels at 600 dpi"), std::string::npos) << r.out;
+    if (pdfRendererAvailable()) {
+        const auto pages = renderPdf(QString::fromStdString(path("klein.pdf")), 100);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].width(), 850) << "8.5 inches";
+    }
+}
+
+TEST_F(CliChart, RefusalsAndUsageErrors) {
+    const std::string bpt = pattern("p.bpt", PatternGrid::fromAscii({"0F", "F0"}));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string inErr;
+    };
+    const Case cases[] = {
+        {{"chart", bpt, path("a.pdf"), "--to-scale"}, cli::kExitUsage, "--to-scale and --gauge go together"},
+        {{"chart", bpt, path("a.pdf"), "--gauge", "28/40"}, cli::kExitUsage, "go together"},
+        {{"chart", bpt, path("a.pdf"), "--to-scale", "--gauge", "28"}, cli::kExitUsage, "STITCHES/ROWS"},
+        {{"chart", bpt, path("a.pdf"), "--to-scale", "--gauge", "0/40"}, cli::kExitUsage, "above 0"},
+        {{"chart", bpt, path("a.pdf"), "--page", "a3"}, cli::kExitUsage, "not a4 or letter"},
+        {{"chart", bpt}, cli::kExitUsage, "missing arguments"},
+        {{"chart", bpt, path("a.pdf"), "--background", "red"}, cli::kExitRefused, "Gekozen kleur zit niet"},
+        {{"chart", path("nix.bpt"), path("a.pdf")}, cli::kExitRefused, texts::kNotAPatternFile},
+        {{"chart", bpt, path("no/such/dir/a.pdf")}, cli::kExitRefused, texts::kPdfNotWritten},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("a.pdf")))) << "no chart after a refusal";
+    EXPECT_EQ(run({"chart", "--help"}).status, cli::kExitOk);
+}
+
+} // namespace
+} // namespace lorvan::test

@@ -1,0 +1,143 @@
+// "Af&drukken": the print window's labels, printing, the PDF file, and the
+// printer that cannot be used.
+#include "core/app/tools_fixture.h"
+#include "print/texts.h"
+
+namespace lorvan::test {
+namespace {
+
+using M = MenuId;
+
+PrintQryResult printWith(bool raster = false, bool toScale = false, bool hatched = false,
+                         bool toPdf = false) {
+    PrintQryResult r;
+    r.PrintCancelled = false;
+    r.raster = raster;
+    r.toScale = toScale;
+    r.hatched = hatched;
+    r.toPdf = toPdf;
+    r.Print_text = "Voor Anna";
+    return r;
+}
+
+class PrintFixture : public ToolsFixture {
+  protected:
+    void SetUp() override {
+        ToolsFixture::SetUp();
+        newPattern(20, 30);
+        prompter.verifyDone();
+    }
+};
+
+TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
+    g.pattern.PatTitle = "golf.bpt";
+    g.pattern.PatFileName = "golf.bpt";
+    g.pattern.PatDir = "/home/Anna/Breien";
+    PrintCommands print(g, prompter, dialogs, charts, app.editView(), [] {
+        return print::DateTime{2024, 3, 5, 9, 7};
+    });
+    const PrintQryRequest r = print.PrintQry_Form_Load();
+    EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
+    EXPECT_EQ(r.Print_PatOrg, "/home/Anna/Breien") << "letter case kept";
+    EXPECT_EQ(r.Print_Patsize, "20 Steken x 30 Toeren");
+    EXPECT_EQ(r.Print_DateTime, "05-03-2024   09:07");
+}
+
+TEST_F(PrintFixture, CancelPrintsNothingAndLeavesTheViewAlone) {
+    dialogs.printQryResults.push_back({});
+    const int paints = view.paints;
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Cancelled);
+    EXPECT_TRUE(g.print.PrintCancelled);
+    EXPECT_EQ(charts.printed.pages, 0);
+    EXPECT_TRUE(g.view.editVisible);
+    EXPECT_EQ(view.paints, paints);
+}
+
+TEST_F(PrintFixture, PrintsTheChartWithItsTextBlock) {
+    dialogs.printQryResults.push_back(printWith(true));
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Done);
+    EXPECT_FALSE(g.print.PrintCancelled);
+    EXPECT_EQ(charts.printed.pages, 1);
+    EXPECT_EQ(charts.printed.boxes, 20 * 30);
+    EXPECT_TRUE(charts.printed.finished);
+    const auto& texts = charts.printed.texts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Voor Anna"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "20 Steken x 30 Toeren"), texts.end());
+    EXPECT_EQ(prompter.msgHistory.back(), texts::kPrinting);
+    EXPECT_FALSE(prompter.msgVisible);
+    EXPECT_FALSE(prompter.busy);
+    EXPECT_TRUE(g.view.editVisible) << "the edit view is laid out and shown again";
+}
+
+TEST_F(PrintFixture, SheetsOnPagesOfTheirOwn) {
+    newPattern(101, 100);
+    dialogs.printQryResults.push_back(printWith());
+    app.run(M::IDM_Pat_Print);
+    EXPECT_EQ(charts.printed.pages, 2);
+}
+
+TEST_F(PrintFixture, NoPrinterIsAPrinterProblem) {
+    charts.printerInstalled = false;
+    dialogs.printQryResults.push_back(printWith());
+    prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kPrinterProblem, kAppTitle});
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Failed);
+    prompter.verifyDone();
+    EXPECT_FALSE(prompter.msgVisible);
+    EXPECT_TRUE(g.view.editVisible);
+
+    charts.printerInstalled = true;
+    charts.printerWorks = false;
+    dialogs.printQryResults.push_back(printWith());
+    prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kPrinterProblem, kAppTitle});
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Failed);
+}
+
+TEST_F(PrintFixture, ChartToAPdfFileChosenForSaving) {
+    g.pattern.PatFileName = "Golf.bpt";
+    g.pattern.Pattern.set(3, 4, PaletteColor(1)); // blue: horizontal hatching
+    dialogs.printQryResults.push_back(printWith(false, false, true, true));
+    dialogs.fileResults.push_back({"golf.pdf", "/home/anna"});
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Done);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileFormRequest& chooser = dialogs.fileRequests[0];
+    EXPECT_EQ(chooser.mode, ChooserMode::Save) << "an existing file gets the replace question";
+    EXPECT_EQ(chooser.fileFilter, "*.PDF");
+    EXPECT_EQ(chooser.nameBox, "golf.pdf");
+    EXPECT_EQ(charts.pdfPaths, (std::vector<std::string>{"/home/anna/golf.pdf"}));
+    EXPECT_EQ(charts.printed.pages, 0);
+    EXPECT_GT(charts.pdf.lines, 0) << "the blue stitch is hatched";
+    EXPECT_EQ(charts.pdf.boxes, 0) << "white stays paper";
+}
+
+TEST_F(PrintFixture, PdfChooserCancelledPrintsNothing) {
+    dialogs.printQryResults.push_back(printWith(false, false, false, true));
+    dialogs.fileResults.push_back({});
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Cancelled);
+    EXPECT_TRUE(charts.pdfPaths.empty());
+    EXPECT_TRUE(g.view.editVisible);
+}
+
+TEST_F(PrintFixture, PdfThatCannotBeWrittenSaysWhy) {
+    charts.pdfWritable = false;
+    dialogs.printQryResults.push_back(printWith(false, false, false, true));
+    dialogs.fileResults.push_back({"golf.pdf", "/ro"});
+    prompter.expectRefusal(std::string(texts::kPdfNotWritten) + "/ro/golf.pdf\rPermission denied");
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Failed);
+}
+
+TEST_F(PrintFixture, ToScaleAsksForTheGaugeAndWarnsOfASteepRatio) {
+    dialogs.printQryResults.push_back(printWith(false, true));
+    dialogs.gaugeResults.push_back({10, 50});
+    prompter.expectWarning(texts::kRatioTooLarge);
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Done);
+    EXPECT_EQ(g.gauge.StitchesPer10cm, 10);
+    EXPECT_EQ(charts.printed.boxes, 20 * 30) << "printed with square boxes";
+
+    dialogs.printQryResults.push_back(printWith(false, true));
+    prompter.expectWarning(texts::kRatioTooLarge);
+    app.run(M::IDM_Pat_Print);
+    EXPECT_EQ(dialogs.gaugeOwners.size(), 1u) << "a gauge entered is not asked again";
+}
+
+} // namespace
+} // namespace lorvan::test

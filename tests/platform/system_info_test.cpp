@@ -1,0 +1,87 @@
+// The memory figures of the about box from the operating system, and the
+// manual opened in the system's browser.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "platform/system/qt_system_info.h"
+
+namespace lorvan::platform {
+namespace {
+
+TEST(MemoryFigures, FromProcMeminfo) {
+    const std::string text = "MemTotal:       16318460 kB\n"
+                             "MemFree:         1034920 kB\n"
+                             "MemAvailable:   12345678 kB\n"
+                             "Buffers:          203944 kB\n";
+    const auto m = parseMeminfo(text);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->totalBytes, 16318460ull * 1024);
+    EXPECT_EQ(m->availableBytes, 12345678ull * 1024);
+
+    // Kernels before 3.14: free memory with buffers and cache.
+    const auto old = parseMeminfo("MemTotal: 4096 kB\nMemFree: 1000 kB\nBuffers: 24 kB\nCached: 1000 kB\n");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->availableBytes, 2024ull * 1024);
+
+    EXPECT_FALSE(parseMeminfo("nonsense\n"));
+    EXPECT_FALSE(parseMeminfo(""));
+}
+
+TEST(MemoryFigures, TheSystemTellsThem) {
+    const auto m = QtSystemInfo().memory();
+    ASSERT_TRUE(m);
+    EXPECT_GT(m->totalBytes, 0u);
+    EXPECT_LE(m->availableBytes, m->totalBytes);
+}
+
+// Catches the URLs that QDesktopServices would open in a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    UrlCatcher() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> opened;
+  public Q_SLOTS:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST(Help, OpensTheStartPageBesideTheProgramFirst) {
+    QTemporaryDir program, prefix;
+    ASSERT_TRUE(program.isValid() && prefix.isValid());
+    const auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+    };
+    const QString installed = prefix.path() + "/share/lorvan-se/help/Lorvan Documentatie.html";
+    write(installed);
+    UrlCatcher catcher;
+    QtHelpViewer viewer(program.path(), prefix.path());
+    EXPECT_TRUE(viewer.openHelp());
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), QFileInfo(installed).canonicalFilePath());
+
+    const QString beside = program.path() + "/help/Lorvan Documentatie.html";
+    write(beside);
+    EXPECT_TRUE(viewer.openHelp());
+    EXPECT_EQ(catcher.opened.back().toLocalFile(), QFileInfo(beside).canonicalFilePath());
+}
+
+TEST(Help, NothingToOpenWithoutTheManual) {
+    QTemporaryDir empty;
+    UrlCatcher catcher;
+    QtHelpViewer viewer(empty.path(), empty.path());
+    EXPECT_FALSE(viewer.openHelp());
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+} // namespace
+} // namespace lorvan::platform
+
+#include "system_info_test.moc"
