@@ -6,8 +6,7 @@
 
 #include <random>
 
-#include "app/send_file_commands.h"
-#include "app/shell_services.h"
+#include "app/controllers.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/prompter.h"
@@ -149,16 +148,17 @@ class NoFiles : public ByteFiles {
         return true;
     }
 };
-class NoShell : public ShellServices {
+class NoPictures : public PictureFiles {
   public:
-    void SaveUndo() override {}
-    bool AskSavePattern() override { return false; }
-    void GetContrastColor() override {}
-    void VoorCol_Click() override {}
-    void AchterCol_Click() override {}
-    void LayoutEditView(bool) override {}
+    std::optional<PatternGrid> load(const std::string&) override { return {}; }
+    bool save(const std::string&, const PatternGrid&, std::string&) override { return true; }
+};
+class NoView : public MainView {
+  public:
+    int innerWidth() const override { return 669; }
+    int innerHeight() const override { return 373; }
     void PaintEditPic() override {}
-    void showPattern() override {}
+    void refresh() override {}
 };
 
 void BM_Fill98SmallPatterns(benchmark::State& state) {
@@ -166,8 +166,10 @@ void BM_Fill98SmallPatterns(benchmark::State& state) {
     Yes prompter;
     NoDialogs dialogs;
     NoFiles files;
-    NoShell shell;
-    SendFileCommands cmd(g, prompter, dialogs, files, shell);
+    NoPictures pictures;
+    NoView view;
+    Controllers controllers(g, prompter, dialogs, pictures, files, view);
+    SendFileCommands& cmd = controllers.sendFile;
     std::mt19937 rng(3);
     PatternGrid small(20, 20, kBack);
     for (int y = 0; y < 20; ++y)

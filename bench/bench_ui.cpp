@@ -14,6 +14,7 @@
 #include "platform/qt_settings.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
+#include "ui/app/program.h"
 #include "ui/app/qt_dialog_host.h"
 #include "ui/app/qt_prompter.h"
 
@@ -33,17 +34,12 @@ struct Program {
     lorvan::QtPictureFiles pictures;
     lorvan::QtByteFiles bytes;
     lorvan::QtFileSystem files;
-    lorvan::ui::QtPrompter prompter;
-    lorvan::ui::QtDialogHost dialogs{prompter, files, "/"};
-    lorvan::ui::MainWindow window{g};
-    lorvan::App app{g, lorvan::AppPorts{prompter, dialogs, pictures, bytes, window, settings}};
+    lorvan::ui::Program program{g, settings, pictures, bytes, files, "/"};
+    lorvan::ui::MainWindow& window = program.window();
+    lorvan::App& app = program.app();
 
     Program() {
-        prompter.setOwner(&window);
-        dialogs.setOwner(&window);
-        window.attach(app);
-        app.Form_Load(1920, 1080, "Sans");
-        window.show();
+        program.start(1920, 1080, "Sans");
         QTest::qWaitForWindowExposed(&window);
     }
 };
@@ -69,7 +65,7 @@ void BM_RepaintFullView_200x400_Zoom16(benchmark::State& state) {
     g.pattern.PatHeight = 400;
     g.pattern.PatLoaded = true;
     g.view.Zoom = 16;
-    p.app.LayoutEditView(true);
+    p.app.editView().LayoutEditView(true);
     state.counters["view_w"] = g.view.ViewWidth;
     state.counters["view_h"] = g.view.ViewHeight;
     for (auto _ : state)

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/send_file_commands.h"
-#include "app/shell_services.h"
+#include "app/controllers.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
+#include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"
@@ -67,23 +67,18 @@ class NoFiles : public ByteFiles {
     }
 };
 
-class Shell : public ShellServices {
+class NoPictures : public PictureFiles {
   public:
-    explicit Shell(Globals& g) : m_g(g) {}
-    void SaveUndo() override {}
-    bool AskSavePattern() override { return false; }
-    void GetContrastColor() override {
-        m_g.pattern.BackColor = PaletteColor(15);
-        if (m_g.pattern.DrawColor == m_g.pattern.BackColor) m_g.pattern.DrawColor = PaletteColor(0);
-    }
-    void VoorCol_Click() override { m_g.pattern.DrawColor = PaletteColor(0); }
-    void AchterCol_Click() override {}
-    void LayoutEditView(bool) override {}
-    void PaintEditPic() override {}
-    void showPattern() override {}
+    std::optional<PatternGrid> load(const std::string&) override { return {}; }
+    bool save(const std::string&, const PatternGrid&, std::string&) override { return true; }
+};
 
-  private:
-    Globals& m_g;
+class NoView : public MainView {
+  public:
+    int innerWidth() const override { return 669; }
+    int innerHeight() const override { return 373; }
+    void PaintEditPic() override {}
+    void refresh() override {}
 };
 
 } // namespace
@@ -93,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuietPrompter prompter;
     AnsweringDialogs dialogs;
     NoFiles files;
-    Shell shell(g);
-    SendFileCommands cmd(g, prompter, dialogs, files, shell);
+    NoPictures pictures;
+    NoView view;
+    Controllers controllers(g, prompter, dialogs, pictures, files, view);
+    SendFileCommands& cmd = controllers.sendFile;
 
     MemImage& image = g.sendFile.memImage;
     std::memcpy(image.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));

@@ -11,14 +11,14 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/send_file_commands.h"
-#include "app/shell_services.h"
+#include "app/controllers.h"
 #include "app/texts.h"
 #include "cli/cli.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
 #include "platform/qt_files.h"
 #include "ports/dialog_host.h"
+#include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "sendfile/decoder.h"
 #include "sendfile/memo.h"
@@ -145,6 +145,9 @@ class CliDialogs : public DialogHost {
   public:
     int slot = 0;
     std::map<int, Rgb> yarnColours;
+    Rgb background = PaletteColor(15);
+    Rgb drawing = PaletteColor(0);
+    std::optional<Rgb> mergedBackground;
     std::map<std::string, int> asked;
 
     NewPatResult NewPat(int, int) override { return {}; }
@@ -154,7 +157,14 @@ class CliDialogs : public DialogHost {
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {
         // Asked again means the answer was refused: the options conflict.
-        if (++asked[request.caption] > 1) throw Refused();
+        const int times = ++asked[request.caption];
+        // After colour passes are merged the background is asked again: the
+        // merged rows knit on yarn 1, the main yarn of the passes.
+        if (request.caption == texts::kChooseBackground && times == 2 && mergedBackground)
+            return *mergedBackground;
+        if (times > 1) throw Refused();
+        if (request.caption == texts::kChooseBackground) return background;
+        if (request.caption == texts::kChooseDrawColour) return drawing;
         const std::string prefix = texts::kChooseYarnColour;
         if (request.caption.compare(0, prefix.size(), prefix) == 0) {
             const int v = std::stoi(request.caption.substr(prefix.size()));
@@ -164,28 +174,13 @@ class CliDialogs : public DialogHost {
     }
 };
 
-// The colour questions of the shell, answered from the options.
-class CliShell : public ShellServices {
+// The main window: the command line shows nothing.
+class NoView : public MainView {
   public:
-    explicit CliShell(Globals& g) : m_g(g) {}
-    Rgb background = PaletteColor(15);
-    Rgb drawing = PaletteColor(0);
-
-    void SaveUndo() override {}
-    bool AskSavePattern() override { return false; }
-    void GetContrastColor() override {
-        m_g.pattern.BackColor = background;
-        if (m_g.pattern.DrawColor == background) m_g.pattern.DrawColor = PaletteColor(0);
-        if (m_g.pattern.DrawColor == background) m_g.pattern.DrawColor = PaletteColor(15);
-    }
-    void VoorCol_Click() override { m_g.pattern.DrawColor = drawing; }
-    void AchterCol_Click() override {}
-    void LayoutEditView(bool) override {}
+    int innerWidth() const override { return 669; }
+    int innerHeight() const override { return 373; }
     void PaintEditPic() override {}
-    void showPattern() override {}
-
-  private:
-    Globals& m_g;
+    void refresh() override {}
 };
 
 // One send-file session: the state, the ports and the handlers.
@@ -194,8 +189,10 @@ struct Session {
     CliPrompter prompter;
     CliDialogs dialogs;
     QtByteFiles files;
-    CliShell shell{g};
-    SendFileCommands cmd{g, prompter, dialogs, files, shell};
+    QtPictureFiles pictures;
+    NoView view;
+    Controllers controllers{g, prompter, dialogs, pictures, files, view};
+    SendFileCommands& cmd = controllers.sendFile;
 
     explicit Session(std::ostream& err) : prompter(err) {}
 
@@ -406,8 +403,9 @@ int runExtract(const Args& a, std::ostream& out, std::ostream& err) {
 
     s.dialogs.slot = slot;
     s.dialogs.yarnColours = yarns;
-    s.shell.background = background;
-    s.shell.drawing = drawing;
+    s.dialogs.background = background;
+    if (const auto it = yarns.find(1); it != yarns.end()) s.dialogs.mergedBackground = it->second;
+    s.dialogs.drawing = drawing;
     s.g.pattern.BackColor = background;
     s.g.pattern.DrawColor = drawing;
     s.prompter.answers[texts::kAskMerge] = a.has("--merge") ? Answer::Yes : Answer::No;

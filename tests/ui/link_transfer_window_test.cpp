@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/controllers.h"
 #include "link/texts.h"
-#include "support/fake_shell.h"
 #include "support/fakes.h"
 #include "support/machine_simulator.h"
 #include "support/scripted_dialogs.h"
@@ -103,8 +103,10 @@ class TransferCommands : public ::testing::Test {
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemoryBytes bytes;
-    FakeShell shell{g};
-    SendFileCommands sendFile{g, prompter, dialogs, bytes, shell};
+    MemoryPictures pictures;
+    FakeMainView view;
+    Controllers controllers{g, prompter, dialogs, pictures, bytes, view};
+    SendFileCommands& sendFile = controllers.sendFile;
     MemorySettings settings;
     QWidget main;
     std::unique_ptr<MachineSimulator> machine;

@@ -23,14 +23,12 @@ namespace lorvan::test {
 
 class MachineRoad : public RealAppFixture {
   protected:
-    std::unique_ptr<ui::WindowCommands> commands;
     std::unique_ptr<MachineSimulator> machine;
     QTimer knitter;
     bool selected = false;
 
     void SetUp() override {
         RealAppFixture::SetUp();
-        commands = std::make_unique<ui::WindowCommands>(*app, *window, prompter, settings);
         // The knitter selects the machine function once the transfer window asks for it.
         QObject::connect(&knitter, &QTimer::timeout, [this] {
             if (!machine || selected) return;

@@ -18,6 +18,7 @@
 #include "tools/texts.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
+#include "ui/app/program.h"
 
 namespace lorvan::test {
 
@@ -31,13 +32,12 @@ class WindowFixture : public ::testing::Test {
     MemoryPictures pictures;
     MemoryBytes bytes;
     MemorySettings settings;
-    ui::MainWindow window{g};
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, window, settings}};
+    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
+    ui::MainWindow& window = program.window();
+    App& app = program.app();
 
     void SetUp() override {
-        window.attach(app);
-        ASSERT_TRUE(app.Form_Load(1024, 768, "Sans"));
-        window.show();
+        ASSERT_TRUE(program.start(1024, 768, "Sans"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {

@@ -10,13 +10,10 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app.h"
 #include "platform/qt_file_system.h"
 #include "platform/qt_files.h"
 #include "support/fakes.h"
-#include "ui/app/main_window.h"
-#include "ui/app/qt_dialog_host.h"
-#include "ui/app/qt_prompter.h"
+#include "ui/app/program.h"
 
 namespace lorvan::test {
 
@@ -28,21 +25,22 @@ class RealAppFixture : public ::testing::Test {
     QtPictureFiles pictures;
     QtByteFiles bytes;
     QtFileSystem files;
-    ui::QtPrompter prompter;
-    std::unique_ptr<ui::QtDialogHost> dialogs;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<App> app;
+    std::unique_ptr<ui::Program> program;
+    // The parts of the program the tests reach for.
+    ui::MainWindow* window = nullptr;
+    App* app = nullptr;
+    ui::QtDialogHost* dialogs = nullptr;
+    ui::QtPrompter* prompter = nullptr;
 
     void SetUp() override {
-        dialogs = std::make_unique<ui::QtDialogHost>(prompter, files, dir.path().toStdString());
-        window = std::make_unique<ui::MainWindow>(g);
-        prompter.setOwner(window.get());
-        dialogs->setOwner(window.get());
-        app = std::make_unique<App>(g, AppPorts{prompter, *dialogs, pictures, bytes, *window, settings});
-        window->attach(*app);
-        ASSERT_TRUE(app->Form_Load(1024, 768, "Sans"));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        program =
+            std::make_unique<ui::Program>(g, settings, pictures, bytes, files, dir.path().toStdString());
+        window = &program->window();
+        app = &program->app();
+        dialogs = program->qtDialogs();
+        prompter = program->qtPrompter();
+        ASSERT_TRUE(program->start(1024, 768, "Sans"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     void TearDown() override {
         // Nothing to save: the window closes without questions.

@@ -11,6 +11,16 @@
 
 namespace lorvan {
 
+void EditView::registerCommands(CommandRegistry& commands) {
+    using M = MenuId;
+    commands.add(M::IDM_Groter, [this] { IDM_Groter_Click(); });
+    commands.add(M::IDM_Kleiner, [this] { IDM_Kleiner_Click(); });
+    commands.add(M::IDM_raster, [this] { IDM_raster_Click(); });
+    commands.add(M::IDM_Schaal, [this] { IDM_Schaal_Click(); });
+    commands.add(M::IDM_Pos_ST, [this] { IDM_Pos_ST_Click(); });
+    commands.add(M::IDM_Pos_CM, [this] { IDM_Pos_CM_Click(); });
+}
+
 Rgb EditView::rasterColorFor(int rasterType) {
     switch (rasterType) {
     case 1:

@@ -8,6 +8,7 @@
 // settings are told apart from the user's scrolls.
 #include <functional>
 
+#include "app/command_registry.h"
 #include "ports/dialog_host.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
@@ -27,6 +28,8 @@ class EditView {
     EditView(Globals& g, MainView& view, DialogHost& dialogs, Prompter& prompter,
              std::function<void()> saveUndo)
         : m_g(g), m_view(view), m_dialogs(dialogs), m_prompter(prompter), m_saveUndo(std::move(saveUndo)) {}
+
+    void registerCommands(CommandRegistry& commands);
 
     void LayoutEditView(bool resetScroll);
     void HideEditView();

@@ -9,6 +9,14 @@
 
 namespace lorvan {
 
+void PatternDocument::registerCommands(CommandRegistry& commands) {
+    using M = MenuId;
+    commands.add(M::IDM_Pat_New, [this] { IDM_Pat_New_Click(); });
+    commands.add(M::IDM_Pat_Open, [this] { IDM_Pat_Open_Click(); });
+    commands.add(M::IDM_Pat_Save, [this] { IDM_Pat_Save_Click(); });
+    commands.add(M::IDM_Pat_SaveAs, [this] { IDM_Pat_SaveAs_Click(); });
+}
+
 std::string PatternDocument::sizeText(int width, int height) {
     return "(" + Str(width) + " x" + Str(height) + " )";
 }
@@ -25,8 +33,9 @@ bool PatternDocument::AskSavePattern() {
     if (m_g.pattern.PatChanged) {
         switch (askYesNoCancel(m_prompter, texts::kAskSavePattern)) {
         case Answer::Yes:
-            IDM_Pat_Save_Click();
-            if (m_g.chooser.ChosenFile.empty() || m_lastSaveFailed) m_g.shell.Cancelled = true;
+            // A save cancelled in the chooser, or one that failed, keeps the
+            // change: the caller stops.
+            if (IDM_Pat_Save_Click() != Outcome::Done) m_g.shell.Cancelled = true;
             break;
         case Answer::No:
             break;
@@ -67,12 +76,12 @@ void PatternDocument::CheckPattern() {
     }
 }
 
-void PatternDocument::IDM_Pat_New_Click() {
-    if (AskSavePattern()) return;
+Outcome PatternDocument::IDM_Pat_New_Click() {
+    if (AskSavePattern()) return Outcome::Cancelled;
     auto& p = m_g.pattern;
     const NewPatResult r = m_dialogs.NewPat(p.NewPatStitches, p.NewPatRows);
     m_g.shell.Cancelled = r.Cancelled;
-    if (r.Cancelled) return;
+    if (r.Cancelled) return Outcome::Cancelled;
     p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
     p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
 
@@ -91,10 +100,11 @@ void PatternDocument::IDM_Pat_New_Click() {
     m_g.sendFile.MemoLabelVisible = false;
     p.PatChanged = false;
     m_view.refresh();
+    return Outcome::Done;
 }
 
-void PatternDocument::IDM_Pat_Open_Click() {
-    if (AskSavePattern()) return;
+Outcome PatternDocument::IDM_Pat_Open_Click() {
+    if (AskSavePattern()) return Outcome::Cancelled;
     auto& p = m_g.pattern;
     m_prompter.setBusy(true);
     FileFormRequest request;
@@ -110,14 +120,14 @@ void PatternDocument::IDM_Pat_Open_Click() {
     if (!chosen.ChosenFile.empty()) m_g.chooser.ChosenDir = chosen.ChosenDir;
     if (chosen.ChosenFile.empty()) {
         m_prompter.setBusy(false);
-        return;
+        return Outcome::Cancelled;
     }
 
     auto picture = m_files.load(joinPath(chosen.ChosenDir, chosen.ChosenFile));
     if (!picture) {
         refuse(m_prompter, chosen.ChosenFile + texts::kNotAPatternFile);
         m_prompter.setBusy(false);
-        return;
+        return Outcome::Refused;
     }
     // A picture without a single palette colour could never get a background
     // colour: the colour question would come back for ever.
@@ -130,7 +140,7 @@ void PatternDocument::IDM_Pat_Open_Click() {
     if (!anyPaletteColour) {
         refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
         m_prompter.setBusy(false);
-        return;
+        return Outcome::Refused;
     }
     if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
         warn(m_prompter, texts::kPatternTooLarge);
@@ -156,30 +166,26 @@ void PatternDocument::IDM_Pat_Open_Click() {
     m_prompter.HideMsg();
     m_editView.LayoutEditView(true);
     m_prompter.setBusy(false);
+    return Outcome::Done;
 }
 
 bool PatternDocument::writePattern(const std::string& dir, const std::string& name) {
     std::string error;
     const auto& p = m_g.pattern;
-    if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) {
-        m_lastSaveFailed = false;
-        return true;
-    }
-    m_lastSaveFailed = true;
+    if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) return true;
     refuse(m_prompter, std::string(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
     return false;
 }
 
-void PatternDocument::IDM_Pat_Save_Click() {
+Outcome PatternDocument::IDM_Pat_Save_Click() {
     auto& p = m_g.pattern;
-    if (p.PatFileName.empty()) {
-        IDM_Pat_SaveAs_Click();
-        return;
-    }
-    if (writePattern(p.PatDir, p.PatFileName)) p.PatChanged = false;
+    if (p.PatFileName.empty()) return IDM_Pat_SaveAs_Click();
+    if (!writePattern(p.PatDir, p.PatFileName)) return Outcome::Failed;
+    p.PatChanged = false;
+    return Outcome::Done;
 }
 
-void PatternDocument::IDM_Pat_SaveAs_Click() {
+Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
     auto& p = m_g.pattern;
     FileFormRequest request;
     request.title = texts::kSavePatternAsTitle;
@@ -192,16 +198,16 @@ void PatternDocument::IDM_Pat_SaveAs_Click() {
     m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
     m_g.chooser.ChosenFile = chosen.ChosenFile;
-    m_lastSaveFailed = false;
-    if (chosen.ChosenFile.empty()) return;
+    if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     m_g.chooser.ChosenDir = chosen.ChosenDir;
-    if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return;
+    if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return Outcome::Failed;
     p.PatFileName = chosen.ChosenFile;
     p.PatDir = chosen.ChosenDir;
     p.PatTitle = toUpperAscii(chosen.ChosenFile);
     p.label = p.PatTitle + "  " + sizeText(p.PatWidth, p.PatHeight);
     p.PatChanged = false;
     m_view.refresh();
+    return Outcome::Done;
 }
 
 } // namespace lorvan

@@ -2,7 +2,9 @@
 // The pattern document: the undo snapshot, the save question, and the
 // "&Nieuw", "&Openen", "Op&slaan" and "Ops&laan als" commands for pattern
 // files, with the choice of the background colour.
+#include "app/command_registry.h"
 #include "app/edit_view.h"
+#include "app/outcome.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
@@ -18,19 +20,20 @@ class PatternDocument {
         : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_editView(editView) {}
 
+    void registerCommands(CommandRegistry& commands);
+
     void SaveUndo();
     // Sets `Cancelled` and returns it: the caller stops when true. A save that
     // was asked for and failed also cancels, so no change is lost.
     bool AskSavePattern();
-    void IDM_Pat_New_Click();
-    void IDM_Pat_Open_Click();
-    void IDM_Pat_Save_Click();
-    void IDM_Pat_SaveAs_Click();
+    Outcome IDM_Pat_New_Click();
+    Outcome IDM_Pat_Open_Click();
+    // Done when the pattern was written; a failed write is reported and keeps
+    // `PatChanged`.
+    Outcome IDM_Pat_Save_Click();
+    Outcome IDM_Pat_SaveAs_Click();
     void GetContrastColor();
     void CheckPattern();
-
-    // Whether the last "Op&slaan" or "Ops&laan als" failed to write.
-    bool lastSaveFailed() const { return m_lastSaveFailed; }
 
     static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
 
@@ -43,7 +46,6 @@ class PatternDocument {
     PictureFiles& m_files;
     MainView& m_view;
     EditView& m_editView;
-    bool m_lastSaveFailed = false;
 };
 
 } // namespace lorvan

@@ -27,6 +27,19 @@ bool validSlot(int slot) {
 
 } // namespace
 
+void SendFileCommands::registerCommands(CommandRegistry& commands) {
+    using M = MenuId;
+    commands.add(M::IDM_Pat_FromVB, [this] { IDM_Pat_FromVB_Click(); });
+    commands.add(M::IDM_PAT_ToVB, [this] { IDM_PAT_ToVB_Click(); });
+    commands.add(M::IDM_Pat_Vouwin, [this] { IDM_Pat_Vouwin_Click(); });
+    commands.add(M::IDM_VB_New, [this] { IDM_VB_New_Click(); });
+    commands.add(M::IDM_VB_Open, [this] { IDM_VB_Open_Click(); });
+    commands.add(M::IDM_VB_Save, [this] { IDM_VB_Save_Click(); });
+    commands.add(M::IDM_VB_SaveAs, [this] { IDM_VB_SaveAs_Click(); });
+    commands.add(M::IDM_VB_Memo, [this] { IDM_VB_Memo_Click(); });
+    commands.add(M::IDM_Memo, [this] { IDM_Memo_Click(); });
+}
+
 // --- Shared steps -------------------------------------------------------------
 
 bool SendFileCommands::AskSaveSendFile() {
@@ -34,11 +47,11 @@ bool SendFileCommands::AskSaveSendFile() {
     cancelled = false;
     if (!m_g.sendFile.SendFileChanged) return false;
     switch (askYesNoCancel(m_prompter, texts::kAskSaveSendFile)) {
-    case Answer::Yes: {
-        const bool saved = IDM_VB_Save_Click();
-        if (!saved || m_g.chooser.ChosenFile.empty()) cancelled = true;
+    case Answer::Yes:
+        // A save cancelled in the chooser, or one that failed, keeps the
+        // change: the caller stops.
+        if (IDM_VB_Save_Click() != Outcome::Done) cancelled = true;
         break;
-    }
     case Answer::No:
         break;
     default:
@@ -73,24 +86,10 @@ void SendFileCommands::DetachPattern() {
     p.PatDir.clear();
     p.SourcePatNo = 0;
     hideMemo();
-    m_shell.showPattern();
+    m_view.refresh();
 }
 
 // --- "&Verzendbestand" menu -------------------------------------------------
-
-void SendFileCommands::IDM_VB_Click() {
-    m_shell.SaveUndo();
-    auto& menu = m_g.menu;
-    const bool editing = memoEditing();
-    const bool stored = m_g.sendFile.PatDirectory[0].Stitches > 0;
-    menu.enable(MenuId::IDM_VB_New, !editing);
-    menu.enable(MenuId::IDM_VB_Open, !editing);
-    menu.enable(MenuId::IDM_VB_Save, stored && !editing);
-    menu.enable(MenuId::IDM_VB_SaveAs, stored && !editing);
-    menu.enable(MenuId::IDM_VB_ToKH, stored && !editing);
-    menu.enable(MenuId::IDM_Vb_FromKH, !editing);
-    menu.enable(MenuId::IDM_VB_Memo, m_g.pattern.SourcePatNo > 0);
-}
 
 void SendFileCommands::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return;
@@ -145,21 +144,15 @@ bool SendFileCommands::writeImage(const std::string& dir, const std::string& nam
     return false;
 }
 
-bool SendFileCommands::IDM_VB_Save_Click() {
+Outcome SendFileCommands::IDM_VB_Save_Click() {
     auto& s = m_g.sendFile;
     if (s.SendFileName.empty()) return IDM_VB_SaveAs_Click();
-    if (!writeImage(s.SendFileDir, s.SendFileName)) {
-        m_g.chooser.ChosenFile.clear();
-        return false;
-    }
+    if (!writeImage(s.SendFileDir, s.SendFileName)) return Outcome::Failed;
     s.SendFileChanged = false;
-    // The save question reads an empty `ChosenFile` as a cancelled save; a
-    // chooser cancelled earlier for some other file must not count.
-    m_g.chooser.ChosenFile = s.SendFileName;
-    return true;
+    return Outcome::Done;
 }
 
-bool SendFileCommands::IDM_VB_SaveAs_Click() {
+Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
     auto& s = m_g.sendFile;
     auto& chooser = m_g.chooser;
     FileFormRequest request;
@@ -173,17 +166,14 @@ bool SendFileCommands::IDM_VB_SaveAs_Click() {
     chooser.ChooserFilter = s.SendFileFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
     chooser.ChosenFile = chosen.ChosenFile;
-    if (chosen.ChosenFile.empty()) return false;
+    if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     chooser.ChosenDir = chosen.ChosenDir;
-    if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) {
-        chooser.ChosenFile.clear();
-        return false;
-    }
+    if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) return Outcome::Failed;
     s.SendFileName = chooser.ChosenFile;
     s.SendFileDir = chooser.ChosenDir;
     s.PatDirectory = ReadDirectory(s.memImage);
     s.SendFileChanged = false;
-    return true;
+    return Outcome::Done;
 }
 
 // --- Memo --------------------------------------------------------------------
@@ -217,12 +207,12 @@ void SendFileCommands::IDM_VB_Memo_Click() {
         s.MemoLabelColour = kMemoLabelNormalColour;
         s.MemoLabelVisible = menu.isChecked(MenuId::IDM_Memo);
     } else if (m_g.pattern.SourcePatNo > 0) {
-        m_shell.SaveUndo();
+        m_document.SaveUndo();
         // Every row at least 8 screen pixels high, so that a press hits the
         // intended row. The zoom stays when editing ends.
         if (m_g.view.Zoom < 8) {
             m_g.view.Zoom = 8;
-            m_shell.LayoutEditView(false);
+            m_editView.LayoutEditView(false);
         }
         s.MemoLabelVisible = true;
         s.MemoLabelColour = kMemoLabelEditingColour;
@@ -377,37 +367,38 @@ void SendFileCommands::IDM_PAT_ToVB_Click() {
     if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
         s.MemoLabelVisible = true;
     m_prompter.HideMsg();
-    m_shell.showPattern();
+    m_view.refresh();
 }
 
 // --- "&Uit VerzendBestand" ----------------------------------------------------
 
-void SendFileCommands::IDM_Pat_FromVB_Click() {
+Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     auto& p = m_g.pattern;
     auto& s = m_g.sendFile;
-    if (m_shell.AskSavePattern()) return;
+    if (m_document.AskSavePattern()) return Outcome::Cancelled;
 
     const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
     m_g.shell.Cancelled = chosen.Cancelled;
-    if (chosen.Cancelled) return;
+    if (chosen.Cancelled) return Outcome::Cancelled;
     const int slot = chosen.ChosenPatNo;
-    if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0) return;
+    if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
+        return Outcome::Refused;
     s.ChosenPatNo = static_cast<std::int16_t>(slot);
     const DirEntry entry = s.PatDirectory[static_cast<std::size_t>(slot)];
     if (entry.Rows > kPatternsMaxRows) {
         refuse(m_prompter, texts::kTooManyRows);
-        return;
+        return Outcome::Refused;
     }
     // A damaged image may describe a block that does not fit: refuse it
     // before anything changes rather than read a part.
     if (const auto why = slotUnreadable(s.memImage, slot, entry)) {
         refuse(m_prompter, texts::kPatternTitlePrefix + Str(entry.Number) + *why);
-        return;
+        return Outcome::Refused;
     }
 
     p.PatFileName.clear();
     p.Pattern = PatternGrid(entry.Stitches, entry.Rows, p.BackColor);
-    m_shell.GetContrastColor();
+    m_document.GetContrastColor();
     p.Pattern.fill(p.BackColor);
 
     m_prompter.ShowMsg(texts::kReadingPattern);
@@ -420,10 +411,10 @@ void SendFileCommands::IDM_Pat_FromVB_Click() {
     setPatternLabel(")");
     p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
-    m_shell.LayoutEditView(true);
+    m_editView.LayoutEditView(true);
     if (m_g.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
-    m_shell.SaveUndo();
-    m_shell.showPattern();
+    m_document.SaveUndo();
+    m_view.refresh();
 
     if (s.MultiColourRows) {
         if (askYesNo(m_prompter, texts::kAskMerge, Answer::Yes) == Answer::Yes)
@@ -431,6 +422,7 @@ void SendFileCommands::IDM_Pat_FromVB_Click() {
         else
             s.MultiColourRows = false; // the passes stay as rows of one colour each
     }
+    return Outcome::Done;
 }
 
 void SendFileCommands::DecodePattern(int slot) {
@@ -475,7 +467,7 @@ void SendFileCommands::DecodePattern(int slot) {
         colours.yarnColour[static_cast<std::size_t>(v)] = p.PaletteChoice;
         given[static_cast<std::size_t>(v)] = true;
     }
-    if (s.ColourCount == 0) m_shell.VoorCol_Click();
+    if (s.ColourCount == 0) m_colours.VoorCol_Click();
 
     m_prompter.setBusy(true);
     colours.drawColour = p.DrawColor;
@@ -518,19 +510,19 @@ bool SendFileCommands::MergeRows() {
     m_prompter.ShowMsg(texts::kMerging);
     const int top = foldPasses(p.Pattern, p.BackColor);
     s.MultiColourRows = true;
-    m_shell.SaveUndo();
+    m_document.SaveUndo();
     p.Pattern = foldedPattern(p.Pattern, top);
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
     // The title keeps its name; the size it shows is the folded one.
     setPatternLabel(")");
-    m_shell.SaveUndo();
-    m_shell.LayoutEditView(true);
+    m_document.SaveUndo();
+    m_editView.LayoutEditView(true);
     hideMemo();
     m_prompter.setBusy(false);
-    m_shell.AchterCol_Click();
+    m_colours.AchterCol_Click();
     m_prompter.HideMsg();
-    m_shell.showPattern();
+    m_view.refresh();
     return true;
 }
 

@@ -5,14 +5,19 @@
 // reaches the user only through the Prompter, the DialogHost and the shell.
 //
 // The window shows afterwards what the handlers leave in the state: the
-// pattern slice (through `ShellServices::showPattern`), the menu slice and
-// the memo label fields of the send-file slice.
+// pattern slice, the menu slice and the memo label fields of the send-file
+// slice.
 #include <string>
 
-#include "app/shell_services.h"
+#include "app/colour_boxes.h"
+#include "app/command_registry.h"
+#include "app/edit_view.h"
+#include "app/outcome.h"
+#include "app/pattern_document.h"
 #include "common/paths.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
+#include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "state/globals.h"
 
@@ -20,9 +25,12 @@ namespace lorvan {
 
 class SendFileCommands {
   public:
-    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files,
-                     ShellServices& shell)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_shell(shell) {}
+    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
+                     PatternDocument& document, EditView& editView, ColourBoxes& colours)
+        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+          m_document(document), m_editView(editView), m_colours(colours) {}
+
+    void registerCommands(CommandRegistry& commands);
 
     // Shared steps of every command that replaces the image.
     // The save question for a changed image; returns true (and sets
@@ -33,19 +41,17 @@ class SendFileCommands {
     void DetachPattern();
 
     // "&Verzendbestand" menu.
-    void IDM_VB_Click(); // enabling on opening
     void IDM_VB_New_Click();
     void IDM_VB_Open_Click();
-    // Both return true when the image was written. A failed write is
-    // reported, keeps `SendFileChanged` and leaves `ChosenFile` empty, so
-    // that a save question treats it as a cancelled save.
-    bool IDM_VB_Save_Click();
-    bool IDM_VB_SaveAs_Click();
+    // Done when the image was written; a failed write is reported and keeps
+    // `SendFileChanged`.
+    Outcome IDM_VB_Save_Click();
+    Outcome IDM_VB_SaveAs_Click();
     void IDM_VB_Memo_Click();
 
     // "&Patroon" menu.
     void IDM_PAT_ToVB_Click();
-    void IDM_Pat_FromVB_Click();
+    Outcome IDM_Pat_FromVB_Click();
     void IDM_Pat_Vouwin_Click();
 
     // "&Afbeelding" menu.
@@ -76,7 +82,10 @@ class SendFileCommands {
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     ByteFiles& m_files;
-    ShellServices& m_shell;
+    MainView& m_view;
+    PatternDocument& m_document;
+    EditView& m_editView;
+    ColourBoxes& m_colours;
 };
 
 } // namespace lorvan

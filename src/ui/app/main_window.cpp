@@ -111,23 +111,23 @@ void MainWindow::attach(App& app) {
         refresh();
     };
     m_tools->onVoorCol = [this] {
-        m_app->VoorCol_Click();
+        m_app->colourBoxes().VoorCol_Click();
         refresh();
     };
     m_tools->onAchterCol = [this] {
-        m_app->AchterCol_Click();
+        m_app->colourBoxes().AchterCol_Click();
         refresh();
     };
     m_editPic->onMouseMove = [this](int buttons, int x, int y) {
-        m_app->EditPic_MouseMove(buttons, x, y);
+        m_app->editPicMouse().EditPic_MouseMove(buttons, x, y);
         refresh();
     };
     m_editPic->onMouseDown = [this](int button, int x, int y) {
-        m_app->EditPic_MouseDown(button, x, y);
+        m_app->editPicMouse().EditPic_MouseDown(button, x, y);
         refresh();
     };
     m_editPic->onMouseUp = [this](int button, int x, int y) {
-        m_app->EditPic_MouseUp(button, x, y);
+        m_app->editPicMouse().EditPic_MouseUp(button, x, y);
         refresh();
     };
 }

@@ -69,7 +69,7 @@ TEST_F(AppFixture, DrawingColourMovesOffTheChosenBackground) {
         g.pattern.DrawColor = PaletteColor(c.draw);
         g.pattern.BackColor = PaletteColor(2);
         dialogs.paletResults.push_back(PaletteColor(c.background));
-        app.GetContrastColor();
+        app.document().GetContrastColor();
         EXPECT_EQ(g.pattern.DrawColor, PaletteColor(c.expectedDraw)) << c.draw << " on " << c.background;
         EXPECT_EQ(g.pattern.BackColor, PaletteColor(c.background));
         EXPECT_EQ(dialogs.paletRequests.back().PaletteStart, PaletteColor(2));
@@ -201,7 +201,7 @@ TEST_F(AppFixture, SaveQuestionBeforeNewAndOpen) {
 
 TEST_F(AppFixture, UndoSnapshotOnlyWithAPattern) {
     start();
-    app.SaveUndo();
+    app.document().SaveUndo();
     EXPECT_TRUE(g.pattern.EditBak.empty());
     newPattern(4, 2);
     g.pattern.Pattern.set(1, 1, PaletteColor(4));
@@ -220,7 +220,7 @@ TEST_F(AppFixture, DrawingColourCannotBeTheBackground) {
     newPattern(4, 2, 15);
     dialogs.paletResults = {PaletteColor(15), PaletteColor(4)};
     prompter.expectRefusal("Kleur al gekozen als achtergrond");
-    app.VoorCol_Click();
+    app.colourBoxes().VoorCol_Click();
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(4));
     EXPECT_EQ(dialogs.paletRequests.back().caption, "Kies TekenKleur");
     EXPECT_EQ(dialogs.paletRequests.back().PaletteChoice, PaletteColor(0)); // opens again on the old colour
@@ -233,8 +233,8 @@ TEST_F(AppFixture, ColourBoxesRefuseWhileMemoEditing) {
     g.pattern.Pattern.set(0, 0, PaletteColor(4));
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
-    app.VoorCol_Click();
-    app.AchterCol_Click();
+    app.colourBoxes().VoorCol_Click();
+    app.colourBoxes().AchterCol_Click();
     EXPECT_EQ(prompter.beeps, 2);
     EXPECT_NE(g.pattern.EditBak, g.pattern.Pattern); // not even the undo copy changes
 }
@@ -244,7 +244,7 @@ TEST_F(AppFixture, BackgroundBoxAsksUntilTheColourOccurs) {
     newPattern(4, 2, 15);
     dialogs.paletResults = {PaletteColor(4), PaletteColor(15)};
     prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
-    app.AchterCol_Click();
+    app.colourBoxes().AchterCol_Click();
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
     EXPECT_FALSE(prompter.busy);
 }

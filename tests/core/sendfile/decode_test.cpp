@@ -3,7 +3,9 @@
 // merging, and damaged entries that must be refused rather than read.
 #include <gtest/gtest.h>
 
+#include "app/texts.h"
 #include "core/sendfile/sendfile_testing.h"
+#include "pattern/texts.h"
 #include "sendfile/decoder.h"
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
@@ -33,7 +35,7 @@ void placeNew(Harness& h, const PatternGrid& grid, bool multi = false) {
 // rest of the questions.
 void chooseSlot(Harness& h, int slot, Rgb back) {
     h.dialogs.patternsResults.push_back({false, slot});
-    h.shell.contrastColours.push_back(back);
+    h.answerPalet({back});
 }
 
 TEST(PatternsList, OneLinePerStoredPatternRightAligned) {
@@ -61,16 +63,19 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
 
     h.g.pattern.Pattern = PatternGrid(3, 3, kWhite);
     h.g.pattern.DrawColor = kBlack;
-    h.shell.calls.clear();
+    h.dialogs.paletRequests.clear();
     chooseSlot(h, 0, kYellow);
-    h.shell.drawColours.push_back(kRed);
+    h.answerPalet({kRed});
     h.cmd.IDM_Pat_FromVB_Click();
     h.prompter.verifyDone();
 
     ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
     EXPECT_EQ(h.dialogs.patternsRequests[0].lines[0], " 901      24      60");
-    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"AskSavePattern", "GetContrastColor", "VoorCol_Click",
-                                                       "LayoutEditView(true)", "SaveUndo", "showPattern"}));
+    // The background first; two colours have no memo yarns: the drawing colour.
+    EXPECT_EQ(h.paletCaptions(),
+              (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}));
+    EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "the undo copy holds the pattern taken out";
+    EXPECT_GT(h.g.view.CellWidth, 0) << "the edit view is laid out for it";
     PatternGrid expected = grid;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 24; ++x)
@@ -104,20 +109,19 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
     EXPECT_TRUE(imageHas(h.image(), 32479, -1, {0x02, 0x03, 0x03}));
 
     chooseSlot(h, 0, kWhite);
-    h.dialogs.paletResults = {kWhite, kGreen, kGreen, kYellow};
+    h.answerPalet({kWhite, kGreen, kGreen, kYellow});
     h.prompter.expectRefusal(texts::kColourIsBackground).expectRefusal(texts::kColourInUse);
     h.cmd.IDM_Pat_FromVB_Click();
     h.prompter.verifyDone();
 
-    std::vector<std::string> captions;
-    for (const auto& r : h.dialogs.paletRequests) {
-        captions.push_back(r.caption);
-        EXPECT_EQ(r.PaletteChoice, kWhite) << "every question starts on the background";
+    for (std::size_t i = 1; i < h.dialogs.paletRequests.size(); ++i) {
+        const auto& r = h.dialogs.paletRequests[i];
+        EXPECT_EQ(r.PaletteChoice, kWhite) << "every yarn question starts on the background";
         EXPECT_FALSE(r.currentFill.has_value());
     }
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"Kies Kleur 2", "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
-    EXPECT_EQ(h.shell.count("VoorCol_Click"), 0);
+    // No question for the drawing colour: the yarns gave it.
+    EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 2",
+                                                           "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
     EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
               (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
     EXPECT_EQ(h.g.pattern.DrawColor, kYellow);
@@ -138,10 +142,12 @@ TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {
         h.image().SetMemByte(32479, c.memoByte);
         chooseSlot(h, 0, kWhite);
         h.prompter.expectRefusal(c.message);
-        h.shell.drawColours.push_back(kGreen);
+        h.answerPalet({kGreen});
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
-        EXPECT_TRUE(h.dialogs.paletRequests.empty());
+        EXPECT_EQ(h.paletCaptions(),
+                  (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}))
+            << "no yarn questions from a faulty memo";
         EXPECT_EQ(h.g.pattern.Pattern.toAscii(), (std::vector<std::string>{"F2F", "F2F", "2FF", "2FF"}));
         EXPECT_FALSE(h.g.sendFile.MultiColourRows);
     }
@@ -157,9 +163,9 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         EXPECT_EQ(h.dir()[0].Rows, 12);
 
         chooseSlot(h, 0, kBlack); // the pass picture's background
-        h.dialogs.paletResults = {kWhite, kBlue, kRed};
+        h.answerPalet({kWhite, kBlue, kRed});
         h.prompter.expectYesNo(texts::kAskMerge, mergeNow ? Answer::Yes : Answer::No, Answer::Yes);
-        if (mergeNow) h.shell.backColours.push_back(kWhite);
+        if (mergeNow) h.answerPalet({kWhite}); // the merged pattern's background
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
 
@@ -169,7 +175,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
                                                 "0040", "0040", "0100", "0100", "F00F",
                                                 "F00F"})); // pair 1, yarn 1 first
             EXPECT_FALSE(h.g.sendFile.MultiColourRows) << "declined: the passes stay rows of one colour";
-            h.shell.backColours.push_back(kWhite);
+            h.answerPalet({kWhite});
             h.cmd.IDM_Pat_Vouwin_Click();
         }
         EXPECT_EQ(h.g.pattern.Pattern.toAscii(), original.toAscii());
@@ -211,22 +217,24 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         h.prompter.verifyDone();
         EXPECT_EQ(h.g.pattern.Pattern, before.Pattern);
         EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
-        EXPECT_EQ(h.shell.calls, std::vector<std::string>{"AskSavePattern"});
+        EXPECT_TRUE(h.dialogs.paletRequests.empty()) << "no colour question for a refused pattern";
     }
 }
 
 TEST(FromSendFile, CancelledQuestionsChangeNothing) {
     Harness h;
     placeNew(h, PatternGrid::fromAscii({"0F", "F0"}));
-    h.shell.askSavePatternStops = true;
-    h.cmd.IDM_Pat_FromVB_Click();
+    h.g.pattern.PatChanged = true;
+    h.prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
+    EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
+    h.prompter.verifyDone();
     EXPECT_TRUE(h.dialogs.patternsRequests.empty());
 
-    h.shell.askSavePatternStops = false;
+    h.g.pattern.PatChanged = false;
     h.dialogs.patternsResults.push_back({true, 0});
-    h.cmd.IDM_Pat_FromVB_Click();
+    EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
     EXPECT_TRUE(h.g.shell.Cancelled);
-    EXPECT_EQ(h.shell.count("GetContrastColor"), 0);
+    EXPECT_TRUE(h.dialogs.paletRequests.empty());
 }
 
 TEST(DecodeBits, NibblesAndBitsReadBackAsWritten) {
@@ -320,7 +328,8 @@ TEST(MergeRows, ARefusedMergeLeavesThePictureAlone) {
     h.prompter.expectRefusal("Memoinformatie voor toeren 1\r en 2 ontbreekt");
     EXPECT_FALSE(h.cmd.MergeRows());
     EXPECT_EQ(h.g.pattern.Pattern, before);
-    EXPECT_EQ(h.shell.calls, std::vector<std::string>{});
+    EXPECT_TRUE(h.dialogs.paletRequests.empty());
+    EXPECT_TRUE(h.g.pattern.EditBak.empty()) << "no undo copy taken";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sendfile/sendfile_testing.h"
+#include "pattern/texts.h"
 #include "sendfile/memo.h"
 #include "sendfile/texts.h"
 
@@ -102,7 +103,7 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         h.prompter.expectInfo(texts::kMemoMultiColour);
         h.cmd.IDM_Memo_Click();
         EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_Memo));
-        h.cmd.IDM_VB_Click();
+        h.menus.IDM_VB_Click();
         EXPECT_TRUE(h.g.menu.isEnabled(MenuId::IDM_VB_Memo)) << "editing stays available";
     }
     Harness h;
@@ -125,18 +126,19 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     Harness h;
     storedPattern(h);
     h.g.view.Zoom = 2;
-    h.shell.calls.clear();
+    h.g.pattern.EditBak = PatternGrid();
     h.prompter.expectInfo(texts::kMemoEditHelp);
     h.cmd.IDM_VB_Memo_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.view.Zoom, 8);
-    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"SaveUndo", "LayoutEditView(false)"}));
+    EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "the undo copy is taken";
+    EXPECT_EQ(h.g.view.CellWidth, 8) << "the edit view is laid out at the new zoom";
     EXPECT_TRUE(h.cmd.memoEditing());
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
     EXPECT_EQ(h.g.sendFile.MemoLabelColour, 9);
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
         EXPECT_FALSE(h.g.menu.isEnabled(m));
-    h.cmd.IDM_VB_Click();
+    h.menus.IDM_VB_Click();
     for (MenuId m : {MenuId::IDM_VB_New, MenuId::IDM_VB_Open, MenuId::IDM_VB_Save, MenuId::IDM_VB_SaveAs,
                      MenuId::IDM_VB_ToKH, MenuId::IDM_Vb_FromKH})
         EXPECT_FALSE(h.g.menu.isEnabled(m));
@@ -168,7 +170,7 @@ TEST(MemoMenu, EditingNeedsAStoredPattern) {
     h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
     h.cmd.IDM_VB_Memo_Click();
     EXPECT_FALSE(h.cmd.memoEditing());
-    EXPECT_TRUE(h.shell.calls.empty());
+    EXPECT_TRUE(h.g.pattern.EditBak.empty()) << "no undo copy taken";
 }
 
 TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
@@ -183,13 +185,11 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         for (int i = 0; i < 5; ++i)
             h.cmd.EditMemoDigit(kRight, 3);
         h.dialogs.patternsResults.push_back({false, 0});
-        h.shell.contrastColours.push_back(white);
-        h.dialogs.paletResults.push_back(green);
+        h.answerPalet({white, green});
         h.g.pattern.DrawColor = black;
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
-        ASSERT_EQ(h.dialogs.paletRequests.size(), 1u);
-        EXPECT_EQ(h.dialogs.paletRequests[0].caption, "Kies Kleur 5");
+        EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 5"}));
         EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
                   (std::vector<std::string>{"2FFF", "F2FF", "FF2F", "FFF2", "0F0F", "F0F0"}));
     }
@@ -200,8 +200,7 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         for (int i = 0; i < 5; ++i)
             h.cmd.EditMemoDigit(kRight, 4);
         h.dialogs.patternsResults.push_back({false, 0});
-        h.shell.contrastColours.push_back(white);
-        h.shell.drawColours.push_back(green);
+        h.answerPalet({white, green});
         h.prompter.expectRefusal(texts::kMemoEvenOdd);
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();

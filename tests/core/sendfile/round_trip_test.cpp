@@ -5,10 +5,15 @@
 // picture must come back up to a renaming of its colours, one for one.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <stdexcept>
+
 #include <map>
 #include <random>
 
+#include "app/texts.h"
 #include "core/sendfile/sendfile_testing.h"
+#include "pattern/texts.h"
 #include "sendfile/decoder.h"
 #include "sendfile/pattern_check.h"
 #include "sendfile/texts.h"
@@ -23,8 +28,16 @@ enum class Kind { TwoColours, ColourChanger, ColourPasses };
 class YarnDialogs : public ScriptedDialogs {
   public:
     Rgb pictureBackground = 0;
+    std::deque<Rgb> backgrounds; // answers to the background question, in order
     Rgb Palet(const PaletRequest& request) override {
         paletRequests.push_back(request);
+        if (request.caption == texts::kChooseBackground) {
+            if (backgrounds.empty()) throw std::logic_error("unexpected background question");
+            const Rgb c = backgrounds.front();
+            backgrounds.pop_front();
+            return c;
+        }
+        if (request.caption == texts::kChooseDrawColour) return PaletteColor(9);
         const int v = std::stoi(request.caption.substr(std::string(texts::kChooseYarnColour).size()));
         return colourFor(v);
     }
@@ -130,8 +143,10 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         ScriptedPrompter prompter;
         YarnDialogs dialogs;
         MemoryFiles files;
-        FakeShell shell{g};
-        SendFileCommands cmd{g, prompter, dialogs, files, shell};
+        MemoryPictures pictures;
+        FakeMainView view;
+        Controllers controllers{g, prompter, dialogs, pictures, files, view};
+        SendFileCommands& cmd = controllers.sendFile;
         cmd.IDM_VB_New_Click();
 
         auto& pat = g.pattern;
@@ -151,7 +166,7 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         ASSERT_EQ(pat.SourcePatNo, 901) << "placed";
 
         dialogs.fileResults.push_back({"rt.bvb", "/rt"});
-        ASSERT_TRUE(cmd.IDM_VB_SaveAs_Click());
+        ASSERT_EQ(cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
         cmd.IDM_VB_New_Click();
         dialogs.fileResults.push_back({"rt.bvb", "/rt"});
         cmd.IDM_VB_Open_Click();
@@ -161,12 +176,10 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         const Rgb pictureBack = PaletteColor(passes ? 15 : 0);
         dialogs.pictureBackground = pictureBack;
         dialogs.patternsResults.push_back({false, 0});
-        shell.contrastColours.push_back(pictureBack);
-        const StoredKind stored = storedKind(g.sendFile.memImage, 0, g.sendFile.PatDirectory[0]);
-        if (stored == StoredKind::TwoColours) shell.drawColours.push_back(PaletteColor(9));
+        dialogs.backgrounds.push_back(pictureBack);
         if (passes) {
             prompter.expectYesNo(texts::kAskMerge, Answer::Yes, Answer::Yes);
-            shell.backColours.push_back(dialogs.colourFor(1));
+            dialogs.backgrounds.push_back(dialogs.colourFor(1));
         }
         cmd.IDM_Pat_FromVB_Click();
         prompter.verifyDone();

@@ -35,9 +35,9 @@ TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
         if (c.stored) withOnePattern(h);
         if (!c.fromImage) h.g.pattern.SourcePatNo = 0;
         h.g.menu.check(MenuId::IDM_VB_Memo, c.editing);
-        h.shell.calls.clear();
-        h.cmd.IDM_VB_Click();
-        EXPECT_EQ(h.shell.calls, std::vector<std::string>{"SaveUndo"});
+        h.g.pattern.EditBak = PatternGrid();
+        h.menus.IDM_VB_Click();
+        EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "opening the menu takes the undo copy";
         const auto& m = h.g.menu;
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_New), !c.editing);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Open), !c.editing);
@@ -109,7 +109,7 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     Harness h;
     withOnePattern(h);
     h.dialogs.fileResults.push_back({"breien.bvb", "/werk"});
-    EXPECT_TRUE(h.cmd.IDM_VB_Save_Click());
+    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
     ASSERT_EQ(h.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = h.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Bewaar Verzendbestand als..");
@@ -129,14 +129,14 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     // The second save writes the same file without asking.
     h.image().SetMemByte(32479, 0x05);
     h.g.sendFile.SendFileChanged = true;
-    EXPECT_TRUE(h.cmd.IDM_VB_Save_Click());
+    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
     EXPECT_EQ(h.dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(h.files.written, (std::vector<std::string>{"/werk/breien.bvb", "/werk/breien.bvb"}));
     EXPECT_EQ(h.files.files["/werk/breien.bvb"][32479], 0x05);
 
     // Save as offers the current name, in the current directory.
     h.dialogs.fileResults.push_back({"", ""});
-    EXPECT_FALSE(h.cmd.IDM_VB_SaveAs_Click());
+    EXPECT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Cancelled);
     EXPECT_EQ(h.dialogs.fileRequests[1].nameBox, "breien.bvb");
     EXPECT_EQ(h.dialogs.fileRequests[1].dir, "/werk");
     EXPECT_TRUE(h.g.chooser.ChosenFile.empty());
@@ -151,7 +151,7 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     const MemImage saved = h.image();
     const PatDirectoryT dir = h.dir();
     h.dialogs.fileResults.push_back({"twee.bvb", "/werk"});
-    ASSERT_TRUE(h.cmd.IDM_VB_SaveAs_Click());
+    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
 
     Harness other;
     other.loadPattern(PatternGrid(4, 4, PaletteColor(15)));
@@ -219,7 +219,7 @@ TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
     h.files.files["/d/oud.bvb"] = std::vector<std::uint8_t>(32768, 0x42);
     h.files.failWrites = true;
     h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
-    EXPECT_FALSE(h.cmd.IDM_VB_Save_Click());
+    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Failed);
     h.prompter.verifyDone();
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
     EXPECT_EQ(h.files.files["/d/oud.bvb"], std::vector<std::uint8_t>(32768, 0x42));
@@ -227,10 +227,9 @@ TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
     // Save as under a new name: the name stays the old one.
     h.dialogs.fileResults.push_back({"nieuw.bvb", "/e"});
     h.prompter.expectRefusal(std::string("nieuw.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
-    EXPECT_FALSE(h.cmd.IDM_VB_SaveAs_Click());
+    EXPECT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Failed);
     EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
     EXPECT_EQ(h.g.sendFile.SendFileDir, "/d");
-    EXPECT_TRUE(h.g.chooser.ChosenFile.empty());
 
     // The save question takes the failed save as cancelled: the image is
     // not thrown away.

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/send_file_commands.h"
+#include "app/controllers.h"
+#include "app/menu_enabling.h"
 #include "ports/files.h"
 #include "sendfile/mem_image.h"
 #include "state/globals.h"
-#include "support/fake_shell.h"
+#include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
 
@@ -112,8 +113,11 @@ struct Harness {
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemoryFiles files;
-    FakeShell shell{g};
-    SendFileCommands cmd{g, prompter, dialogs, files, shell};
+    MemoryPictures pictures;
+    FakeMainView view;
+    Controllers controllers{g, prompter, dialogs, pictures, files, view};
+    SendFileCommands& cmd = controllers.sendFile;
+    MenuOpening menus{g, controllers.document};
 
     Harness() {
         makeEmptyImage(image());
@@ -122,6 +126,18 @@ struct Harness {
     }
 
     MemImage& image() { return g.sendFile.memImage; }
+    // The colour chooser's answers, in the order it is asked.
+    void answerPalet(std::initializer_list<Rgb> colours) {
+        for (Rgb c : colours)
+            dialogs.paletResults.push_back(c);
+    }
+    // The captions the colour chooser was shown under, in order.
+    std::vector<std::string> paletCaptions() const {
+        std::vector<std::string> out;
+        for (const auto& r : dialogs.paletRequests)
+            out.push_back(r.caption);
+        return out;
+    }
     const PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
 
     // A pattern on screen, as opened from a pattern file.

@@ -1,0 +1,39 @@
+#pragma once
+// The controllers of the pattern and the send file, made together because
+// they call each other: the edit view, the pattern document, the colour
+// boxes and the send-file commands. The application, the command-line tool,
+// the fuzzer and the tests build them the same way through this.
+#include "app/colour_boxes.h"
+#include "app/edit_view.h"
+#include "app/pattern_document.h"
+#include "app/send_file_commands.h"
+#include "ports/dialog_host.h"
+#include "ports/files.h"
+#include "ports/main_view.h"
+#include "ports/prompter.h"
+#include "state/globals.h"
+
+namespace lorvan {
+
+struct Controllers {
+    Controllers(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& pictures, ByteFiles& bytes,
+                MainView& view)
+        : editView(g, view, dialogs, prompter, [this] { document.SaveUndo(); }),
+          document(g, prompter, dialogs, pictures, view, editView), colours(g, prompter, dialogs, view, document),
+          sendFile(g, prompter, dialogs, bytes, view, document, editView, colours) {}
+    Controllers(const Controllers&) = delete;
+    Controllers& operator=(const Controllers&) = delete;
+
+    void registerCommands(CommandRegistry& commands) {
+        document.registerCommands(commands);
+        sendFile.registerCommands(commands);
+        editView.registerCommands(commands);
+    }
+
+    EditView editView;
+    PatternDocument document;
+    ColourBoxes colours;
+    SendFileCommands sendFile;
+};
+
+} // namespace lorvan

@@ -1,0 +1,47 @@
+#include "ui/app/program.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace lorvan::ui {
+
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, FileSystem& files,
+                 const std::string& startDir)
+    : m_ownPrompter(std::make_unique<QtPrompter>()),
+      m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)), m_prompter(*m_ownPrompter),
+      m_dialogs(*m_ownDialogs) {
+    assemble(g, settings, pictures, bytes);
+    m_ownPrompter->setOwner(m_window.get());
+    m_ownDialogs->setOwner(m_window.get());
+}
+
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, Prompter& prompter,
+                 DialogHost& dialogs)
+    : m_prompter(prompter), m_dialogs(dialogs) {
+    assemble(g, settings, pictures, bytes);
+}
+
+Program::~Program() = default;
+
+void Program::assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes) {
+    m_window = std::make_unique<MainWindow>(g);
+    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings});
+    m_window->attach(*m_app);
+    m_windowCommands = std::make_unique<WindowCommands>(*m_app, *m_window, m_prompter, settings);
+}
+
+bool Program::start(int screenWidth, int screenHeight, const std::string& firstFont) {
+    if (!m_app->Form_Load(screenWidth, screenHeight, firstFont)) return false;
+    m_window->show();
+    return true;
+}
+
+bool Program::start() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(0, 0);
+    const QStringList families = QFontDatabase::families();
+    return start(size.width(), size.height(), families.isEmpty() ? "" : families.first().toStdString());
+}
+
+} // namespace lorvan::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The whole desktop program put together: the main window, the application
+// with its controllers, and the commands the window layer runs itself (the
+// machine link). The program itself, the window tests and the benchmarks all
+// build it this way.
+//
+// With the real message boxes and windows (the first constructor) the
+// program makes them itself and centres them over its main window; a test
+// hands in scripted ones.
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "ports/dialog_host.h"
+#include "ports/file_system.h"
+#include "ports/files.h"
+#include "ports/prompter.h"
+#include "ports/settings_store.h"
+#include "state/globals.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialog_host.h"
+#include "ui/app/qt_prompter.h"
+#include "ui/app/wiring.h"
+
+namespace lorvan::ui {
+
+class Program {
+  public:
+    // The real windows; the file chooser starts in `startDir`.
+    Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, FileSystem& files,
+            const std::string& startDir);
+    // Scripted questions and windows.
+    Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, Prompter& prompter,
+            DialogHost& dialogs);
+    ~Program();
+
+    // Start-up on a screen of the given size: false when the program must
+    // end at once. The window is shown when it goes on.
+    bool start(int screenWidth, int screenHeight, const std::string& firstFont);
+    // Start-up on the primary screen with the system's first font.
+    bool start();
+
+    MainWindow& window() { return *m_window; }
+    App& app() { return *m_app; }
+    WindowCommands& windowCommands() { return *m_windowCommands; }
+    Prompter& prompter() { return m_prompter; }
+    DialogHost& dialogs() { return m_dialogs; }
+    // The real ones, or null when scripted ones were handed in.
+    QtPrompter* qtPrompter() { return m_ownPrompter.get(); }
+    QtDialogHost* qtDialogs() { return m_ownDialogs.get(); }
+
+  private:
+    void assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes);
+
+    std::unique_ptr<QtPrompter> m_ownPrompter;
+    std::unique_ptr<QtDialogHost> m_ownDialogs;
+    Prompter& m_prompter;
+    DialogHost& m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<WindowCommands> m_windowCommands;
+};
+
+} // namespace lorvan::ui
