@@ -140,6 +140,7 @@ class NoDialogs : public DialogHost {
     PatternsResult Patterns(const PatternsRequest&) override { return {}; }
     GaugeResult XYFact(int s, int r) override { return {s, r}; }
     int RasterInst(int t) override { return t; }
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
 };
 class NoFiles : public ByteFiles {
   public:

@@ -57,6 +57,7 @@ class AnsweringDialogs : public DialogHost {
     }
     GaugeResult XYFact(int s, int r) override { return {s, r}; }
     int RasterInst(int t) override { return t; }
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
 };
 
 class NoFiles : public ByteFiles {

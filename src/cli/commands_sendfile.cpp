@@ -153,6 +153,7 @@ class CliDialogs : public DialogHost {
     NewPatResult NewPat(int, int) override { return {}; }
     GaugeResult XYFact(int stitches, int rows) override { return {stitches, rows}; }
     int RasterInst(int rasterType) override { return rasterType; }
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {

@@ -11,6 +11,7 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
     EXPECT_TRUE(gaugeResults.empty()) << "scripted XYFact results left over";
     EXPECT_TRUE(rasterResults.empty()) << "scripted RasterInst results left over";
+    EXPECT_TRUE(textInputResults.empty()) << "scripted TextInput results left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -74,6 +75,18 @@ int ScriptedDialogs::RasterInst(int rasterType) {
     }
     auto r = rasterResults.front();
     rasterResults.pop_front();
+    return r;
+}
+
+TextInputResult ScriptedDialogs::TextInput(const TextInputRequest& request) {
+    textInputRequests.push_back(request);
+    if (textInputResults.empty()) {
+        ADD_FAILURE() << "unexpected TextInput";
+        return {request.TextContent,   !request.TextContent.empty(), request.TextFontName,
+                request.TextFontIndex, request.TextSizeIndex,        12 + 6 * request.TextSizeIndex};
+    }
+    auto r = textInputResults.front();
+    textInputResults.pop_front();
     return r;
 }
 

@@ -18,11 +18,13 @@ class ScriptedDialogs : public DialogHost {
     std::deque<PatternsResult> patternsResults;
     std::deque<GaugeResult> gaugeResults;
     std::deque<int> rasterResults;
+    std::deque<TextInputResult> textInputResults;
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
     std::vector<FileFormRequest> fileRequests;
     std::vector<PatternsRequest> patternsRequests;
+    std::vector<TextInputRequest> textInputRequests;
 
     NewPatResult NewPat(int stitches, int rows) override;
     Rgb Palet(const PaletRequest& request) override;
@@ -30,6 +32,7 @@ class ScriptedDialogs : public DialogHost {
     PatternsResult Patterns(const PatternsRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
     int RasterInst(int rasterType) override;
+    TextInputResult TextInput(const TextInputRequest& request) override;
 };
 
 } // namespace lorvan::test

@@ -4,18 +4,23 @@
 // reaches the controllers through it.
 #include <string>
 
+#include "app/clip_commands.h"
 #include "app/command_registry.h"
 #include "app/controllers.h"
+#include "app/crop_double_commands.h"
 #include "app/edit_pic_mouse.h"
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
 #include "app/pattern_document.h"
 #include "app/send_file_commands.h"
+#include "app/tool_palette.h"
+#include "ports/clipboard.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
+#include "ports/text_rasteriser.h"
 #include "state/globals.h"
 
 namespace lorvan {
@@ -27,6 +32,8 @@ struct AppPorts {
     ByteFiles& bytes;
     MainView& view;
     SettingsStore& settings;
+    ClipboardPort& clipboard;
+    TextRasteriser& text;
 };
 
 class App {
@@ -56,6 +63,9 @@ class App {
     CommandRegistry& commands() { return m_commands; }
     EditView& editView() { return m_c.editView; }
     EditPicMouse& editPicMouse() { return m_editPicMouse; }
+    ToolPalette& tools() { return m_tools; }
+    ClipCommands& clipCommands() { return m_clip; }
+    CropDoubleCommands& cropDouble() { return m_cropDouble; }
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }
     SendFileCommands& sendFile() { return m_c.sendFile; }
@@ -65,7 +75,10 @@ class App {
     Globals& m_g;
     AppPorts m_ports;
     Controllers m_c;
+    ToolPalette m_tools;
     EditPicMouse m_editPicMouse;
+    ClipCommands m_clip;
+    CropDoubleCommands m_cropDouble;
     MenuOpening m_menus;
     CommandRegistry m_commands;
     bool m_quit = false;

@@ -12,7 +12,8 @@ namespace lorvan {
 
 class ColourBoxes {
   public:
-    ColourBoxes(Globals& g, Prompter& prompter, DialogHost& dialogs, MainView& view, PatternDocument& document)
+    ColourBoxes(Globals& g, Prompter& prompter, DialogHost& dialogs, MainView& view,
+                PatternDocument& document)
         : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_document(document) {}
 
     // Chooses the drawing colour; it always ends different from `BackColor`.

@@ -11,7 +11,9 @@ void CommandRegistry::add(MenuId id, Handler handler) {
     slot = std::move(handler);
 }
 
-bool CommandRegistry::has(MenuId id) const { return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]); }
+bool CommandRegistry::has(MenuId id) const {
+    return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]);
+}
 
 bool CommandRegistry::run(MenuId id) const {
     const auto& handler = m_handlers[static_cast<std::size_t>(id)];

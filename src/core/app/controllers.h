@@ -19,7 +19,8 @@ struct Controllers {
     Controllers(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& pictures, ByteFiles& bytes,
                 MainView& view)
         : editView(g, view, dialogs, prompter, [this] { document.SaveUndo(); }),
-          document(g, prompter, dialogs, pictures, view, editView), colours(g, prompter, dialogs, view, document),
+          document(g, prompter, dialogs, pictures, view, editView),
+          colours(g, prompter, dialogs, view, document),
           sendFile(g, prompter, dialogs, bytes, view, document, editView, colours) {}
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;

@@ -4,10 +4,10 @@
 // stamping a rendered line of text (a one-bit mask, one bit per stitch) into
 // the pattern. Rendering the letters is the platform's.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/glyph_mask.h"
 #include "model/pattern_grid.h"
 
 namespace lorvan::editor {
@@ -22,27 +22,9 @@ std::vector<std::string> fontSizeEntries();
 
 // Points to pattern pixels, one fixed rule everywhere (whatever resolution a
 // display reports): 96 dots per inch, 72 points per inch, rounded. A 12-point
-// text is 16 pixels high.
+// font is 16 pixels to the em.
 inline constexpr int kTextDotsPerInch = 96;
 int pointsToPixels(int points);
-
-// One line of text rendered one bit per stitch: set bits are letter pixels.
-struct GlyphMask {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> bits; // row by row from the top, one byte per pixel (0 or 1)
-
-    GlyphMask() = default;
-    GlyphMask(int w, int h) : width(w), height(h), bits(static_cast<std::size_t>(w) * h, 0) {}
-    bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height &&
-               bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x] != 0;
-    }
-    void set(int x, int y, bool on = true) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x] = on ? 1 : 0;
-    }
-};
 
 // Puts the letters into the pattern in the pen colour, the mask's top-left
 // at stitch (x0, y0); the stitches between the letters keep their colour and

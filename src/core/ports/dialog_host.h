@@ -61,6 +61,26 @@ struct GaugeResult {
     int RowsPer10cm = 0;
 };
 
+// `TextInput`: the text window. It opens on the text, typeface and size of
+// the state, measures the text against the pattern's size, and can only be
+// left with "OK".
+struct TextInputRequest {
+    std::string TextContent;
+    std::string TextFontName;
+    int TextFontIndex = 0;
+    int TextSizeIndex = 0;
+    int PatWidth = 0;
+    int PatHeight = 0;
+};
+struct TextInputResult {
+    std::string TextContent;
+    bool TextReady = false;
+    std::string TextFontName;
+    int TextFontIndex = 0;
+    int TextSizeIndex = 0;
+    int TextFontSize = 12;
+};
+
 class DialogHost {
   public:
     virtual ~DialogHost() = default;
@@ -71,6 +91,7 @@ class DialogHost {
     virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) = 0;
     // `RasterInst`: the grid window; returns the grid type chosen (0..3).
     virtual int RasterInst(int rasterType) = 0;
+    virtual TextInputResult TextInput(const TextInputRequest& request) = 0;
 };
 
 } // namespace lorvan
