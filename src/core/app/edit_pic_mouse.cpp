@@ -116,9 +116,16 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
     }
     auto& d = m_g.draw;
     // One operation at a time, begun by the left or the right button.
-    if (!m_g.pattern.PatLoaded || d.PenButton != 0 || (button & 3) == 0) return;
+    if (!m_g.pattern.PatLoaded || (button & 3) == 0) return;
     const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
     if (!tool) return;
+    if (d.PenButton != 0) {
+        // The other button while an operation runs: it carries on.
+        if ((button & d.PenButton) == 0) return;
+        // Its own button pressed again: the release never came (a window
+        // took the mouse meanwhile). It ends here, and a new one begins.
+        abandonOperation(*tool);
+    }
     if (button & 1) {
         d.PenButton = 1;
         d.PenColor = m_g.pattern.DrawColor;
@@ -191,6 +198,12 @@ void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
     case editor::Release::Nothing:
         break;
     }
+    endOperation();
+}
+
+void EditPicMouse::abandonOperation(const ToolDef& tool) {
+    eraseRubber(tool);
+    if (m_g.draw.boxPlaced) invertPlacedBox(tool);
     endOperation();
 }
 
@@ -351,6 +364,8 @@ void EditPicMouse::pressBox(const ToolDef& tool, int x, int y) {
         if (d.TextPlaceWidth <= 0) return;
         if (!editor::boxFitsView(geo, d.TextPlaceWidth, d.TextPlaceHeight)) {
             warn(m_prompter, texts::kTextTooLargeForView);
+            // The message took the mouse: its release will not come here.
+            endOperation();
             return;
         }
         w = d.TextPlaceWidth;
@@ -363,6 +378,7 @@ void EditPicMouse::pressBox(const ToolDef& tool, int x, int y) {
         h = m_g.clip.ClipPic.height() * geo.cellHeight;
         if (!editor::boxFitsView(geo, w, h)) {
             warn(m_prompter, texts::kClipTooLargeForView);
+            endOperation();
             return;
         }
         d.ClipBoxWidth = w;

@@ -51,6 +51,7 @@ class EditPicMouse {
     void fill(int x, int y);
     void patternChanged();
     void endOperation();
+    void abandonOperation(const editor::ToolDef& tool);
 
     // The rubber band of the current tool, inverted on the screen.
     void invertRubber(const editor::ToolDef& tool);

@@ -6,18 +6,19 @@
 
 namespace lorvan::ui {
 
-Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, FileSystem& files,
-                 const std::string& startDir)
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
+                 FileSystem& files, const std::string& startDir)
     : m_ownPrompter(std::make_unique<QtPrompter>()),
-      m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)), m_prompter(*m_ownPrompter),
-      m_dialogs(*m_ownDialogs) {
+      m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)),
+      m_prompter(*m_ownPrompter), m_dialogs(*m_ownDialogs) {
     assemble(g, settings, pictures, bytes);
     m_ownPrompter->setOwner(m_window.get());
     m_ownDialogs->setOwner(m_window.get());
+    m_ownDialogs->setTextRasteriser(m_text);
 }
 
-Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes, Prompter& prompter,
-                 DialogHost& dialogs)
+Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
+                 Prompter& prompter, DialogHost& dialogs)
     : m_prompter(prompter), m_dialogs(dialogs) {
     assemble(g, settings, pictures, bytes);
 }
@@ -26,7 +27,8 @@ Program::~Program() = default;
 
 void Program::assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes) {
     m_window = std::make_unique<MainWindow>(g);
-    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings});
+    m_app = std::make_unique<App>(
+        g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings, m_clipboard, m_text});
     m_window->attach(*m_app);
     m_windowCommands = std::make_unique<WindowCommands>(*m_app, *m_window, m_prompter, settings);
 }

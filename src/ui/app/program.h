@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_text_rasteriser.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
 #include "ports/files.h"
@@ -44,6 +46,7 @@ class Program {
     App& app() { return *m_app; }
     WindowCommands& windowCommands() { return *m_windowCommands; }
     Prompter& prompter() { return m_prompter; }
+    TextRasteriser& textRasteriser() { return m_text; }
     DialogHost& dialogs() { return m_dialogs; }
     // The real ones, or null when scripted ones were handed in.
     QtPrompter* qtPrompter() { return m_ownPrompter.get(); }
@@ -52,6 +55,9 @@ class Program {
   private:
     void assemble(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes);
 
+    // The system clipboard and the fonts, the same for every composition.
+    QtClipboard m_clipboard;
+    QtTextRasteriser m_text;
     std::unique_ptr<QtPrompter> m_ownPrompter;
     std::unique_ptr<QtDialogHost> m_ownDialogs;
     Prompter& m_prompter;

@@ -7,6 +7,7 @@
 #include "pattern/file_chooser.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
+#include "ports/text_rasteriser.h"
 
 class QWidget;
 
@@ -17,6 +18,7 @@ class NewPatDialog;
 class PaletDialog;
 class RasterInstDialog;
 class XYFactDialog;
+class TextInputForm;
 
 class QtDialogHost : public DialogHost {
   public:
@@ -31,12 +33,17 @@ class QtDialogHost : public DialogHost {
     PatternsResult Patterns(const PatternsRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm) override;
     int RasterInst(int rasterType) override;
+    TextInputResult TextInput(const TextInputRequest& request) override;
+    // The font machinery the text window measures with: the one the text
+    // tool stamps with.
+    void setTextRasteriser(TextRasteriser& text) { m_text = &text; }
 
     FileChooser& chooser() { return m_chooser; }
     // The windows, made on first use (tests drive them while they are shown).
     FileFormDialog* fileForm();
     NewPatDialog* newPat();
     PaletDialog* palet();
+    TextInputForm* textInput();
 
   private:
     Prompter& m_prompter;
@@ -49,6 +56,9 @@ class QtDialogHost : public DialogHost {
     QPointer<PaletDialog> m_palet;
     QPointer<RasterInstDialog> m_raster;
     QPointer<XYFactDialog> m_gauge;
+    QPointer<TextInputForm> m_textInput;
+    TextRasteriser* m_text = nullptr;
+    std::unique_ptr<TextRasteriser> m_ownText;
 };
 
 } // namespace lorvan::ui

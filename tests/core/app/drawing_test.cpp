@@ -154,6 +154,29 @@ TEST_F(EditorFixture, ALeftOperationEndsOnlyWithTheLeftRelease) {
     EXPECT_EQ(ascii(), (Rows{"00000F", "FFFFFF"}));
 }
 
+TEST_F(EditorFixture, HerstelRightAfterANewPatternGoesBackToIt) {
+    pattern(4, 2);
+    newPattern(6, 3); // another size; no menu opened in between
+    down(1, 1);
+    up(1, 1);
+    app.run(M::IDM_Herstel);
+    EXPECT_EQ(ascii(), (Rows{"FFFFFF", "FFFFFF", "FFFFFF"}));
+}
+
+TEST_F(EditorFixture, APressOfTheSameButtonAfterALostReleaseStartsAfresh) {
+    pattern(6, 2);
+    choose(kToolLine);
+    down(0, 0);
+    move(3, 0);
+    // The release went to another window; the next press begins anew and
+    // takes the old rubber band away.
+    down(1, 1);
+    move(4, 1);
+    up(4, 1);
+    EXPECT_EQ(ascii(), (Rows{"FFFFFF", "F0000F"}));
+    EXPECT_TRUE(view.inverted.empty());
+}
+
 TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     pattern(5, 2);
     const PatternGrid before = g.pattern.Pattern;
