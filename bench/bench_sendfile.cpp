@@ -151,7 +151,11 @@ class NoFiles : public ByteFiles {
 };
 class NoPictures : public PictureFiles {
   public:
-    std::optional<PatternGrid> load(const std::string&) override { return {}; }
+    PictureRead read(const std::string&, int, int) override {
+        PictureRead r;
+        r.outcome = PictureRead::Outcome::NotAPicture;
+        return r;
+    }
     bool save(const std::string&, const PatternGrid&, std::string&) override { return true; }
 };
 class NoView : public MainView {

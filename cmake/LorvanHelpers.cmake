@@ -9,9 +9,14 @@ function(lorvan_library name dir)
     endif()
 endfunction()
 
-# lorvan_test(NAME DIR LABEL [DEPS ...]): one GoogleTest executable from every .cpp in DIR.
+# lorvan_test(NAME DIR LABEL [TIMEOUT seconds] [DEPS ...]): one GoogleTest executable from every
+# .cpp in DIR. Each of its tests runs as a ctest test that fails when it takes longer than TIMEOUT
+# seconds (30 unless given), so that a test that hangs fails quickly instead of stalling the run.
 function(lorvan_test name dir label)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 30)
+    endif()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT srcs)
         return()
@@ -24,6 +29,7 @@ function(lorvan_test name dir label)
     # their own so that no test reads or writes the user's settings.
     gtest_discover_tests(${name}
         PROPERTIES LABELS ${label}
+                   TIMEOUT ${ARG_TIMEOUT}
                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime"
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST)

@@ -70,7 +70,11 @@ class NoFiles : public ByteFiles {
 
 class NoPictures : public PictureFiles {
   public:
-    std::optional<PatternGrid> load(const std::string&) override { return {}; }
+    PictureRead read(const std::string&, int, int) override {
+        PictureRead r;
+        r.outcome = PictureRead::Outcome::NotAPicture;
+        return r;
+    }
     bool save(const std::string&, const PatternGrid&, std::string&) override { return true; }
 };
 
@@ -93,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoView view;
     Controllers controllers(g, prompter, dialogs, pictures, files, view);
     SendFileCommands& cmd = controllers.sendFile;
+    g.view.Zoom = 4; // as start-up leaves it: the edit view is laid out for real
 
     MemImage& image = g.sendFile.memImage;
     std::memcpy(image.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));

@@ -8,6 +8,7 @@
 // received memory is written to FILE only once all 32 blocks have arrived,
 // and written whole; on any other end FILE stays as it was.
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <csignal>
@@ -173,6 +174,19 @@ bool parseLinkArgs(const std::vector<std::string>& args, LinkArgs& out, std::str
     return true;
 }
 
+// Whether FILE can be written, found out by beginning to write it and
+// calling the write off: the file stays as it was. A receive that could not
+// keep what it received is not begun.
+bool writable(const std::string& file, std::string& why) {
+    QSaveFile probe(QString::fromStdString(file));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        why = probe.errorString().toStdString();
+        return false;
+    }
+    probe.cancelWriting();
+    return true;
+}
+
 // A port number 1..4 stands for the device the settings give it; anything
 // else is a device.
 PortTarget targetOf(const std::string& port) {
@@ -211,6 +225,9 @@ int runTransfer(bool receive, const std::vector<std::string>& args, std::ostream
             return kExitRefused;
         }
         std::copy(bytes->begin(), bytes->end(), g.sendFile.memImage.bytes().begin());
+    } else if (std::string why; !writable(a.file, why)) {
+        err << "lorvan-cli: cannot write " << a.file << ": " << why << "\n";
+        return kExitRefused;
     }
 
     ConsolePrompter prompter(out, err);
@@ -257,16 +274,21 @@ const char* const kLinkHelp =
 } // namespace
 
 std::vector<Command> linkCommands() {
-    return {
-        {"send", "send FILE.BVB --port PORT", "",
-         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-             return runTransfer(false, args, out, err);
-         }},
-        {"receive", "receive FILE.BVB --port PORT", kLinkHelp,
-         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-             return runTransfer(true, args, out, err);
-         }},
+    // Both commands share one description, shown once in the tool's help and
+    // by either command's --help.
+    auto command = [](const char* name, bool receive, const char* help) {
+        const std::string synopsis = std::string(name) + " FILE.BVB --port PORT";
+        return Command{
+            name, synopsis, help,
+            [receive, synopsis](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+                if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+                    out << "Usage: lorvan-cli " << synopsis << "\n\n" << kLinkHelp;
+                    return kExitOk;
+                }
+                return runTransfer(receive, args, out, err);
+            }};
     };
+    return {command("send", false, ""), command("receive", true, kLinkHelp)};
 }
 
 } // namespace lorvan::cli

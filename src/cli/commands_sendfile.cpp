@@ -143,12 +143,15 @@ class CliPrompter : public Prompter {
 // for, the colour chooser gives each yarn the colour of its option.
 class CliDialogs : public DialogHost {
   public:
+    explicit CliDialogs(const SendFileState& sendFile) : m_sendFile(sendFile) {}
     int slot = 0;
     std::map<int, Rgb> yarnColours;
     Rgb background = PaletteColor(15);
     Rgb drawing = PaletteColor(0);
     std::optional<Rgb> mergedBackground;
-    std::map<std::string, int> asked;
+    std::map<int, int> asked; // yarn -> times its colour was asked for
+    int backgroundAsked = 0;
+    int drawingAsked = 0;
 
     NewPatResult NewPat(int, int) override { return {}; }
     GaugeResult XYFact(int stitches, int rows) override { return {stitches, rows}; }
@@ -157,22 +160,29 @@ class CliDialogs : public DialogHost {
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {
+        // Taking a pattern out names the yarn whose colour it asks for in
+        // `ColourCount` before it shows the chooser.
+        const int yarn = m_sendFile.ColourCount;
         // Asked again means the answer was refused: the options conflict.
-        const int times = ++asked[request.caption];
-        // After colour passes are merged the background is asked again: the
-        // merged rows knit on yarn 1, the main yarn of the passes.
-        if (request.caption == texts::kChooseBackground && times == 2 && mergedBackground)
-            return *mergedBackground;
-        if (times > 1) throw Refused();
-        if (request.caption == texts::kChooseBackground) return background;
-        if (request.caption == texts::kChooseDrawColour) return drawing;
-        const std::string prefix = texts::kChooseYarnColour;
-        if (request.caption.compare(0, prefix.size(), prefix) == 0) {
-            const int v = std::stoi(request.caption.substr(prefix.size()));
-            if (const auto it = yarnColours.find(v); it != yarnColours.end()) return it->second;
+        if (request.caption == texts::kChooseBackground) {
+            // After colour passes are merged the background is asked again:
+            // the merged rows knit on yarn 1, the main yarn of the passes.
+            ++backgroundAsked;
+            if (backgroundAsked == 1) return background;
+            if (backgroundAsked == 2 && mergedBackground) return *mergedBackground;
+            throw Refused();
         }
+        if (request.caption == texts::kChooseDrawColour) {
+            if (++drawingAsked > 1) throw Refused();
+            return drawing;
+        }
+        if (++asked[yarn] > 1) throw Refused();
+        if (const auto it = yarnColours.find(yarn); it != yarnColours.end()) return it->second;
         throw Refused();
     }
+
+  private:
+    const SendFileState& m_sendFile;
 };
 
 // The main window: the command line shows nothing.
@@ -195,7 +205,7 @@ struct Session {
     Controllers controllers{g, prompter, dialogs, pictures, files, view};
     SendFileCommands& cmd = controllers.sendFile;
 
-    explicit Session(std::ostream& err) : prompter(err) {}
+    explicit Session(std::ostream& err) : prompter(err), dialogs(g.sendFile) {}
 
     MemImage& image() { return g.sendFile.memImage; }
     const PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }

@@ -1,11 +1,13 @@
 #include "platform/qt_files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 
 namespace lorvan {
@@ -19,17 +21,24 @@ std::string describe(const QFileDevice& f) {
     return f.errorString().toStdString();
 }
 
-// Writes through a temporary file beside `path` that takes its place only
-// when `write` succeeded and everything reached the disk.
-template <class Write> bool saveWhole(const std::string& path, std::string& error, Write write) {
+// Writes `bytes` through a temporary file beside `path` that takes its place
+// only when everything reached the disk.
+bool saveWhole(const std::string& path, const QByteArray& bytes, std::string& error) {
     QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = describe(file);
         return false;
     }
-    if (!write(file, error)) {
-        file.cancelWriting();
-        return false;
+    // A disk that takes only part of a write (it is full, or the file has
+    // reached its limit) gives no reason for it; the system tells why when
+    // the rest is written.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            error = describe(file);
+            return false; // the temporary file goes, the target stays as it was
+        }
+        done += n;
     }
     if (!file.commit()) {
         error = describe(file);
@@ -92,15 +101,55 @@ void snapToPalette(PatternGrid& grid) {
 
 } // namespace
 
-std::optional<PatternGrid> QtPictureFiles::load(const std::string& path) {
+namespace {
+
+// Whether decoding the whole of a picture of `size` would take more memory
+// than Qt allows one picture: the same sum as Qt's own check, over the pixel
+// format the reader will decode to (32 bits a pixel when it cannot say).
+bool beyondAllocationLimit(const QImageReader& reader, QSize size) {
+    const int limitMb = QImageReader::allocationLimit();
+    if (limitMb <= 0) return false; // no limit set
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = (size.width() * bits + 31) / 32 * 4;
+    return bytesPerLine * size.height() > (static_cast<qint64>(limitMb) << 20);
+}
+
+} // namespace
+
+PictureRead QtPictureFiles::read(const std::string& path, int keepWidth, int keepHeight) {
+    PictureRead result;
     QImageReader reader(qpath(path));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
-    QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    PatternGrid grid = gridFromImage(image);
-    if (bitmapDepth(qpath(path)) == 16) snapToPalette(grid);
-    return grid;
+    const QSize size = reader.size(); // from the header; invalid when the reader cannot tell
+    QImage image;
+    if (size.isValid() && !size.isEmpty()) {
+        const QRect kept(0, 0, std::min(keepWidth, size.width()), std::min(keepHeight, size.height()));
+        if (reader.supportsOption(QImageIOHandler::ClipRect)) {
+            if (kept.size() != size) reader.setClipRect(kept);
+        } else if (beyondAllocationLimit(reader, size)) {
+            result.outcome = PictureRead::Outcome::TooLarge;
+            return result;
+        }
+        image = reader.read();
+        if (image.isNull()) return result;
+        // A reader that was given no clip, or ignored it, decoded it all.
+        if (image.size() != kept.size()) image = image.copy(kept);
+        result.width = size.width();
+        result.height = size.height();
+    } else {
+        image = reader.read();
+        if (image.isNull()) return result;
+        result.width = image.width();
+        result.height = image.height();
+        image = image.copy(0, 0, std::min(keepWidth, image.width()), std::min(keepHeight, image.height()));
+    }
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return result;
+    result.picture = gridFromImage(image);
+    if (bitmapDepth(qpath(path)) == 16) snapToPalette(result.picture);
+    result.outcome = PictureRead::Outcome::Read;
+    return result;
 }
 
 bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, std::string& error) {
@@ -127,12 +176,15 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
     } else {
         image = imageFromGrid(picture);
     }
-    return saveWhole(path, error, [&image](QSaveFile& file, std::string& why) {
-        QImageWriter writer(&file, "bmp");
-        if (writer.write(image)) return true;
-        why = writer.errorString().toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image)) {
+        error = writer.errorString().toStdString();
         return false;
-    });
+    }
+    return saveWhole(path, bytes, error);
 }
 
 std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string& path, std::string& error) {
@@ -151,12 +203,10 @@ std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string&
 
 bool QtByteFiles::writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
                            std::string& error) {
-    return saveWhole(path, error, [&data](QSaveFile& file, std::string& why) {
-        const auto size = static_cast<qint64>(data.size());
-        if (file.write(reinterpret_cast<const char*>(data.data()), size) == size) return true;
-        why = describe(file);
-        return false;
-    });
+    return saveWhole(path,
+                     QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                             static_cast<qsizetype>(data.size())),
+                     error);
 }
 
 } // namespace lorvan

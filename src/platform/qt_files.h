@@ -10,7 +10,12 @@ namespace lorvan {
 
 class QtPictureFiles : public PictureFiles {
   public:
-    std::optional<PatternGrid> load(const std::string& path) override;
+    // The size comes from the file's header before anything is decoded. A
+    // reader that can decode part of a picture (JPEG) decodes only the kept
+    // part; other formats are decoded whole and then cut, which is refused
+    // as too large when the decoded picture would exceed Qt's allocation
+    // limit (QImageReader::allocationLimit).
+    PictureRead read(const std::string& path, int keepWidth, int keepHeight) override;
     bool save(const std::string& path, const PatternGrid& picture, std::string& error) override;
 };
 

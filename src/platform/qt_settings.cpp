@@ -8,6 +8,8 @@
 namespace lorvan {
 namespace {
 constexpr const char* kGroup = "Settings";
+// The value that makes an empty registry key; it never stays.
+constexpr const char* kGroupMaker = "LorvanGroupMaker";
 QString key(const std::string& name) {
     return QString(kGroup) + "/" + QString::fromStdString(name);
 }
@@ -15,27 +17,41 @@ QString key(const std::string& name) {
 
 QtSettingsStore::QtSettingsStore()
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "KelmorData",
-                                             "Lorvan-SE")) {}
+                                             "Lorvan-SE")) {
+#ifdef Q_OS_WIN
+    m_place = Place::RegistryKey;
+#endif
+}
 
 QtSettingsStore::QtSettingsStore(const std::string& file)
     : m_settings(std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat)) {}
 
+QtSettingsStore::QtSettingsStore(std::unique_ptr<QSettings> settings, Place place)
+    : m_settings(std::move(settings)), m_place(place) {}
+
 QtSettingsStore::~QtSettingsStore() = default;
 
 void QtSettingsStore::ensureGroup() {
-    // QSettings creates the key or file on the first write; an empty group is
-    // made by touching it, so that the place exists afterwards as the user
-    // expects to find it.
-    m_settings->beginGroup(kGroup);
-    m_settings->endGroup();
+    // The place of the settings exists afterwards, empty when nothing was
+    // stored yet, as the knitter expects to find it.
     m_settings->sync();
-    if (m_settings->format() != QSettings::NativeFormat || QSysInfo::productType() != "windows") {
-        const QString file = m_settings->fileName();
-        if (!QFile::exists(file)) {
-            QDir().mkpath(QFileInfo(file).absolutePath());
-            QFile f(file);
-            if (f.open(QIODevice::WriteOnly)) f.write("[Settings]\n");
-        }
+    if (m_place == Place::RegistryKey) {
+        // QSettings makes a key only to hold a value: one is written and
+        // taken out again, which leaves the key, empty.
+        if (m_settings->childGroups().contains(kGroup)) return;
+        m_settings->setValue(key(kGroupMaker), 0);
+        m_settings->sync();
+        m_settings->remove(key(kGroupMaker));
+        m_settings->sync();
+        return;
+    }
+    // A settings file keeps no empty group of its own accord: a missing file
+    // is written with the group's header alone.
+    const QString file = m_settings->fileName();
+    if (!QFile::exists(file)) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly)) f.write("[Settings]\n");
     }
 }
 

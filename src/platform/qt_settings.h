@@ -13,8 +13,15 @@ namespace lorvan {
 
 class QtSettingsStore : public SettingsStore {
   public:
+    // Where the settings are kept: a key of the registry, which exists only
+    // once something has made it, or a settings file.
+    enum class Place { RegistryKey, File };
+
     QtSettingsStore();                                 // the user's own settings
     explicit QtSettingsStore(const std::string& file); // a given settings file (tests)
+    // The settings of `settings`, kept at a place of kind `place` (tests
+    // stand in for the registry with a format of their own).
+    QtSettingsStore(std::unique_ptr<QSettings> settings, Place place);
     ~QtSettingsStore() override;
 
     void ensureGroup() override;
@@ -28,6 +35,7 @@ class QtSettingsStore : public SettingsStore {
 
   private:
     std::unique_ptr<QSettings> m_settings;
+    Place m_place = Place::File;
 };
 
 } // namespace lorvan

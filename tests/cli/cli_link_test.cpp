@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
 #include "cli/cli.h"
 #include "link/texts.h"
+#include "platform/file_size_limit.h"
 #include "support/machine_simulator.h"
 
 namespace lorvan::test {
@@ -170,6 +173,59 @@ TEST_F(CliLink, AReceiveThatEndsEarlyKeepsTheOldFile) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(readFile(file), QByteArray(32768, 'o')) << "the old file was touched";
     }
+}
+
+TEST_F(CliLink, SendAndReceiveExplainThemselvesLikeTheOtherCommands) {
+    for (const std::string command : {"send", "receive"}) {
+        SCOPED_TRACE(command);
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runCli({command, "--help"}, out, err), 0) << err.str();
+        EXPECT_EQ(out.str().rfind("Usage: lorvan-cli " + command + " FILE.BVB --port PORT\n\n", 0), 0u)
+            << out.str();
+        EXPECT_NE(out.str().find("Ctrl-C stops"), std::string::npos) << out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST_F(CliLink, ReceiveRefusesATargetItCannotWriteBeforeTheTransfer) {
+    QDir(dir.path()).mkdir("MAP.BVB");
+    struct Case {
+        std::string file;
+        const char* why;
+    };
+    const Case cases[] = {
+        {path("ONTBREEKT/X.BVB"), "No such file or directory"},
+        {path("MAP.BVB"), "directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MachineScript script;
+        script.function = MachineScript::Function::Save552;
+        MachineSimulator machine(script);
+        const auto r = run(machine, {"receive", c.file, "--port", machine.devicePath()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("cannot write " + c.file + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "the transfer was begun";
+        EXPECT_EQ(machine.state(), MachineSimulator::State::Waiting);
+    }
+}
+
+TEST_F(CliLink, AReceiveThatCannotBeSavedSaysWhy) {
+    MachineScript script;
+    script.function = MachineScript::Function::Save552;
+    script.memory = memoryOf(3);
+    MachineSimulator machine(script);
+    const auto file = path("GROOT.BVB");
+    CliRun r;
+    {
+        FileSizeLimit limit(16384); // the disk fills up halfway through the file
+        r = run(machine, {"receive", file, "--port", machine.devicePath()});
+    }
+    EXPECT_TRUE(machine.complete());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write " + file + ": " + std::strerror(EFBIG)), std::string::npos) << r.err;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{}) << "a part of the file was left";
 }
 
 TEST_F(CliLink, RefusesWhatCannotBeTransferred) {

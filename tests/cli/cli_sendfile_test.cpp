@@ -170,7 +170,9 @@ TEST_F(CliSendFile, RefusalsPrintTheProgramsTextsAndLeaveTheFileAlone) {
         SCOPED_TRACE(c.name);
         const CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (!c.err.empty()) EXPECT_EQ(r.err, c.err);
+        if (!c.err.empty()) {
+            EXPECT_EQ(r.err, c.err);
+        }
         EXPECT_EQ(bytes("a.bvb"), before);
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.bpt"))));

@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPoint>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 
 #include "bmp_writer.h"
+#include "file_size_limit.h"
 #include "platform/qt_files.h"
 
 namespace lorvan::test {
@@ -115,26 +119,77 @@ TEST(PatternFiles, NotAPictureIsRefused) {
     EXPECT_FALSE(files.load(path.toStdString()).has_value());
 }
 
-// Lowers the largest file this process may write for as long as it lives:
-// a write past it fails as on a full disk, whoever runs the test.
-class FileSizeLimit {
+// Lowers the memory a decoded picture may take for as long as it lives.
+class PictureMemoryLimit {
   public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
+    explicit PictureMemoryLimit(int megabytes) : m_old(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(megabytes);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~PictureMemoryLimit() { QImageReader::setAllocationLimit(m_old); }
 
   private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
+    int m_old;
 };
+
+TEST(PatternFiles, OnlyTheTopLeftThatIsKeptIsRead) {
+    QTemporaryDir dir;
+    QtPictureFiles files;
+    // A bitmap is read whole and cut: its left columns are kept.
+    std::vector<std::vector<int>> rows(3, std::vector<int>(7, 15));
+    rows[0][1] = 4;
+    rows[2][6] = 2; // beyond the kept width
+    const QString bmp = dir.filePath("breed.bpt");
+    writeFile(bmp, makeBmp(BmpKind::Bits24, rows));
+    const PictureRead wide = files.read(bmp.toStdString(), 5, 400);
+    ASSERT_EQ(wide.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(wide.width, 7);
+    EXPECT_EQ(wide.height, 3);
+    EXPECT_TRUE(wide.wasCut());
+    EXPECT_EQ(wide.picture.toAscii(), (std::vector<std::string>{"F4FFF", "FFFFF", "FFFFF"}));
+    const PictureRead whole = files.read(bmp.toStdString(), 200, 400);
+    EXPECT_FALSE(whole.wasCut());
+    EXPECT_EQ(whole.picture.width(), 7);
+
+    // A JPEG far beyond what a picture may take in memory is decoded only in
+    // its kept part.
+    const PictureMemoryLimit limit(1);
+    QImage photo(1600, 1600, QImage::Format_RGB32); // 10 MB decoded
+    photo.fill(Qt::white);
+    for (int y = 800; y < 1600; ++y)
+        for (int x = 800; x < 1600; ++x)
+            photo.setPixel(x, y, qRgb(0, 0, 0));
+    const QString jpeg = dir.filePath("foto.jpg");
+    ASSERT_TRUE(photo.save(jpeg, "JPEG", 100));
+    const PictureRead part = files.read(jpeg.toStdString(), 200, 400);
+    ASSERT_EQ(part.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(part.width, 1600);
+    EXPECT_EQ(part.height, 1600);
+    EXPECT_EQ(part.picture.width(), 200);
+    EXPECT_EQ(part.picture.height(), 400);
+    for (const QPoint at : {QPoint(0, 0), QPoint(199, 399)}) {
+        const Rgb c = part.picture.at(at.x(), at.y());
+        EXPECT_GE(redOf(c) + greenOf(c) + blueOf(c), 3 * 250) << at.x() << "," << at.y();
+    }
+
+    // Another format beyond that limit is refused as too large, not as no
+    // picture; so is a bitmap whose header alone gives a size beyond it.
+    QImage big(1600, 1600, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    const QString png = dir.filePath("groot.png");
+    ASSERT_TRUE(big.save(png, "PNG"));
+    EXPECT_EQ(files.read(png.toStdString(), 200, 400).outcome, PictureRead::Outcome::TooLarge);
+    EXPECT_FALSE(files.load(png.toStdString()).has_value());
+    auto header = makeBmp(BmpKind::Bits24, kRows);
+    for (int i = 0; i < 4; ++i) {
+        header[18 + i] = static_cast<std::uint8_t>((10000 >> (8 * i)) & 0xFF); // width
+        header[22 + i] = static_cast<std::uint8_t>((10000 >> (8 * i)) & 0xFF); // height
+    }
+    writeFile(bmp, header);
+    EXPECT_EQ(files.read(bmp.toStdString(), 200, 400).outcome, PictureRead::Outcome::TooLarge);
+    // A file that is no picture stays just that.
+    writeFile(bmp, {'h', 'e', 'l', 'l', 'o'});
+    EXPECT_EQ(files.read(bmp.toStdString(), 200, 400).outcome, PictureRead::Outcome::NotAPicture);
+}
 
 TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {
     QTemporaryDir dir;
@@ -147,7 +202,7 @@ TEST(PatternFiles, AFailedWriteLeavesTheOldFileWhole) {
         FileSizeLimit limit(4096);
         EXPECT_FALSE(files.save(path, big, error));
     }
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, std::strerror(EFBIG)) << "the system's reason";
     EXPECT_EQ(files.load(path), PatternGrid(4, 4, PaletteColor(2)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bpt"}) << "no temporary file left";
 }
@@ -180,6 +235,16 @@ TEST(ByteFiles, AWriteThatCannotCompleteKeepsTheOldFile) {
     QDir().mkpath(QString::fromStdString(blocked));
     EXPECT_FALSE(files.writeAll(blocked, std::vector<std::uint8_t>(10, 1), error));
     EXPECT_EQ(files.readAll(path, error), std::vector<std::uint8_t>(10, 7));
+
+    // A disk that takes only part of the file (here the file size limit):
+    // the system's reason, and the old file as it was.
+    {
+        FileSizeLimit limit(16384);
+        EXPECT_FALSE(files.writeAll(path, std::vector<std::uint8_t>(32768, 1), error));
+    }
+    EXPECT_EQ(error, std::strerror(EFBIG));
+    EXPECT_EQ(files.readAll(path, error), std::vector<std::uint8_t>(10, 7));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bvb"}) << "no temporary file left";
 }
 
 } // namespace lorvan::test

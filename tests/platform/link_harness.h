@@ -3,7 +3,9 @@
 // pseudo-terminal, the machine simulator on the other, and a knitter who
 // selects the function when the program says so and presses "Stop
 // Overdracht" when the machine has gone quiet.
+#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -37,7 +39,7 @@ class KnitterAtTheMachine : public TransferWindow {
         log.push_back("I " + text);
         if (text.rfind("Kies funktie", 0) != 0) return;
         if (stops == Stops::AtOnce)
-            QTimer::singleShot(0, [this] { session->stop(); });
+            QTimer::singleShot(0, [this] { stop(); });
         else
             machine->selectFunction();
     }
@@ -47,14 +49,22 @@ class KnitterAtTheMachine : public TransferWindow {
         log.push_back("hide");
     }
     int lastProgress = -1;
+    // How long the press of "Stop Overdracht" kept the window busy.
+    qint64 longestStopMs = 0;
 
   private:
+    void stop() {
+        QElapsedTimer t;
+        t.start();
+        session->stop();
+        longestStopMs = std::max(longestStopMs, t.elapsed());
+    }
     void watch() {
         if (stops != Stops::WhenMachineQuiet || !session || !session->running()) return;
         const auto s = machine->state();
         if (s == MachineSimulator::State::Silent) {
             // The knitter waits a moment before giving up.
-            if (++m_quietTicks == 20) session->stop();
+            if (++m_quietTicks == 20) stop();
         }
     }
     QTimer m_watch;

@@ -197,6 +197,44 @@ TEST(QtSerialLine, NoPermissionNamesTheDevicesGroup) {
                                     std::to_string(EACCES) + " dialout");
 }
 
+TEST(QtSerialLine, WhatTheDeviceCannotTakeAtOnceGoesOutWhenItHasRoom) {
+    // The machine reads nothing for a while: the device's queue fills up,
+    // takes part of a block, then none. That is no failure of the line; every
+    // byte goes out, in order, once the machine reads again.
+    Pty pty;
+    QtSerialLine line;
+    Dcb dcb;
+    ScriptedPrompter prompter;
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    Collector rx;
+    line.setReceiver(&rx);
+    std::string sent;
+    for (int block = 0; block < 48; ++block) {
+        std::string bytes(1024, static_cast<char>('A' + block % 26));
+        bytes[0] = static_cast<char>(block);
+        line.write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        sent += bytes;
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(rx.failures.empty()) << rx.failures[0].first << " " << rx.failures[0].second;
+    ASSERT_TRUE(line.isOpen());
+
+    std::string arrived;
+    ::fcntl(pty.master, F_SETFL, O_NONBLOCK);
+    pumpUntil(
+        [&] {
+            char buf[4096];
+            for (ssize_t n; (n = ::read(pty.master, buf, sizeof buf)) > 0;)
+                arrived.append(buf, static_cast<std::size_t>(n));
+            return arrived.size() >= sent.size();
+        },
+        10000);
+    EXPECT_TRUE(rx.failures.empty());
+    EXPECT_EQ(arrived.size(), sent.size());
+    EXPECT_TRUE(arrived == sent) << "bytes lost or out of order";
+    line.close();
+}
+
 TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     Pty pty;
     QtSerialLine line;

@@ -95,11 +95,27 @@ TEST(LinkThroughPty, ReceiveBringsTheMachinesMemoryByteForByte) {
 }
 
 TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
-    for (int otherCommands : {0, 2}) {
-        SCOPED_TRACE(otherCommands ? "R00 with more characters first" : "a clean line");
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> before;
+        int otherCommands;
+        int lineFullInBlock = -1;
+    };
+    const Case cases[] = {
+        {"a clean line", {}, 0},
+        {"noise before the wake-up", {0x00, 'R', 0xFF, 0x0D, '0', 0x0D}, 0},
+        {"R00 with more characters first", {}, 2},
+        // The device takes only part of block 9, or none of it, at first;
+        // the rest goes out once the machine reads again.
+        {"the line full for a while when block 9 is to go out", {}, 0, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MachineScript script;
         script.function = MachineScript::Function::Load551;
-        script.otherCommandsFirst = otherCommands;
+        script.bytesBeforeWakeUp = c.before;
+        script.otherCommandsFirst = c.otherCommands;
+        script.lineFullInBlock = c.lineFullInBlock;
         script.otherCommand = "R00x\r";
         PtyTransfer t(script);
         const auto image = patternedMemory(11);
@@ -140,6 +156,12 @@ const Fault kFaults[] = {
      KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
     {"send: random bytes in place of a command", false, [](MachineScript& s) { s.randomCommandInBlock = 0; },
      KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
+    {"send: the line is full when block 9 is to go out and the machine takes nothing more", false,
+     [](MachineScript& s) {
+         s.lineFullInBlock = 9;
+         s.lineDrains = false;
+     },
+     KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
     {"send: the cable is pulled in the middle of block 5", false,
      [](MachineScript& s) { s.hangUpInBlock = 5; }, KnitterAtTheMachine::Stops::Never, Ending::LineFails},
 };
@@ -171,6 +193,8 @@ TEST(LinkThroughPty, AFaultEndsTheTransferCleanlyAndChangesNothing) {
         EXPECT_TRUE(t.g.link.TransferAborted);
         EXPECT_FALSE(t.knitter.visible);
         EXPECT_FALSE(t.line.isOpen());
+        // Bytes the machine never took are dropped, not waited for.
+        EXPECT_LT(t.knitter.longestStopMs, 5000) << "stopping held the window";
     }
 }
 

@@ -119,15 +119,26 @@ class MemorySettings : public SettingsStore {
     void sync() override {}
 };
 
-// Pictures and byte files kept in maps by path; a path can be made to fail.
+// Pictures and byte files kept in maps by path; a path can be made to fail,
+// or to hold a picture too large to read.
 class MemoryPictures : public PictureFiles {
   public:
     std::map<std::string, PatternGrid> files;
     std::map<std::string, std::string> failWrites; // path -> reason
-    std::optional<PatternGrid> load(const std::string& path) override {
+    std::set<std::string> tooLarge;
+    PictureRead read(const std::string& path, int keepWidth, int keepHeight) override {
+        PictureRead r;
+        if (tooLarge.count(path)) {
+            r.outcome = PictureRead::Outcome::TooLarge;
+            return r;
+        }
         auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return r;
+        r.outcome = PictureRead::Outcome::Read;
+        r.width = it->second.width();
+        r.height = it->second.height();
+        r.picture = it->second.cropped(keepWidth, keepHeight);
+        return r;
     }
     bool save(const std::string& path, const PatternGrid& picture, std::string& error) override {
         if (auto it = failWrites.find(path); it != failWrites.end()) {

@@ -301,6 +301,31 @@ void MachineSimulator::faultBeforeSector(int b, unsigned noiseSeed) {
     }
 }
 
+std::size_t MachineSimulator::fillLine() {
+    // The program's end of the line is also open here (the slave side): what
+    // is written into it waits in the same queue as the program's own bytes,
+    // until the machine reads it. Written until the queue takes no more,
+    // and once more after a moment, as the system moves bytes on in the
+    // background.
+    const int flags = ::fcntl(m_slave, F_GETFL);
+    ::fcntl(m_slave, F_SETFL, flags | O_NONBLOCK);
+    const std::vector<std::uint8_t> filler(4096, 'f');
+    std::size_t total = 0;
+    for (;;) {
+        std::size_t round = 0;
+        for (;;) {
+            const ssize_t n = ::write(m_slave, filler.data(), filler.size());
+            if (n <= 0) break;
+            round += static_cast<std::size_t>(n);
+        }
+        total += round;
+        if (round == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::fcntl(m_slave, F_SETFL, flags);
+    return total;
+}
+
 void MachineSimulator::play552() {
     // The machine saves its memory: it wakes the drive, shakes hands, then
     // writes 32 sectors, each announced by two commands and a record.
@@ -340,13 +365,29 @@ void MachineSimulator::play551() {
     // The machine loads its memory: it wakes the drive, shakes hands, then
     // reads 32 sectors, each asked for by a command.
     send(m_script.bytesBeforeWakeUp);
-    send(std::string("0123456789"));
+    send(std::string("Z") + "123456789");
     handshake("R00\r");
     for (int b = 0; b < 32; ++b) {
         const std::string sector = std::to_string(b);
         expectStatus("before sector " + sector);
         faultBeforeSector(b, 77);
+        std::size_t filled = 0;
+        if (b == m_script.lineFullInBlock) filled = fillLine();
         send("R" + sector + "\r");
+        if (filled > 0) {
+            if (!m_script.lineDrains) {
+                finish(State::Silent);
+                throw Stop{};
+            }
+            // A moment for the program to find the line full, then the
+            // machine takes the queue empty again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto before = receive(filled, "the bytes that filled the line");
+            if (before != std::vector<std::uint8_t>(filled, 'f'))
+                fail("the program's bytes came before the ones that filled the line");
+            std::lock_guard lock(m_mutex);
+            m_programBytes -= filled;
+        }
         if (b == m_script.hangUpInBlock) {
             (void)receive(500, "the first half of sector " + sector);
             ::close(m_master);

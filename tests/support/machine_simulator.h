@@ -29,12 +29,19 @@ struct MachineScript {
     MachineMemory memory{};
 
     // Faults.
-    std::vector<std::uint8_t> bytesBeforeWakeUp; // line noise before the wake-up (552)
+    std::vector<std::uint8_t> bytesBeforeWakeUp; // line noise before the wake-up
     int otherCommandsFirst = 0;                  // handshake passes answered with `otherCommand` first
     std::string otherCommand;                    // default "A\r" for 552, "R00x\r" for 551
     int silentFromBlock = -1;                    // the machine stops answering at the start of this block
     int hangUpInBlock = -1;        // the cable is pulled (the pty closed) halfway through this block
     int randomCommandInBlock = -1; // random bytes without an end in place of this block's command
+    // 551: the line to the machine is full when the program is to send this
+    // block (the machine stopped taking bytes: the device's output queue is
+    // filled to the brim before the block's command goes out). With
+    // `lineDrains` the machine then takes everything again, otherwise it
+    // stays silent.
+    int lineFullInBlock = -1;
+    bool lineDrains = true;
     // Every byte paced at 9600 baud, 10 bits a byte, in both directions.
     bool paced = false;
     // How long the machine waits for the program before it gives up.
@@ -90,6 +97,7 @@ class MachineSimulator {
     void play551();
     void handshake(const std::string& finalCommand);
     void faultBeforeSector(int block, unsigned noiseSeed);
+    std::size_t fillLine();
     void send(const std::vector<std::uint8_t>& bytes);
     void send(const std::string& text) { send(std::vector<std::uint8_t>(text.begin(), text.end())); }
     std::vector<std::uint8_t> receive(std::size_t n, const std::string& what);

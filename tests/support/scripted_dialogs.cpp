@@ -1,6 +1,10 @@
 #include "support/scripted_dialogs.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "support/unscripted.h"
 
 namespace lorvan::test {
 
@@ -17,8 +21,7 @@ ScriptedDialogs::~ScriptedDialogs() {
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
     newPatRequests.emplace_back(stitches, rows);
     if (newPatResults.empty()) {
-        ADD_FAILURE() << "unexpected NewPat";
-        return {};
+        failUnscripted("unexpected NewPat (" + std::to_string(stitches) + " x " + std::to_string(rows) + ")");
     }
     auto r = newPatResults.front();
     newPatResults.pop_front();
@@ -28,8 +31,7 @@ NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
 Rgb ScriptedDialogs::Palet(const PaletRequest& request) {
     paletRequests.push_back(request);
     if (paletResults.empty()) {
-        ADD_FAILURE() << "unexpected Palet \"" << request.caption << "\"";
-        return request.PaletteChoice;
+        failUnscripted("unexpected Palet \"" + request.caption + "\"");
     }
     auto r = paletResults.front();
     paletResults.pop_front();
@@ -39,8 +41,7 @@ Rgb ScriptedDialogs::Palet(const PaletRequest& request) {
 FileFormResult ScriptedDialogs::FileForm(const FileFormRequest& request) {
     fileRequests.push_back(request);
     if (fileResults.empty()) {
-        ADD_FAILURE() << "unexpected FileForm \"" << request.title << "\"";
-        return {};
+        failUnscripted("unexpected FileForm \"" + request.title + "\"");
     }
     auto r = fileResults.front();
     fileResults.pop_front();
@@ -50,8 +51,7 @@ FileFormResult ScriptedDialogs::FileForm(const FileFormRequest& request) {
 PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
     patternsRequests.push_back(request);
     if (patternsResults.empty()) {
-        ADD_FAILURE() << "unexpected Patterns";
-        return {};
+        failUnscripted("unexpected Patterns (" + std::to_string(request.count) + " patterns)");
     }
     auto r = patternsResults.front();
     patternsResults.pop_front();
@@ -60,8 +60,8 @@ PatternsResult ScriptedDialogs::Patterns(const PatternsRequest& request) {
 
 GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm) {
     if (gaugeResults.empty()) {
-        ADD_FAILURE() << "unexpected XYFact";
-        return {stitchesPer10cm, rowsPer10cm};
+        failUnscripted("unexpected XYFact (" + std::to_string(stitchesPer10cm) + ", " +
+                       std::to_string(rowsPer10cm) + ")");
     }
     auto r = gaugeResults.front();
     gaugeResults.pop_front();
@@ -70,8 +70,7 @@ GaugeResult ScriptedDialogs::XYFact(int stitchesPer10cm, int rowsPer10cm) {
 
 int ScriptedDialogs::RasterInst(int rasterType) {
     if (rasterResults.empty()) {
-        ADD_FAILURE() << "unexpected RasterInst";
-        return rasterType;
+        failUnscripted("unexpected RasterInst (" + std::to_string(rasterType) + ")");
     }
     auto r = rasterResults.front();
     rasterResults.pop_front();
@@ -80,11 +79,7 @@ int ScriptedDialogs::RasterInst(int rasterType) {
 
 TextInputResult ScriptedDialogs::TextInput(const TextInputRequest& request) {
     textInputRequests.push_back(request);
-    if (textInputResults.empty()) {
-        ADD_FAILURE() << "unexpected TextInput";
-        return {request.TextContent,   !request.TextContent.empty(), request.TextFontName,
-                request.TextFontIndex, request.TextSizeIndex,        12 + 6 * request.TextSizeIndex};
-    }
+    if (textInputResults.empty()) failUnscripted("unexpected TextInput \"" + request.TextContent + "\"");
     auto r = textInputResults.front();
     textInputResults.pop_front();
     return r;

@@ -1,6 +1,8 @@
 #pragma once
 // A DialogHost that plays scripted results, in order, per kind of window,
-// and records each request it was given.
+// and records each request it was given. A window without a scripted result
+// ends the test at once (see unscripted.h); results left over at the end
+// fail it.
 #include <deque>
 #include <vector>
 

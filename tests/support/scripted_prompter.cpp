@@ -1,6 +1,10 @@
 #include "support/scripted_prompter.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "support/unscripted.h"
 
 namespace lorvan::test {
 
@@ -87,13 +91,12 @@ ScriptedPrompter& ScriptedPrompter::expectYesNo(const std::string& text, Answer 
 
 Answer ScriptedPrompter::ask(const Prompt& prompt) {
     asked.push_back(prompt);
-    if (m_expected.empty()) {
-        ADD_FAILURE() << "unexpected prompt: " << describe(prompt);
-        return prompt.defaultButton;
-    }
+    if (m_expected.empty()) failUnscripted("unexpected prompt: " + describe(prompt));
     Step step = m_expected.front();
     m_expected.pop_front();
-    EXPECT_EQ(describe(step.prompt), describe(prompt)) << "prompt differs from the script";
+    if (describe(step.prompt) != describe(prompt))
+        failUnscripted("prompt differs from the script:\n  expected " + describe(step.prompt) +
+                       "\n  asked    " + describe(prompt));
     return step.answer;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A Prompter that plays a script: each expected prompt (kind, exact text,
 // buttons, default, title) with the answer to give. A prompt that differs
-// from the next expected one, an unexpected prompt, or a prompt left over at
-// the end fails the test.
+// from the next expected one, or an unexpected prompt, ends the test at once
+// (see unscripted.h); a prompt left over at the end fails it.
 #include <deque>
 #include <string>
 #include <vector>

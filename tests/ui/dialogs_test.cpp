@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 #include "app/texts.h"
 #include "pattern/std_file_system.h"
@@ -16,6 +19,7 @@
 #include "support/scripted_prompter.h"
 #include "tools/texts.h"
 #include "ui/app/qt_dialog_host.h"
+#include "ui/app/qt_prompter.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
@@ -114,6 +118,8 @@ class FileFormWindow : public ::testing::Test {
         std::ofstream(dir.filePath("abc.BPT").toStdString()) << "x";
         std::ofstream(dir.filePath("two.bpt").toStdString()) << "x";
         std::ofstream(dir.filePath("y.bvb").toStdString()) << "x";
+        QDir(dir.path()).mkdir("werk");
+        std::ofstream(dir.filePath("werk/diep.bpt").toStdString()) << "x";
         host = std::make_unique<ui::QtDialogHost>(prompter, fs, dir.path().toStdString());
     }
     FileFormRequest openRequest() const {
@@ -123,6 +129,33 @@ class FileFormWindow : public ::testing::Test {
         r.nameBox = "*.BPT";
         r.ChooserFilter = "*.BPT";
         return r;
+    }
+    // Runs `steps` on the shown chooser once its window is up, then closes
+    // it if the steps left it open, so that a failing step cannot hang.
+    void whileShown(std::function<void(ui::FileFormDialog*)> steps) {
+        QTimer::singleShot(0, [this, steps] {
+            ui::FileFormDialog* d = host->fileForm();
+            if (QTest::qWaitForWindowExposed(d))
+                steps(d);
+            else
+                ADD_FAILURE() << "the file chooser was not shown";
+            if (d->isVisible()) d->reject();
+        });
+    }
+    // A directory list item by its name (items are indented by depth).
+    static QListWidgetItem* dirItem(QListWidget* list, const QString& name) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed() == name) return list->item(i);
+        return nullptr;
+    }
+    // A double click as the window system delivers it: press, release, press,
+    // release on the item, sent to the dialog's window, where Qt makes the
+    // second press a double click.
+    static void doubleClick(QListWidget* list, QListWidgetItem* item) {
+        ASSERT_TRUE(item);
+        QWidget* top = list->window();
+        const QPoint at = list->viewport()->mapTo(top, list->visualItemRect(item).center());
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
     }
 };
 
@@ -141,18 +174,74 @@ TEST_F(FileFormWindow, TypingANameAndOkReturnsIt) {
     EXPECT_EQ(r.ChosenDir, dir.path().toStdString());
 }
 
-TEST_F(FileFormWindow, DoubleClickOnAFilePicksItAndCancelReturnsNothing) {
-    QTimer::singleShot(0, [&] {
-        auto* list = host->fileForm()->fileList();
-        auto items = list->findItems("two.bpt", Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        Q_EMIT list->itemDoubleClicked(items[0]);
+TEST_F(FileFormWindow, DoubleClickOpensADirectoryAndPicksAFile) {
+    whileShown([&](ui::FileFormDialog* d) {
+        doubleClick(d->dirList(), dirItem(d->dirList(), "werk"));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->currentDirLabel()->toolTip(), dir.filePath("werk"));
+        ASSERT_EQ(d->fileList()->count(), 1);
+        doubleClick(d->fileList(), d->fileList()->item(0));
+        EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_EQ(host->FileForm(openRequest()).ChosenFile, "two.bpt");
-
-    QTimer::singleShot(0, [&] { QTest::keyClick(host->fileForm(), Qt::Key_Escape); });
     const FileFormResult r = host->FileForm(openRequest());
-    EXPECT_EQ(r.ChosenFile, "");
+    EXPECT_EQ(r.ChosenFile, "diep.bpt");
+    EXPECT_EQ(r.ChosenDir, dir.filePath("werk").toStdString());
+
+    whileShown([&](ui::FileFormDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    EXPECT_EQ(host->FileForm(openRequest()).ChosenFile, "");
+}
+
+TEST_F(FileFormWindow, ArrowKeysChooseAsAClickDoesAndEnterIsOk) {
+    // In the directory list: a step down reaches the subfolder, Enter opens it.
+    whileShown([&](ui::FileFormDialog* d) {
+        QListWidget* dirs = d->dirList();
+        dirs->setFocus();
+        QTest::keyClick(dirs, Qt::Key_Down);
+        ASSERT_TRUE(dirs->currentItem());
+        EXPECT_EQ(dirs->currentItem()->text().trimmed(), "werk");
+        QTest::keyClick(dirs, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->currentDirLabel()->toolTip(), dir.filePath("werk"));
+        dirs->setFocus();
+        QTest::keyClick(dirs, Qt::Key_Up); // back to the folder above
+        QTest::keyClick(dirs, Qt::Key_Return);
+        EXPECT_EQ(d->currentDirLabel()->toolTip(), dir.path());
+    });
+    EXPECT_EQ(host->FileForm(openRequest()).ChosenFile, "");
+
+    // In the file list: each step puts the file's name into the name box.
+    whileShown([&](ui::FileFormDialog* d) {
+        QListWidget* files = d->fileList();
+        ASSERT_EQ(files->count(), 2);
+        files->setFocus();
+        files->setCurrentRow(0);
+        QTest::keyClick(files, Qt::Key_Down);
+        EXPECT_EQ(d->nameBox()->text(), "two.bpt");
+        QTest::keyClick(files, Qt::Key_Up);
+        EXPECT_EQ(d->nameBox()->text(), "abc.BPT");
+        QTest::keyClick(files, Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+    });
+    const FileFormResult r = host->FileForm(openRequest());
+    EXPECT_EQ(r.ChosenFile, "abc.BPT");
+    EXPECT_EQ(r.ChosenDir, dir.path().toStdString());
+}
+
+TEST_F(FileFormWindow, HasAFixedFrame) {
+    QSize shown;
+    whileShown([&](ui::FileFormDialog* d) {
+        shown = d->size();
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
+        d->resize(shown + QSize(120, 90));
+        EXPECT_EQ(d->size(), shown);
+    });
+    host->FileForm(openRequest());
+    // A deep directory does not widen the window: its path is shortened.
+    QDir(dir.path()).mkpath("een-lange-map/met-nog-een-lange-map/en-nog-een-diepere-map");
+    FileFormRequest deep = openRequest();
+    deep.dir = dir.filePath("een-lange-map/met-nog-een-lange-map/en-nog-een-diepere-map").toStdString();
+    whileShown([&](ui::FileFormDialog* d) { EXPECT_EQ(d->size(), shown); });
+    host->FileForm(deep);
 }
 
 TEST_F(FileFormWindow, SavingDisablesTheListAndKeepsTheNameWhenTheFilterIsUnchanged) {
@@ -173,6 +262,61 @@ TEST_F(FileFormWindow, SavingDisablesTheListAndKeepsTheNameWhenTheFilterIsUnchan
     });
     EXPECT_EQ(host->FileForm(save).ChosenFile, "mijn.bpt");
     EXPECT_TRUE(host->fileForm()->fileList()->isEnabled());
+}
+
+// The hourglass belongs to the main window while the program works; the
+// windows that wait for the knitter show the normal pointer.
+TEST(BusyPointer, StaysOnTheMainWindowWhileTheChoosersWait) {
+    const auto pointerOver = [](const QWidget* w) {
+        if (const QCursor* c = QApplication::overrideCursor()) return c->shape();
+        return w->cursor().shape();
+    };
+    QWidget mainWindow;
+    mainWindow.resize(400, 300);
+    mainWindow.show();
+    ui::QtPrompter prompter(&mainWindow);
+    StdFileSystem fs;
+    QTemporaryDir dir;
+    ui::QtDialogHost host(prompter, fs, dir.path().toStdString());
+    host.setOwner(&mainWindow);
+
+    prompter.setBusy(true);
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::WaitCursor);
+
+    Qt::CursorShape overChooser = Qt::BlankCursor;
+    Qt::CursorShape overMain = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        overChooser = pointerOver(host.fileForm());
+        overMain = pointerOver(&mainWindow);
+        host.fileForm()->reject();
+    });
+    FileFormRequest request;
+    request.title = texts::kOpenPatternTitle;
+    request.fileFilter = "*.BPT";
+    host.FileForm(request);
+    EXPECT_EQ(overChooser, Qt::ArrowCursor);
+    EXPECT_EQ(overMain, Qt::WaitCursor);
+
+    Qt::CursorShape overPalet = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        overPalet = pointerOver(host.palet());
+        host.palet()->OKBut_Click();
+    });
+    host.Palet({"Kies achtergrondkleur", PaletteColor(2), PaletteColor(2), PaletteColor(2)});
+    EXPECT_EQ(overPalet, Qt::ArrowCursor);
+
+    Qt::CursorShape overBox = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        overBox = box ? pointerOver(box) : Qt::BlankCursor;
+        if (box) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, "Bestand bestaat niet: x.BPT", "Lorvan-SE"});
+    EXPECT_EQ(overBox, Qt::ArrowCursor);
+
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::WaitCursor);
+    prompter.setBusy(false);
+    EXPECT_EQ(pointerOver(&mainWindow), Qt::ArrowCursor);
 }
 
 } // namespace lorvan::test

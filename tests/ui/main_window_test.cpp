@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 #include "app/app.h"
 #include "app/texts.h"
@@ -162,6 +163,42 @@ TEST_F(WindowFixture, EditViewShowsCellsAndGrid) {
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(g.view.Zoom, 2);
     EXPECT_EQ(window.editPic()->image().pixelColor(2, 0), QColor(255, 255, 255));
+}
+
+// The grid is drawn only over cells of at least 4 x 4 pixels and not for grid
+// type 3, in the colour of the grid type. The pixel looked at lies on the
+// left edge of the second cell of the second row, where a grid line runs.
+TEST_F(WindowFixture, TheGridIsDrawnOnlyFromCellSizeFour) {
+    newPattern(10, 10, 4); // red cells: every grid colour differs from them
+    const QColor red(128, 0, 0);
+    struct Case {
+        int zoom;
+        int raster;
+        std::optional<QColor> line; // none: no grid
+    };
+    const Case cases[] = {
+        {2, 0, std::nullopt},          {4, 0, QColor(0, 0, 0)},       {16, 3, std::nullopt},
+        {8, 2, QColor(255, 255, 255)}, {8, 1, QColor(128, 128, 128)},
+    };
+    for (const auto& c : cases) {
+        dialogs.rasterResults.push_back(c.raster);
+        trigger(M::IDM_raster);
+        g.view.Zoom = static_cast<std::int16_t>(c.zoom);
+        app.editView().LayoutEditView(false);
+        const QImage& img = window.editPic()->image();
+        ASSERT_FALSE(img.isNull());
+        const QPoint onLine(c.zoom, c.zoom + c.zoom / 2);
+        EXPECT_EQ(img.pixelColor(onLine), c.line.value_or(red)) << "zoom " << c.zoom << ", grid " << c.raster;
+        EXPECT_EQ(img.pixelColor(onLine + QPoint(c.zoom / 2, 0)), red) << "zoom " << c.zoom;
+    }
+
+    // To scale, cells of 4 x 2 pixels: too low for a grid.
+    g.view.Zoom = 4;
+    g.gauge = {20, 30};
+    trigger(M::IDM_Schaal);
+    ASSERT_EQ(g.view.CellWidth, 4);
+    ASSERT_EQ(g.view.CellHeight, 2);
+    EXPECT_EQ(window.editPic()->image().pixelColor(4, 3), red);
 }
 
 TEST_F(WindowFixture, ClickInThePatternPictureCentresTheView) {

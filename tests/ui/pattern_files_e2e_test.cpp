@@ -84,6 +84,49 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(14));
 }
 
+TEST_F(EndToEnd, APictureTooLargeToReadIsRefusedAsSuch) {
+    // A bitmap whose header gives 10000 x 10000 pixels: far more than a
+    // picture may take in memory, whatever follows the header.
+    QByteArray bmp(54, '\0');
+    const auto put = [&bmp](int at, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, 54 + 64, 4); // file size
+    put(10, 54, 4);     // offset of the pixels
+    put(14, 40, 4);     // size of the info header
+    put(18, 10000, 4);  // width
+    put(22, 10000, 4);  // height
+    put(26, 1, 2);      // planes
+    put(28, 24, 2);     // bits per pixel
+    bmp.append(64, '\0');
+    QFile f(dir.filePath("reus.bpt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bmp);
+    f.close();
+
+    ModalScript open;
+    QString message;
+    open.then([](QWidget* w) {
+            auto* d = qobject_cast<ui::FileFormDialog*>(w);
+            ASSERT_TRUE(d);
+            typeInto(d->nameBox(), "reus");
+            d->okButton()->click();
+        })
+        .then([&message](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_TRUE(box);
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
+    ASSERT_TRUE(open.done());
+    EXPECT_EQ(message, "reus.bpt is te groot om te openen");
+    EXPECT_FALSE(g.pattern.PatLoaded);
+}
+
 TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
     std::string error;
     ASSERT_TRUE(
@@ -104,6 +147,7 @@ TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_TRUE(box);
             EXPECT_EQ(box->text(), "Vervang bestaande OUD.BPT?");
+            EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
             box->button(QMessageBox::Yes)->click();
         });
     app->run(MenuId::IDM_Pat_SaveAs);

@@ -2,28 +2,29 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "ui/app/qt_prompter.h"
 
 namespace lorvan::test {
 
-TEST(QtMessages, BoxHasTitleIconButtonsDefaultAndNewLines) {
+TEST(QtMessages, BoxHasTitleIconButtonsAndNewLines) {
     ui::QtPrompter prompter;
-    QString seenTitle, seenText, seenDefault;
+    QString seenTitle, seenText;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    int buttonCount = 0;
+    QMessageBox::StandardButtons seenButtons;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         seenTitle = box->windowTitle();
         seenText = box->text();
         seenIcon = box->icon();
-        buttonCount = static_cast<int>(box->buttons().size());
-        seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seenButtons = box->standardButtons();
         box->button(QMessageBox::No)->click();
     });
     const Answer a =
@@ -32,11 +33,41 @@ TEST(QtMessages, BoxHasTitleIconButtonsDefaultAndNewLines) {
     EXPECT_EQ(seenTitle, "Lorvan-SE");
     EXPECT_EQ(seenText, "Eerste\nTweede");
     EXPECT_EQ(seenIcon, QMessageBox::Question);
-    EXPECT_EQ(buttonCount, 3);
-    EXPECT_FALSE(seenDefault.isEmpty());
+    EXPECT_EQ(seenButtons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-TEST(QtMessages, NoticeWindowKeepsItsTextAndCentresOverTheOwner) {
+// The default button is the one the prompt names, told by its role and not
+// by its (translated) text; Enter presses it.
+TEST(QtMessages, TheDefaultButtonIsTheOneAskedFor) {
+    struct Case {
+        Buttons buttons;
+        Answer defaultButton;
+        QMessageBox::StandardButton expected;
+    };
+    const Case cases[] = {
+        {Buttons::YesNoCancel, Answer::Cancel, QMessageBox::Cancel},
+        {Buttons::YesNoCancel, Answer::Yes, QMessageBox::Yes},
+        {Buttons::YesNo, Answer::No, QMessageBox::No},
+        {Buttons::YesNo, Answer::Yes, QMessageBox::Yes},
+        {Buttons::OkCancel, Answer::Ok, QMessageBox::Ok},
+        {Buttons::RetryCancel, Answer::Retry, QMessageBox::Retry},
+    };
+    for (const auto& c : cases) {
+        ui::QtPrompter prompter;
+        QMessageBox::StandardButton seen = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            seen = box->standardButton(box->defaultButton());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const Answer a = prompter.ask({Icon::Question, c.buttons, c.defaultButton, "Vraag", "Lorvan-SE"});
+        EXPECT_EQ(seen, c.expected) << static_cast<int>(c.expected);
+        EXPECT_EQ(a, c.defaultButton) << static_cast<int>(c.expected);
+    }
+}
+
+TEST(QtMessages, NoticeWindowCentresOverTheOwnerAndShowsTheBusyCursor) {
     QMainWindow owner;
     owner.setGeometry(100, 100, 600, 400);
     owner.show();
@@ -44,16 +75,31 @@ TEST(QtMessages, NoticeWindowKeepsItsTextAndCentresOverTheOwner) {
     prompter.ShowMsg("Patroon wordt gekontroleerd...");
     ASSERT_TRUE(prompter.msgWindow());
     EXPECT_EQ(prompter.msgWindow()->windowTitle(), "Lorvan");
+    EXPECT_TRUE(prompter.msgWindow()->isVisible());
     EXPECT_TRUE(prompter.busy());
-    prompter.HideMsg();
-    EXPECT_FALSE(prompter.msgWindow()->isVisible());
-    EXPECT_FALSE(prompter.busy());
-    prompter.ShowMsg("");
-    EXPECT_EQ(prompter.msgText(), "Patroon wordt gekontroleerd...");
     const QRect o = owner.frameGeometry();
     const QRect m = prompter.msgWindow()->frameGeometry();
     EXPECT_NEAR(m.center().x(), o.center().x(), 2);
     EXPECT_NEAR(m.center().y(), o.center().y(), 2);
+    prompter.HideMsg();
+    EXPECT_FALSE(prompter.msgWindow()->isVisible());
+    EXPECT_FALSE(prompter.busy());
+}
+
+// `ShowMsg` with an empty text shows the notice window again with the text it
+// had, as the program's notices rely on.
+TEST(QtMessages, AnEmptyNoticeTextKeepsThePreviousOne) {
+    ui::QtPrompter prompter;
+    prompter.ShowMsg("Patroon wordt\rgekontroleerd...");
+    prompter.HideMsg();
+    prompter.ShowMsg("");
+    ASSERT_TRUE(prompter.msgWindow());
+    EXPECT_TRUE(prompter.msgWindow()->isVisible());
+    auto* label = prompter.msgWindow()->findChild<QLabel*>("Text");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Patroon wordt\ngekontroleerd...");
+    prompter.ShowMsg("Patroon wordt gelezen...");
+    EXPECT_EQ(label->text(), "Patroon wordt gelezen...");
     prompter.HideMsg();
 }
 

@@ -232,8 +232,10 @@ void EditPicMouse::pencil() {
     p.Pattern.set(c, r, pen);
     // The grid lies on each cell's first column and row; where there is no
     // grid the whole cell is painted.
-    const int inset = m_editView.gridShown() ? m_g.shell.CellInset : 0;
-    const editor::Block cell = editor::pencilCell(geometry(), c, r, inset);
+    const editor::ViewGeometry geo = geometry();
+    const int inset =
+        EditView::gridShown(geo.cellWidth, geo.cellHeight, m_g.shell.RasterType) ? m_g.shell.CellInset : 0;
+    const editor::Block cell = editor::pencilCell(geo, c, r, inset);
     if (cell.width > 0 && cell.height > 0)
         m_view.paintCell(cell.left, cell.top, cell.width, cell.height, pen);
     patternChanged();

@@ -32,9 +32,8 @@ Rgb EditView::rasterColorFor(int rasterType) {
     }
 }
 
-bool EditView::gridShown() const {
-    const auto& v = m_g.view;
-    return v.CellWidth >= 4 && v.CellHeight >= 4 && m_g.shell.RasterType != 3;
+bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
+    return cellWidth >= 4 && cellHeight >= 4 && rasterType != 3;
 }
 
 void EditView::HideEditView() {

@@ -52,8 +52,9 @@ class EditView {
 
     // Grid colour for a grid type (black, grey, white; none for type 3).
     static Rgb rasterColorFor(int rasterType);
-    // Whether the grid is drawn with the current cell size and grid type.
-    bool gridShown() const;
+    // Whether the edit view draws its grid: only over cells of at least 4 x 4
+    // pixels, and not for grid type 3 (no grid).
+    static bool gridShown(int cellWidth, int cellHeight, int rasterType);
 
   private:
     Globals& m_g;

@@ -126,28 +126,30 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
         return Outcome::Cancelled;
     }
 
-    auto picture = m_files.load(joinPath(chosen.ChosenDir, chosen.ChosenFile));
-    if (!picture) {
-        refuse(m_prompter, chosen.ChosenFile + texts::kNotAPatternFile);
+    // Only the part that is kept is read: a huge picture is not decoded whole.
+    PictureRead read = m_files.read(joinPath(chosen.ChosenDir, chosen.ChosenFile), kMaxStitches, kMaxRows);
+    if (read.outcome != PictureRead::Outcome::Read) {
+        const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
+        refuse(m_prompter,
+               chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
+    PatternGrid* picture = &read.picture;
     // A picture without a single palette colour could never get a background
-    // colour: the colour question would come back for ever.
-    bool anyPaletteColour = false;
-    for (Rgb c : picture->pixels())
-        if (paletteIndexOf(c) >= 0) {
-            anyPaletteColour = true;
-            break;
-        }
-    if (!anyPaletteColour) {
+    // colour: the colour question would come back for ever. What counts is
+    // the part that is kept: the colours of a large picture may all lie in
+    // the part cut off.
+    const auto anyPaletteColour = [](const PatternGrid& grid) {
+        for (Rgb c : grid.pixels())
+            if (paletteIndexOf(c) >= 0) return true;
+        return false;
+    };
+    if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
+    if (!anyPaletteColour(*picture)) {
         refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
         m_prompter.setBusy(false);
         return Outcome::Refused;
-    }
-    if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
-        warn(m_prompter, texts::kPatternTooLarge);
-        *picture = picture->cropped(kMaxStitches, kMaxRows);
     }
 
     p.Pattern = std::move(*picture);

@@ -11,7 +11,10 @@ TransferSession::TransferSession(Globals& g, Prompter& prompter, SerialLine& lin
 
 TransferSession::~TransferSession() {
     m_line.setReceiver(nullptr);
-    if (running()) m_line.close();
+    if (running()) {
+        (void)m_line.purgeComm(PurgeQueue::Output);
+        m_line.close();
+    }
 }
 
 bool TransferSession::beginSend(const PortTarget& port) {
@@ -114,6 +117,9 @@ void TransferSession::stop() {
     // and none of them may touch the transfer any more.
     m_outcome = TransferOutcome::Stopped;
     m_driver.cancelPause();
+    // What has not gone out yet is dropped: a machine that takes nothing more
+    // would otherwise hold the window until the write time-out.
+    (void)m_line.purgeComm(PurgeQueue::Output);
     m_line.close();
     m_g.link.TransferAborted = true;
     m_window.hide();

@@ -20,34 +20,10 @@
 #include "link/disk_drive_dialogue.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
+#include "ports/transfer.h"
 #include "state/globals.h"
 
 namespace lorvan {
-
-// The transfer window `RecForm` as the session drives it.
-class TransferWindow {
-  public:
-    virtual ~TransferWindow() = default;
-    // Shown centred over the main window; the main window takes no commands
-    // while it is up.
-    virtual void showCentred() = 0;
-    // `Label1`, repainted at once.
-    virtual void setInstruction(const std::string& text) = 0;
-    // Block `block` (0..31) has been moved: the strip grows to 8 x (block + 1).
-    virtual void showProgress(int block) = 0;
-    virtual void hide() = 0;
-};
-
-// What runs the session: it times the pause and waits for the end.
-class TransferDriver {
-  public:
-    virtual ~TransferDriver() = default;
-    // Calls TransferSession::pauseElapsed() after `ms` milliseconds.
-    virtual void startPause(int ms) = 0;
-    virtual void cancelPause() = 0;
-    // The command is over (completed, stopped or failed).
-    virtual void transferEnded() = 0;
-};
 
 // The send file's steps a receive needs (the save question and the pattern on
 // screen letting go of the image).
@@ -66,7 +42,7 @@ enum class TransferOutcome {
     LineFailed, // a read or write on the line failed (cable pulled, device gone)
 };
 
-class TransferSession : public LineReceiver {
+class TransferSession : public LineReceiver, public PauseListener {
   public:
     TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
                     TransferDriver& driver, SendFileSteps steps);
@@ -80,7 +56,7 @@ class TransferSession : public LineReceiver {
 
     // "Stop Overdracht": ends the transfer at once, whatever it waits for.
     void stop();
-    void pauseElapsed();
+    void pauseElapsed() override;
 
     void lineBytes(const std::uint8_t* data, std::size_t count) override;
     void lineFailed(const std::string& operation, long erc) override;

@@ -119,9 +119,11 @@ void DiskDriveDialogue::take(std::uint8_t byte, DialogueActions& out) {
         return;
 
     case Step::WakeUp:
-        // Saving: ten bytes that begin with "Z"; anything before the "Z" is
-        // dropped. Loading: any ten bytes.
-        if (saving && m_count == 0 && byte != 'Z') return;
+        // Ten bytes that begin with "Z"; anything before the "Z" is dropped,
+        // the nine bytes after it are taken whatever they are. Line noise
+        // (a cable plugged in while the machine is on) would otherwise put
+        // the whole dialogue out of step, in either direction.
+        if (m_count == 0 && byte != 'Z') return;
         if (++m_count < kWakeUpBytes) return;
         writeStatus(out);
         m_step = Step::HandshakeByte;

@@ -8,7 +8,7 @@
 // return):
 //
 //   phase           saving, 552                          loading, 551
-//   wake-up         M: "Z" + 9 bytes                     M: 10 bytes
+//   wake-up         M: "Z" + 9 bytes, in both; bytes before the "Z" are dropped
 //   handshake       P: status, M: 1 byte, P: identity, M: cmd
 //                   again until cmd = "S" CR             ... until "R00" CR
 //   after it        P: status, M: 12 bytes               -

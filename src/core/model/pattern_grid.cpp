@@ -1,6 +1,7 @@
 #include "model/pattern_grid.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lorvan {
 
@@ -34,15 +35,26 @@ PatternGrid PatternGrid::fromAscii(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size());
     const int w = h ? static_cast<int>(rows.front().size()) : 0;
     PatternGrid g(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w && x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x) {
-            char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            int i = (c >= '0' && c <= '9')   ? c - '0'
-                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                             : 0;
+    for (int y = 0; y < h; ++y) {
+        const std::string& line = rows[static_cast<std::size_t>(y)];
+        if (line.empty()) throw std::invalid_argument("pattern row " + std::to_string(y + 1) + " is empty");
+        if (static_cast<int>(line.size()) != w)
+            throw std::invalid_argument("pattern row " + std::to_string(y + 1) + " has " +
+                                        std::to_string(line.size()) + " stitches, row 1 has " +
+                                        std::to_string(w));
+        for (int x = 0; x < w; ++x) {
+            const char c = line[static_cast<std::size_t>(x)];
+            const int i = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
+            if (i < 0)
+                throw std::invalid_argument("pattern row " + std::to_string(y + 1) + ", stitch " +
+                                            std::to_string(x + 1) + ": '" + std::string(1, c) +
+                                            "' is not a palette index (0-9, A-F)");
             g.set(x, y, PaletteColor(i));
         }
+    }
     return g;
 }
 

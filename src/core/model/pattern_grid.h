@@ -51,7 +51,10 @@ class PatternGrid {
     bool operator==(const PatternGrid&) const = default;
 
     // Test and debugging aid: rows of hex digits (palette indices), top row
-    // first; '?' marks a colour outside the palette.
+    // first; '?' marks a colour outside the palette in `toAscii`.
+    // `fromAscii` takes only hex digits, and every row as long as the first:
+    // anything else throws std::invalid_argument naming the row and stitch,
+    // so that a mistyped fixture cannot pass as a different picture.
     static PatternGrid fromAscii(const std::vector<std::string>& rows);
     std::vector<std::string> toAscii() const;
 

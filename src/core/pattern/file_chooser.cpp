@@ -131,20 +131,42 @@ bool FileChooser::enterDirectory(const std::string& dir) {
     return true;
 }
 
+std::optional<std::string> FileChooser::findDirectory(const std::string& path) const {
+    if (path.empty() || hasWildcard(path)) return std::nullopt;
+    // The path as written wins; otherwise it is followed one part at a time,
+    // each part by its exact name when there is one, else in any letter case.
+    if (const std::string exact = pathOf(path); m_fs.isDirectory(exact)) return exact;
+    std::string resolved = isSeparator(path.front()) ? std::string("/") : m_currentDir;
+    std::size_t pos = 0;
+    while (pos <= path.size()) {
+        std::size_t next = pos;
+        while (next < path.size() && !isSeparator(path[next]))
+            ++next;
+        const std::string part = path.substr(pos, next - pos);
+        if (part == "..") {
+            resolved = m_fs.absolute(resolved, "..");
+        } else if (!part.empty() && part != ".") {
+            const auto real = m_fs.findNoCase(resolved, part);
+            if (!real || !m_fs.isDirectory(m_fs.absolute(resolved, *real))) return std::nullopt;
+            resolved = m_fs.absolute(resolved, *real);
+        }
+        pos = next + 1;
+    }
+    return resolved;
+}
+
 bool FileChooser::CheckEntry(const std::string& typed) {
     const std::string start = m_currentDir;
-    std::string entry = typed;
+    const std::string& entry = typed;
     // Letter case is not folded here: on a case-sensitive file system that
-    // would make existing files and folders unreachable. Every lookup below
-    // ignores case instead, and a new name is lower-cased in CheckName.
+    // would make existing files and folders unreachable. A name is looked up
+    // as typed first and in any case only when nothing matches exactly; a new
+    // name is lower-cased in CheckName.
 
     // An existing directory: the window moves there.
-    {
-        const std::string abs = pathOf(entry);
-        if (!entry.empty() && !hasWildcard(entry) && m_fs.isDirectory(abs)) {
-            if (enterDirectory(abs)) setDirectory(abs);
-            return false;
-        }
+    if (const auto dir = findDirectory(entry)) {
+        if (enterDirectory(*dir)) setDirectory(*dir);
+        return false;
     }
 
     std::size_t cut = std::string::npos;
@@ -155,31 +177,11 @@ bool FileChooser::CheckEntry(const std::string& typed) {
         }
     if (cut == std::string::npos) return CheckName(entry);
 
-    std::string dirPart = entry.substr(0, cut + 1);
+    const std::string dirPart = entry.substr(0, cut + 1);
     const std::string name = entry.substr(cut + 1);
-    std::string dir = dirPart.size() > 1 ? dirPart.substr(0, dirPart.size() - 1) : dirPart;
-    // Find the directory part on disk, one component at a time, in any case.
-    std::string resolved = (!dir.empty() && isSeparator(dir.front())) ? std::string("/") : m_currentDir;
-    bool found = true;
-    std::size_t pos = 0;
-    while (found && pos <= dir.size()) {
-        std::size_t next = pos;
-        while (next < dir.size() && !isSeparator(dir[next]))
-            ++next;
-        const std::string part = dir.substr(pos, next - pos);
-        if (!part.empty() && part != ".") {
-            if (part == "..") {
-                resolved = m_fs.absolute(resolved, "..");
-            } else if (auto real = m_fs.findNoCase(resolved, part);
-                       real && m_fs.isDirectory(m_fs.absolute(resolved, *real))) {
-                resolved = m_fs.absolute(resolved, *real);
-            } else {
-                found = false;
-            }
-        }
-        pos = next + 1;
-    }
-    if (!found || !enterDirectory(resolved)) {
+    const std::string dir = dirPart.size() > 1 ? dirPart.substr(0, dirPart.size() - 1) : dirPart;
+    const auto resolved = findDirectory(dir);
+    if (!resolved || !enterDirectory(*resolved)) {
         plainMessage(m_prompter, std::string(texts::kBadPath) + dir + "'");
         return false;
     }
@@ -192,24 +194,29 @@ bool FileChooser::CheckEntry(const std::string& typed) {
 }
 
 bool FileChooser::CheckName(const std::string& typed) {
-    // Lookups ignore case; a new name is kept in lower case, with the
-    // extension in the filter's own case.
-    std::string name = toLowerAscii(typed);
-    if (name.empty()) return false;
-    if (name != ".." && !hasWildcard(name)) {
-        if (auto real = m_fs.findNoCase(m_currentDir, name); real && m_fs.isDirectory(pathOf(*real))) {
+    if (typed.empty()) return false;
+    if (typed != ".." && !hasWildcard(typed)) {
+        if (auto real = m_fs.findNoCase(m_currentDir, typed); real && m_fs.isDirectory(pathOf(*real))) {
             if (enterDirectory(pathOf(*real))) setDirectory(m_currentDir);
             return false;
         }
     }
-    if (name.find('.') == std::string::npos && m_chooserFilter.size() >= 4)
-        name += m_chooserFilter.substr(m_chooserFilter.size() - 4);
-
+    // A name without a dot gets the extension of the filter, in the filter's
+    // own case.
+    const auto withExtension = [this](std::string n) {
+        if (n.find('.') == std::string::npos && m_chooserFilter.size() >= 4)
+            n += m_chooserFilter.substr(m_chooserFilter.size() - 4);
+        return n;
+    };
+    // A file on disk is looked up by the name as typed: an exact match wins,
+    // another letter case counts only when there is none. Anything else is a
+    // new name, kept in lower case.
     std::optional<std::string> onDisk;
-    if (!hasWildcard(name) && name != "..") {
-        onDisk = m_fs.findNoCase(m_currentDir, name);
+    if (!hasWildcard(typed) && typed != "..") {
+        onDisk = m_fs.findNoCase(m_currentDir, withExtension(typed));
         if (onDisk && !m_fs.isFile(pathOf(*onDisk))) onDisk.reset();
     }
+    const std::string name = withExtension(toLowerAscii(typed));
     // The length rule keeps new names short; a file that is already there is
     // always reachable, whatever the length of its name.
     if (name.size() >= 13 && !onDisk) {

@@ -7,10 +7,14 @@
 // title.
 //
 // The chooser's current directory is its own state, not the process's.
-// Lookups ignore letter case, so a file whose name on disk has capitals is
-// reached whatever case the user types: the name handed back is then the name
-// on disk. A new name is handed back in lower case with the filter's
-// extension added when it has no dot.
+// Names that differ only in letter case are different files: a typed or
+// picked name is looked up exactly first, and in any letter case only when
+// nothing matches exactly, so a file whose name on disk has capitals is still
+// reached whatever case the user types (the name handed back is then the name
+// on disk). Directories in a typed path are found the same way, part by part.
+// A new name is handed back in lower case with the filter's extension added
+// when it has no dot.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +77,9 @@ class FileChooser {
     std::string pathOf(const std::string& name) const;
     void SelectNameText() { m_selectRequest = true; }
     bool enterDirectory(const std::string& dir);
+    // The absolute directory that `path` (relative to the current directory)
+    // names, or nothing when it names none.
+    std::optional<std::string> findDirectory(const std::string& path) const;
 
     FileSystem& m_fs;
     Prompter& m_prompter;

@@ -7,6 +7,8 @@ inline constexpr const char* kNoPattern = "Geen Patroon";
 inline constexpr const char* kUntitled = "Naamloos";
 inline constexpr const char* kAskSavePattern = "Gewijzigd patroon bewaren?";
 inline constexpr const char* kNotAPatternFile = " is geen patroonbestand";
+// Our own: a picture too large to read into memory.
+inline constexpr const char* kPictureTooLarge = " is te groot om te openen";
 inline constexpr const char* kPatternTooLarge = "Patroon is te groot en wordt dus afgeknipt";
 inline constexpr const char* kCheckingPattern = "Patroon wordt gekontroleerd...";
 inline constexpr const char* kColourNotInPattern = " Gekozen kleur zit niet in patroon";

@@ -3,6 +3,7 @@
 // Writes are all-or-nothing: the target is replaced only once the new content
 // is complete, so a failed write leaves the old file as it was.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +12,42 @@
 
 namespace lorvan {
 
+// What reading a pattern file gave: the top-left part of the picture that
+// was asked for, and the size of the whole picture in the file.
+struct PictureRead {
+    enum class Outcome {
+        Read,        // `picture` holds the kept part
+        NotAPicture, // the file cannot be read as a picture
+        TooLarge,    // a picture, but too large to read into memory
+    };
+    Outcome outcome = Outcome::NotAPicture;
+    PatternGrid picture;
+    int width = 0; // of the whole picture in the file
+    int height = 0;
+    // Whether the picture in the file is larger than what was kept.
+    bool wasCut() const {
+        return outcome == Outcome::Read && (width > picture.width() || height > picture.height());
+    }
+};
+
 class PictureFiles {
   public:
     virtual ~PictureFiles() = default;
-    // The picture in the file, or nothing when the file cannot be read as one.
-    virtual std::optional<PatternGrid> load(const std::string& path) = 0;
+    // Reads the top-left `keepWidth` x `keepHeight` pixels of the picture in
+    // the file (all of it when it is smaller). Where the picture format
+    // allows it only that part is decoded, so a huge picture costs no more
+    // than what is kept.
+    virtual PictureRead read(const std::string& path, int keepWidth, int keepHeight) = 0;
     // Writes an uncompressed bitmap; on failure returns false with a reason.
     virtual bool save(const std::string& path, const PatternGrid& picture, std::string& error) = 0;
+
+    // The whole picture in the file, or nothing when the file cannot be read
+    // as one.
+    std::optional<PatternGrid> load(const std::string& path) {
+        PictureRead r = read(path, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+        if (r.outcome != PictureRead::Outcome::Read) return std::nullopt;
+        return std::move(r.picture);
+    }
 };
 
 class ByteFiles {

@@ -165,9 +165,14 @@ LineStatus QtSerialLine::getCommModemStatus() {
 
 void QtSerialLine::write(const std::uint8_t* data, std::size_t count) {
     if (!m_port.isOpen() || m_failurePending || count == 0) return;
+    // When the device took only part of an earlier write, QSerialPort holds
+    // the rest and hands it over as soon as the device has room again
+    // (bytesWritten follows). New bytes queue up behind it; handing them
+    // over now would only find the device full again.
+    const bool deviceFull = m_port.bytesToWrite() > 0;
     m_inWrite = true;
     const qint64 n = m_port.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
-    if (n >= 0) m_port.flush(); // to the device now, not at the next turn of the event loop
+    if (n >= 0 && !deviceFull) m_port.flush(); // to the device now, not at the next turn of the event loop
     m_inWrite = false;
     if (n < 0 && !m_failurePending) {
         m_failurePending = true;
@@ -182,7 +187,8 @@ void QtSerialLine::write(const std::uint8_t* data, std::size_t count) {
 void QtSerialLine::close() {
     if (!m_port.isOpen()) return;
     // Bytes QSerialPort still holds go to the device first; the device sends
-    // what it holds before it lets go of the line.
+    // what it holds before it lets go of the line. A caller that wants them
+    // dropped (the stop button) empties the output queue first.
     if (!m_failurePending) {
         QDeadlineTimer deadline(m_writeTimeoutMs);
         while (m_port.bytesToWrite() > 0 && !deadline.hasExpired())
@@ -212,8 +218,6 @@ void QtSerialLine::portError(QSerialPort::SerialPortError error) {
         error != QSerialPort::ResourceError)
         return; // the opening sequence deals with its own errors
     if (!m_port.isOpen() || m_failurePending) return;
-    m_failurePending = true;
-    m_failedOperation = error == QSerialPort::WriteError ? texts::kOpWriteFile : texts::kOpReadFile;
     long erc = errnoFromErrorString(m_port.errorString());
 #ifdef Q_OS_UNIX
     // A device that has gone (the cable pulled, the other end of a
@@ -223,6 +227,17 @@ void QtSerialLine::portError(QSerialPort::SerialPortError error) {
     pollfd p{static_cast<int>(m_port.handle()), POLLIN, 0};
     if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) erc = EIO;
 #endif
+    if (error == QSerialPort::ResourceError && erc == EAGAIN) {
+        // The device had no room for what was written, or nothing to read
+        // after all: nothing is lost. Unsent bytes stay with QSerialPort until
+        // the device has room; reading, which QSerialPort pauses on this
+        // error, is taken up again.
+        m_port.clearError();
+        QMetaObject::invokeMethod(this, &QtSerialLine::ReadCommBytes, Qt::QueuedConnection);
+        return;
+    }
+    m_failurePending = true;
+    m_failedOperation = error == QSerialPort::WriteError ? texts::kOpWriteFile : texts::kOpReadFile;
     m_failureErc = erc > 0 ? erc : EIO;
     // Reported from a clean stack: QSerialPort is still inside its own
     // notification here, and the report closes the port.

@@ -5,7 +5,8 @@
 // handed to the receiver at once (`ReadCommBytes`), so the program never
 // polls and never waits for the machine. A write is handed to the device at
 // once as well, so the answer to the machine goes out while the event that
-// asked for it is still being handled.
+// asked for it is still being handled; what a full device cannot take yet
+// follows as soon as it has room.
 //
 // Some devices lack what a real serial port has: a pseudo-terminal refuses 7
 // data bits with even parity and has no modem lines. Exactly those refusals

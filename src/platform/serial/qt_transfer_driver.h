@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "app/transfer_session.h"
+#include "ports/transfer.h"
 
 namespace lorvan {
 
@@ -16,7 +16,7 @@ class QtTransferDriver : public QObject, public TransferDriver {
   public:
     explicit QtTransferDriver(QObject* parent = nullptr);
 
-    void setSession(TransferSession* session) { m_session = session; }
+    void setSession(PauseListener* session) { m_session = session; }
 
     void startPause(int ms) override;
     void cancelPause() override;
@@ -27,7 +27,7 @@ class QtTransferDriver : public QObject, public TransferDriver {
     bool ended() const { return m_ended; }
 
   private:
-    TransferSession* m_session = nullptr;
+    PauseListener* m_session = nullptr;
     QTimer m_pause;
     QEventLoop m_loop;
     bool m_ended = false;

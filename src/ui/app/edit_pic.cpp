@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/edit_view.h"
 #include "editor/raster.h"
 #include "ui/app/qt_util.h"
 
@@ -40,7 +41,7 @@ void renderEditView(const Globals& g, QImage& target) {
     }
 
     // The grid on each cell's top and left edge, one pixel wide.
-    if (cw >= 4 && ch >= 4 && g.shell.RasterType != 3) {
+    if (EditView::gridShown(cw, ch, g.shell.RasterType)) {
         const QRgb grid = qcolor(g.shell.RasterColor).rgb();
         for (int i = 0; i * ch < vh; ++i) {
             auto* line = reinterpret_cast<QRgb*>(target.scanLine(i * ch));

@@ -99,12 +99,9 @@ Answer QtPrompter::ask(const Prompt& prompt) {
                     buttonsOf(prompt.buttons), m_owner);
     box.setDefaultButton(toQt(prompt.defaultButton));
     if (prompt.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
-    // A message must be readable while the hourglass is up.
-    const bool restore = QApplication::overrideCursor() != nullptr;
-    if (restore) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int r = box.exec();
-    if (restore) QApplication::restoreOverrideCursor();
-    return fromQt(r, prompt.buttons);
+    // The box is a window of its own: it shows the normal pointer while the
+    // main window shows the hourglass.
+    return fromQt(box.exec(), prompt.buttons);
 }
 
 void QtPrompter::ShowMsg(const std::string& text) {
@@ -119,6 +116,7 @@ void QtPrompter::ShowMsg(const std::string& text) {
         m_msgLabel->setWordWrap(true);
         m_msgLabel->setMinimumWidth(260);
         layout->addWidget(m_msgLabel);
+        if (m_busy) m_msg->setCursor(Qt::WaitCursor);
     }
     setBusy(true);
     if (!text.empty()) m_msgLabel->setText(displayText(text));
@@ -140,14 +138,29 @@ void QtPrompter::beep() {
     QApplication::beep();
 }
 
+void QtPrompter::setOwner(QWidget* owner) {
+    if (owner == m_owner) return;
+    const bool busy = m_busy;
+    setBusy(false);
+    m_owner = owner;
+    setBusy(busy);
+}
+
 void QtPrompter::setBusy(bool busy) {
-    // The hourglass is on or off, as the main window's cursor is: not nested.
+    // The hourglass is on or off, not nested. It is the main window's pointer
+    // (and the notice window's, which only tells what the program is doing),
+    // not the whole program's: a window that waits for the knitter, such as
+    // the file chooser or the colour chooser opened while work runs, shows
+    // the normal pointer.
     if (busy == m_busy) return;
     m_busy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    for (QWidget* w : {m_owner.data(), static_cast<QWidget*>(m_msg)}) {
+        if (!w) continue;
+        if (busy)
+            w->setCursor(Qt::WaitCursor);
+        else
+            w->unsetCursor();
+    }
 }
 
 } // namespace lorvan::ui

@@ -14,7 +14,8 @@ class QtPrompter : public Prompter {
   public:
     explicit QtPrompter(QWidget* owner = nullptr);
     ~QtPrompter() override;
-    void setOwner(QWidget* owner) { m_owner = owner; }
+    // The main window: it shows the hourglass while the program is busy.
+    void setOwner(QWidget* owner);
 
     Answer ask(const Prompt& prompt) override;
     void ShowMsg(const std::string& text) override;

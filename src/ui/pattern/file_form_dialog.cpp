@@ -2,18 +2,38 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
 namespace {
+
 constexpr int kPathRole = Qt::UserRole + 1;
-}
+constexpr int kCurrentDirWidth = 200;
+
+// A list in which moving with the keyboard (arrows, Home, End, page keys, a
+// typed first letter) counts as a click on the item reached.
+class ChooserList : public QListWidget {
+  public:
+    std::function<void(QListWidgetItem*)> onKeyMove;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidgetItem* before = currentItem();
+        QListWidget::keyPressEvent(event);
+        QListWidgetItem* now = currentItem();
+        if (now && now != before && onKeyMove) onKeyMove(now);
+    }
+};
+
+} // namespace
 
 FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_chooser(chooser) {
@@ -26,7 +46,8 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     m_name = new QLineEdit;
     m_name->setObjectName("Pattern");
     nameLabel->setBuddy(m_name);
-    m_files = new QListWidget;
+    auto* files = new ChooserList;
+    m_files = files;
     m_files->setObjectName("File1");
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_name, 1, 0);
@@ -36,14 +57,17 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     dirLabel->setObjectName("LAB_Directories");
     m_currentDir = new QLabel("---");
     m_currentDir->setObjectName("LAB_CurrentDir");
-    m_currentDir->setMaximumWidth(220);
-    m_dirs = new QListWidget;
+    m_currentDir->setFixedWidth(kCurrentDirWidth);
+    auto* dirs = new ChooserList;
+    m_dirs = dirs;
     m_dirs->setObjectName("Dir1");
     dirLabel->setBuddy(m_dirs);
     auto* driveLabel = new QLabel("&Drives:");
     driveLabel->setObjectName("LAB_Drives");
     m_drives = new QComboBox;
     m_drives->setObjectName("Drive1");
+    m_drives->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_drives->setMinimumContentsLength(12);
     driveLabel->setBuddy(m_drives);
     grid->addWidget(dirLabel, 0, 1);
     grid->addWidget(m_currentDir, 1, 1);
@@ -63,21 +87,30 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     buttons->addStretch();
     grid->addLayout(buttons, 1, 2, 4, 1);
     m_files->setMinimumSize(160, 180);
-    m_dirs->setMinimumSize(200, 180);
+    m_dirs->setMinimumSize(kCurrentDirWidth, 180);
+    // A fixed frame: the window keeps the size its controls need.
+    setFixedSize(sizeHint());
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!m_syncing) m_chooser.Pattern_Change(ss(t));
     });
-    connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // A click on a file, or a step onto it with the keyboard, puts its name
+    // into the name box; on a directory it only selects it for "OK".
+    const auto fileClicked = [this](QListWidgetItem* item) {
         m_chooser.File1_Click(ss(item->text()));
         afterEvent();
-    });
+    };
+    const auto dirClicked = [this](QListWidgetItem* item) {
+        m_chooser.Dir1_Click(ss(item->data(kPathRole).toString()));
+    };
+    files->onKeyMove = fileClicked;
+    dirs->onKeyMove = dirClicked;
+    connect(m_files, &QListWidget::itemClicked, this, fileClicked);
     connect(m_files, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_chooser.File1_DblClick(ss(item->text()));
         afterEvent();
     });
-    connect(m_dirs, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { m_chooser.Dir1_Click(ss(item->data(kPathRole).toString())); });
+    connect(m_dirs, &QListWidget::itemClicked, this, dirClicked);
     connect(m_dirs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_chooser.setDirectory(ss(item->data(kPathRole).toString()));
         afterEvent();
@@ -113,37 +146,55 @@ void FileFormDialog::sync() {
     m_syncing = true;
     setWindowTitle(qs(m_chooser.title()));
     if (m_name->text() != qs(m_chooser.nameBox())) m_name->setText(qs(m_chooser.nameBox()));
-    m_currentDir->setText(qs(m_chooser.currentDir()));
-    m_currentDir->setToolTip(qs(m_chooser.currentDir()));
+    const QString current = qs(m_chooser.currentDir());
+    m_currentDir->setText(m_currentDir->fontMetrics().elidedText(current, Qt::ElideLeft, kCurrentDirWidth));
+    m_currentDir->setToolTip(current);
 
-    m_files->clear();
+    // The lists are filled again only when what they show has changed: an
+    // item under the mouse must outlive the first click of a double click,
+    // and the keyboard's place in a list stays where it was.
+    QStringList files;
     for (const auto& f : m_chooser.files())
-        m_files->addItem(qs(f));
+        files << qs(f);
+    if (files != m_shownFiles) {
+        m_files->clear();
+        m_files->addItems(files);
+        m_shownFiles = files;
+    }
     m_files->setEnabled(m_chooser.fileListEnabled());
 
     // The directory list: the open folders from the root down to the current
     // one, then its subfolders.
-    m_dirs->clear();
-    const QString current = qs(m_chooser.currentDir());
-    QStringList parts = current.split('/', Qt::SkipEmptyParts);
+    QList<QPair<QString, QString>> dirs; // shown text, full path
+    int depth = 0;
+    dirs.emplaceBack("/", "/");
     QString path = "/";
-    auto addDir = [this](const QString& label, const QString& full, int depth) {
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + label, m_dirs);
-        item->setData(kPathRole, full);
-    };
-    addDir("/", "/", 0);
-    int depth = 1;
-    for (const QString& part : parts) {
+    for (const QString& part : current.split('/', Qt::SkipEmptyParts)) {
         path = path == "/" ? "/" + part : path + "/" + part;
-        addDir(part, path, depth++);
+        dirs.emplaceBack(QString(++depth * 2, ' ') + part, path);
     }
-    if (auto* last = m_dirs->item(m_dirs->count() - 1)) m_dirs->setCurrentItem(last);
+    const int currentRow = static_cast<int>(dirs.size()) - 1;
     for (const auto& d : m_chooser.directories())
-        addDir(qs(d), current == "/" ? "/" + qs(d) : current + "/" + qs(d), depth);
+        dirs.emplaceBack(QString((depth + 1) * 2, ' ') + qs(d),
+                         current == "/" ? "/" + qs(d) : current + "/" + qs(d));
+    if (dirs != m_shownDirs) {
+        m_dirs->clear();
+        for (const auto& [label, full] : dirs) {
+            auto* item = new QListWidgetItem(label, m_dirs);
+            item->setData(kPathRole, full);
+        }
+        m_dirs->setCurrentRow(currentRow);
+        m_shownDirs = dirs;
+    }
 
-    m_drives->clear();
+    QStringList drives;
     for (const auto& d : m_chooser.drives())
-        m_drives->addItem(qs(d));
+        drives << qs(d);
+    if (drives != m_shownDrives) {
+        m_drives->clear();
+        m_drives->addItems(drives);
+        m_shownDrives = drives;
+    }
     m_drives->setCurrentText(qs(m_chooser.currentDrive()));
 
     if (m_chooser.takeSelectRequest()) {

@@ -1,6 +1,13 @@
 #pragma once
-// `FileForm`: the program's own file chooser window over FileChooser.
+// `FileForm`: the program's own file chooser window over FileChooser, in a
+// fixed frame. A click on a file puts its name into the name box and a double
+// click picks it; a click on a directory selects it for "OK" and a double
+// click opens it. Moving through either list with the keyboard acts as a
+// click; Enter is "OK".
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 
 #include "pattern/file_chooser.h"
 
@@ -45,6 +52,10 @@ class FileFormDialog : public QDialog {
     QPushButton* m_ok;
     QPushButton* m_cancel;
     bool m_syncing = false;
+    // What the lists show now (the directory list as shown text and path).
+    QStringList m_shownFiles;
+    QList<QPair<QString, QString>> m_shownDirs;
+    QStringList m_shownDrives;
 };
 
 } // namespace lorvan::ui

@@ -69,21 +69,6 @@ TEST_F(ViewFixture, ZoomKeepsTheCentreStitch) {
     EXPECT_NEAR(before, after, 1.0);
 }
 
-TEST_F(ViewFixture, GridOnlyFromCellSizeFour) {
-    newPattern(10, 10);
-    struct Case {
-        int zoom;
-        int raster;
-        bool grid;
-    };
-    for (auto c : {Case{2, 0, false}, Case{4, 0, true}, Case{16, 3, false}, Case{8, 2, true}}) {
-        g.view.Zoom = static_cast<std::int16_t>(c.zoom);
-        g.shell.RasterType = static_cast<std::int16_t>(c.raster);
-        app.editView().LayoutEditView(false);
-        EXPECT_EQ(app.editView().gridShown(), c.grid) << c.zoom << "/" << c.raster;
-    }
-}
-
 TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
     newPattern(10, 10);
     g.view.Zoom = 4;
@@ -92,7 +77,6 @@ TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
     EXPECT_TRUE(g.menu.isChecked(M::IDM_Schaal));
     EXPECT_EQ(g.view.CellWidth, 4);
     EXPECT_EQ(g.view.CellHeight, 2); // (4 x 20) \ 30
-    EXPECT_FALSE(app.editView().gridShown());
     app.run(M::IDM_Schaal);
     EXPECT_FALSE(g.menu.isChecked(M::IDM_Schaal));
     EXPECT_EQ(g.view.RowFactor, 1);

@@ -122,6 +122,19 @@ TEST_F(OpenFixture, LargePicturesAreCutToTheirTopLeft) {
     }
 }
 
+TEST_F(OpenFixture, APictureTooLargeToReadIsRefusedAsSuch) {
+    start();
+    newPattern(10, 10);
+    const PatternGrid before = g.pattern.Pattern;
+    pictures.tooLarge.insert("/w/reus.bpt");
+    prompter.expectRefusal("reus.bpt is te groot om te openen");
+    open("reus.bpt", {});
+    prompter.verifyDone();
+    EXPECT_EQ(g.pattern.Pattern, before);
+    EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+    EXPECT_FALSE(prompter.busy);
+}
+
 TEST_F(OpenFixture, ANonPictureChangesNothing) {
     start();
     newPattern(10, 10);
@@ -138,6 +151,35 @@ TEST_F(OpenFixture, APictureWithoutPaletteColoursIsRefusedInsteadOfAskingForEver
     prompter.expectRefusal(std::string("photo.bpt") + texts::kNoPaletteColours);
     open("photo.bpt", {});
     EXPECT_FALSE(g.pattern.PatLoaded);
+}
+
+// The palette colours of a large picture may all lie in the part that is cut
+// off: what is kept has none, so it is refused after the cut (the colour
+// question would otherwise come back for ever). A large picture without any
+// palette colour is refused before it is cut, as a small one is.
+TEST_F(OpenFixture, ALargePictureWhosePaletteColoursAreAllCutOffIsRefused) {
+    struct Case {
+        int w, h;
+        int x, y; // the one palette-coloured stitch, if any
+        bool cut;
+    };
+    start();
+    for (auto c : {Case{201, 10, 200, 0, true}, Case{10, 401, 0, 400, true}, Case{250, 450, 220, 420, true},
+                   Case{300, 10, -1, -1, true}}) {
+        dialogs.paletRequests.clear();
+        newPattern(10, 10);
+        const PatternGrid before = g.pattern.Pattern;
+        PatternGrid pic(c.w, c.h, makeRgb(1, 2, 3));
+        pic.set(c.x, c.y, PaletteColor(4));
+        pictures.files["/w/photo.bmp"] = pic;
+        if (c.cut) prompter.expectWarning(texts::kPatternTooLarge);
+        prompter.expectRefusal(std::string("photo.bmp") + texts::kNoPaletteColours);
+        open("photo.bmp", {});
+        prompter.verifyDone();
+        EXPECT_EQ(g.pattern.Pattern, before) << c.w << " x " << c.h;
+        EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+        EXPECT_EQ(dialogs.paletRequests.size(), 1u) << "only the new pattern's colour is asked";
+    }
 }
 
 TEST_F(OpenFixture, CancelledChooserChangesNothing) {

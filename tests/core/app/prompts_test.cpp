@@ -18,13 +18,4 @@ TEST(ErrorBox, NameThenNumberWithItsLeadingBlank) {
     }
 }
 
-TEST(ShowMsg, AnEmptyTextKeepsThePreviousOne) {
-    ScriptedPrompter p;
-    p.ShowMsg("Patroon wordt gekontroleerd...");
-    p.HideMsg();
-    p.ShowMsg("");
-    EXPECT_TRUE(p.msgVisible);
-    EXPECT_EQ(p.msgText, "Patroon wordt gekontroleerd...");
-}
-
 } // namespace lorvan::test

@@ -96,15 +96,23 @@ I "Druk op Step op de breimachine"
 P status
 )",
      DiskDriveDialogue::Step::SectorCommand},
-    {"send: the wake-up is any ten bytes, carriage returns included", Function::Load551, R"(
-M 0D "Z" 0D 00 FF "R00\r" 01
+    {"send: bytes before the Z of the wake-up are dropped", Function::Load551, R"(
+M 0D 00 FF "R00\r" 41
+M "Z" 01 02 03 04 05 06 07 08 09
+P status
+M 00
+P identity
+)",
+     DiskDriveDialogue::Step::HandshakeCommand},
+    {"send: the nine bytes after the Z are taken whatever they are", Function::Load551, R"(
+M "Z" 0D "Z" 00 FF "R00\r" 01
 P status
 M 0D
 P identity
 )",
      DiskDriveDialogue::Step::HandshakeCommand},
     {"send: only R00 CR ends the handshake", Function::Load551, R"(
-M 00 00 00 00 00 00 00 00 00 00
+M "Z" 00 00 00 00 00 00 00 00 00
 P status
 M 00
 P identity
@@ -133,7 +141,7 @@ G 0
 )",
      DiskDriveDialogue::Step::NextCommand, 1},
     {"send: a very long handshake command is only another pass", Function::Load551, R"(
-M 00 00 00 00 00 00 00 00 00 00
+M "Z" 00 00 00 00 00 00 00 00 00
 P status
 M 00
 P identity

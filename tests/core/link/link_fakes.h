@@ -20,6 +20,9 @@ class FakeLine : public SerialLine {
     int writes = 0;
     bool open = false;
     int closes = 0;
+    // The output queue was emptied after the last write, when the line was
+    // closed: bytes not yet sent were dropped instead of sent.
+    bool closedWithOutputEmptied = false;
     LineReceiver* receiver = nullptr;
     // The call (counted from 0) that fails, and how.
     int failAt = -1;
@@ -45,12 +48,14 @@ class FakeLine : public SerialLine {
         return step("setCommState");
     }
     LineStatus purgeComm(PurgeQueue q) override {
+        if (q == PurgeQueue::Output) outputEmptied = true;
         return step(q == PurgeQueue::Output ? "purgeComm output" : "purgeComm input");
     }
     LineStatus getCommModemStatus() override { return step("getCommModemStatus"); }
 
     void write(const std::uint8_t* data, std::size_t count) override {
         ++writes;
+        outputEmptied = false;
         if (!open) return;
         if (failWritesFrom && written.size() + count > *failWritesFrom) {
             open = false;
@@ -61,6 +66,7 @@ class FakeLine : public SerialLine {
     }
     void close() override {
         ++closes;
+        if (open) closedWithOutputEmptied = outputEmptied;
         open = false;
     }
     bool isOpen() const override { return open; }
@@ -80,6 +86,7 @@ class FakeLine : public SerialLine {
     }
 
   private:
+    bool outputEmptied = false;
     LineStatus step(const std::string& call) {
         const int index = static_cast<int>(calls.size());
         calls.push_back(call);

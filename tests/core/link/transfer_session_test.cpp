@@ -137,6 +137,7 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
     feed(wire.machine, end - 1, end);
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
     EXPECT_EQ(line.written, wire.program);
+    EXPECT_FALSE(line.closedWithOutputEmptied) << "the last status must reach the machine";
     EXPECT_TRUE(g.sendFile.memImage.bytes() == transcriptImage());
     EXPECT_TRUE(g.sendFile.SendFileChanged);
     EXPECT_EQ(g.sendFile.PatDirectory, ReadDirectory(g.sendFile.memImage));
@@ -168,6 +169,7 @@ TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
     feed(wire.machine, 0, wire.machine.size());
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
     EXPECT_EQ(line.written, wire.program);
+    EXPECT_FALSE(line.closedWithOutputEmptied) << "the last block must reach the machine";
     EXPECT_FALSE(line.open);
     expectSendFileAsBefore();
     std::vector<std::string> log = {"show", std::string("I ") + texts::kChooseFunction551,
@@ -238,6 +240,7 @@ TEST_F(TransferSessionTest, AnEarlyEndLeavesEverythingAsItWas) {
             prompter.expectWarning(texts::kSwitchMachineOffAndOn);
             session->stop();
             EXPECT_EQ(session->outcome(), TransferOutcome::Stopped);
+            EXPECT_TRUE(line.closedWithOutputEmptied) << "unsent bytes were waited for, not dropped";
             break;
         case Ending::ReadFails:
             ASSERT_TRUE(session->running());

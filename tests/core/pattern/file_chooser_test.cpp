@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/text_format.h"
 #include "pattern/file_chooser.h"
 #include "pattern/std_file_system.h"
 #include "pattern/texts.h"
@@ -172,6 +173,92 @@ TEST_F(ChooserFixture, APickedFileIsOpened) {
     chooser->File1_DblClick("Upper.BPT");
     EXPECT_FALSE(chooser->visible());
     EXPECT_EQ(chooser->ChosenFile(), "Upper.BPT");
+}
+
+// Names that differ only in letter case are different files here: the exact
+// name wins, and letter case is ignored only when nothing matches exactly.
+class ChooserCaseFixture : public ChooserFixture {
+  protected:
+    void SetUp() override {
+        ChooserFixture::SetUp();
+        fs::create_directories(root / "case" / "map");
+        fs::create_directories(root / "case" / "MAP");
+        fs::create_directories(root / "werk" / "sub");
+        std::ofstream(root / "case" / "abc.bpt") << "lower";
+        std::ofstream(root / "case" / "ABC.BPT") << "upper";
+        chooser->setDirectory(dir("case"));
+    }
+};
+
+TEST_F(ChooserCaseFixture, TheExactNameWinsOverOneInAnotherCase) {
+    struct Case {
+        const char* title;
+        const char* entry;
+        const char* chosenFile;
+    };
+    const Case cases[] = {
+        {texts::kOpenPatternTitle, "ABC.BPT", "ABC.BPT"},
+        {texts::kOpenPatternTitle, "abc.bpt", "abc.bpt"},
+        {texts::kOpenPatternTitle, "ABC", "ABC.BPT"}, // the extension comes in the filter's case
+        {texts::kSavePatternAsTitle, "ABC.BPT", "ABC.BPT"},
+        {texts::kSavePatternAsTitle, "abc.bpt", "abc.bpt"},
+    };
+    for (const auto& c : cases) {
+        prepare(c.title);
+        if (std::string(c.title) == texts::kSavePatternAsTitle)
+            prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::Yes);
+        EXPECT_TRUE(type(c.entry)) << c.title << " " << c.entry;
+        prompter.verifyDone();
+        EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.title << " " << c.entry;
+        EXPECT_EQ(chooser->ChosenDir(), dir("case"));
+    }
+}
+
+TEST_F(ChooserCaseFixture, APickedNameIsTheFileOpened) {
+    for (const char* name : {"ABC.BPT", "abc.bpt"}) {
+        prepare(texts::kOpenPatternTitle);
+        chooser->File1_Click(name);
+        chooser->BTN_Ok_Click();
+        EXPECT_EQ(chooser->ChosenFile(), name);
+        prepare(texts::kOpenPatternTitle);
+        chooser->File1_DblClick(name);
+        EXPECT_EQ(chooser->ChosenFile(), name);
+    }
+}
+
+TEST_F(ChooserCaseFixture, AnotherCaseReachesANameThatHasNoExactMatch) {
+    prepare(texts::kOpenPatternTitle);
+    EXPECT_TRUE(type("Abc.Bpt"));
+    EXPECT_EQ(toLowerAscii(chooser->ChosenFile()), "abc.bpt");
+    // A new name when saving is lower case.
+    prepare(texts::kSavePatternAsTitle);
+    EXPECT_TRUE(type("Nieuw.Bpt"));
+    EXPECT_EQ(chooser->ChosenFile(), "nieuw.bpt");
+}
+
+TEST_F(ChooserCaseFixture, ATypedDirectoryInAnotherCaseMovesTheChooserThere) {
+    struct Case {
+        const char* entry;
+        const char* currentDir;
+    };
+    const Case cases[] = {
+        {"../WERK/SUB", "werk/sub"}, {"../werk/SUB/", "werk/sub"}, {"../MIXED/sub", "Mixed/Sub"},
+        {"map", "case/map"},         {"MAP", "case/MAP"},
+    };
+    for (const auto& c : cases) {
+        chooser->setDirectory(dir("case"));
+        prepare(texts::kOpenPatternTitle);
+        EXPECT_FALSE(type(c.entry)) << c.entry;
+        EXPECT_EQ(chooser->currentDir(), dir(c.currentDir)) << c.entry;
+        EXPECT_TRUE(chooser->visible());
+    }
+    // From the top, and with an absolute path.
+    chooser->setDirectory(dir());
+    EXPECT_FALSE(type("WERK/SUB"));
+    EXPECT_EQ(chooser->currentDir(), dir("werk/sub"));
+    chooser->setDirectory(dir());
+    EXPECT_FALSE(type(dir() + "/Werk/Sub"));
+    EXPECT_EQ(chooser->currentDir(), dir("werk/sub"));
 }
 
 TEST(Wildcards, MatchIgnoringCase) {
