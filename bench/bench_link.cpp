@@ -19,6 +19,9 @@
 #include "platform/serial/qt_transfer_driver.h"
 #include "support/machine_simulator.h"
 
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
+
 namespace {
 
 using namespace lorvan;

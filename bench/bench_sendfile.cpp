@@ -15,6 +15,8 @@
 #include "sendfile/pattern_check.h"
 #include "state/globals.h"
 
+using namespace lorvan::sendfile;
+
 namespace {
 
 using namespace lorvan;

@@ -29,6 +29,9 @@
 #include "state/globals.h"
 
 namespace lorvan::cli {
+
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
 namespace {
 
 // How a transfer ended, for the shell.

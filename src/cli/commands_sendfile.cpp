@@ -25,9 +25,10 @@
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
 #include "state/globals.h"
-#include "tools/texts.h"
 
 namespace lorvan::cli {
+
+using namespace lorvan::sendfile;
 namespace {
 
 // Messages use carriage returns for line breaks; a terminal wants new lines.

@@ -5,6 +5,8 @@
 
 namespace lorvan {
 
+using namespace lorvan::pattern;
+
 std::vector<std::string> QtFileSystem::drives() const {
     std::vector<std::string> out;
     const QString root = QStorageInfo::root().rootPath();

@@ -4,7 +4,7 @@
 
 namespace lorvan {
 
-class QtFileSystem : public StdFileSystem {
+class QtFileSystem : public pattern::StdFileSystem {
   public:
     std::vector<std::string> drives() const override;
 };

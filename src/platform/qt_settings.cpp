@@ -84,8 +84,4 @@ void QtSettingsStore::sync() {
     m_settings->sync();
 }
 
-std::string QtSettingsStore::location() const {
-    return m_settings->fileName().toStdString();
-}
-
 } // namespace lorvan

@@ -31,8 +31,6 @@ class QtSettingsStore : public SettingsStore {
     void writeText(const std::string& name, const std::string& value) override;
     void sync() override;
 
-    std::string location() const;
-
   private:
     std::unique_ptr<QSettings> m_settings;
     Place m_place = Place::File;

@@ -14,6 +14,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 struct CliRun {

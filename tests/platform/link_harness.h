@@ -86,7 +86,7 @@ struct PtyTransfer {
 
     // Runs a command to its end; false when it did not end within the time.
     bool run(bool receive, int timeoutMs = 60000) {
-        const PortTarget port{"Com2", machine.devicePath()};
+        const link::PortTarget port{"Com2", machine.devicePath()};
         if (!(receive ? session->beginReceive(port) : session->beginSend(port))) return true;
         bool timedOut = false;
         QTimer guard;

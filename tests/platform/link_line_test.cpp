@@ -20,6 +20,8 @@
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
 namespace {
 
 // A pseudo-terminal pair; the test holds the machine's end.

@@ -8,6 +8,8 @@
 #include "link_harness.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 MachineMemory patternedMemory(std::uint32_t seed) {

@@ -12,12 +12,9 @@
 #include <fstream>
 #include <functional>
 
-#include "app/texts.h"
 #include "pattern/std_file_system.h"
 #include "pattern/texts.h"
-#include "sendfile/texts.h"
 #include "support/scripted_prompter.h"
-#include "tools/texts.h"
 #include "ui/app/qt_dialog_host.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/pattern/file_form_dialog.h"
@@ -25,6 +22,8 @@
 #include "ui/pattern/palet_dialog.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::pattern;
 
 TEST(NewPatWindow, ShowsTheValuesAndChecksOnOk) {
     ScriptedPrompter prompter;

@@ -19,6 +19,8 @@
 #include "ui/link/transfer_controller.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 TEST(RecForm, ShowsTheInstructionAndTheProgressAndStopsOnEveryKey) {

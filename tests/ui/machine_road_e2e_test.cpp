@@ -21,6 +21,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 class MachineRoad : public RealAppFixture {
   protected:
     std::unique_ptr<MachineSimulator> machine;

@@ -10,13 +10,10 @@
 #include <optional>
 
 #include "app/app.h"
-#include "app/texts.h"
 #include "pattern/texts.h"
-#include "sendfile/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
-#include "tools/texts.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program.h"
@@ -137,6 +134,19 @@ TEST_F(WindowFixture, ScrollingByTheUserRepaintsTheView) {
     window.hScroll()->setValue(5);
     const QImage& img = window.editPic()->image();
     EXPECT_EQ(img.pixelColor(3, 3), QColor(128, 0, 0)); // first cell now shows stitch 6 of the top row
+}
+
+// A scroll value the program sets (here by zooming in) runs no change
+// handler, so it takes no undo snapshot; the knitter's scroll does.
+TEST_F(WindowFixture, OnlyTheUsersScrollTakesTheUndoSnapshot) {
+    newPattern(60, 80);
+    const int before = window.vScroll()->value();
+    g.pattern.HerstelEnabled = true; // as after a drawing
+    trigger(M::IDM_Groter);
+    ASSERT_NE(window.vScroll()->value(), before);
+    EXPECT_TRUE(g.pattern.HerstelEnabled);
+    window.hScroll()->setValue(window.hScroll()->value() + 1);
+    EXPECT_FALSE(g.pattern.HerstelEnabled);
 }
 
 TEST_F(WindowFixture, ZoomShortcutsFollowTheEnabledState) {

@@ -18,6 +18,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 class EndToEnd : public RealAppFixture {
   protected:
     static void typeInto(QLineEdit* box, const QString& text) {

@@ -22,6 +22,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 class SendFileEndToEnd : public RealAppFixture {
   protected:
     static void typeAndOk(QWidget* w, const QString& name) {

@@ -14,6 +14,8 @@
 #include "ui/sendfile/patterns_form.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 PatternsRequest request() {

@@ -5,7 +5,6 @@
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/settings.h"
-#include "tools/texts.h"
 
 #include <algorithm>
 
@@ -75,7 +74,6 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     m_c.sendFile.IDM_VB_New_Click();
 
     prompter.setBusy(false);
-    m_g.view.ScrollByCode = false;
     m_ports.view.refresh();
     return true;
 }

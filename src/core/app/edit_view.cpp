@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
-#include "sendfile/texts.h"
-#include "tools/texts.h"
 
 namespace lorvan {
 
@@ -114,7 +111,7 @@ void EditView::LayoutEditView(bool resetScroll) {
         v.ViewWidth = static_cast<std::int16_t>(W);
         v.HScrollOn = false;
         if (v.hValue != 0) {
-            // Set without the program's mark, so it counts as the user's scroll.
+            // Going back to the start counts as a scroll: it takes the undo snapshot.
             v.hValue = 0;
             m_saveUndo();
         }
@@ -151,7 +148,6 @@ void EditView::LayoutEditView(bool resetScroll) {
     } else {
         v.vMax = 0;
     }
-    v.ScrollByCode = false;
 
     m_prompter.setBusy(true);
     PaintEditPic();
@@ -188,10 +184,6 @@ void EditView::Form_Resize(bool minimisedOrHidden) {
 void EditView::HScroll_Change(int value) {
     auto& v = m_g.view;
     v.hValue = std::clamp(value, 0, v.hMax);
-    if (v.ScrollByCode) {
-        v.ScrollByCode = false;
-        return;
-    }
     m_saveUndo();
     PaintEditPic();
 }
@@ -199,10 +191,6 @@ void EditView::HScroll_Change(int value) {
 void EditView::VScroll_Change(int value) {
     auto& v = m_g.view;
     v.vValue = std::clamp(value, 0, v.vMax);
-    if (v.ScrollByCode) {
-        v.ScrollByCode = false;
-        return;
-    }
     m_saveUndo();
     PaintEditPic();
 }
@@ -284,7 +272,6 @@ void EditView::Pattern_MouseDown(int x, int y) {
     if (col == v.hValue && row == v.vValue) return;
     v.hValue = static_cast<int>(roundHalfEven(col));
     v.vValue = static_cast<int>(roundHalfEven(row));
-    v.ScrollByCode = false;
     PaintEditPic();
     m_view.refresh();
 }

@@ -19,8 +19,6 @@ namespace lorvan {
 inline constexpr int kEditPicLeft = 267;
 inline constexpr int kEditPicTop = 18;
 inline constexpr int kViewMargin = 20;
-inline constexpr int kScrollThickness = 17;
-inline constexpr int kPatternLeft = 64;
 inline constexpr int kPatternTop = 18;
 
 class EditView {
@@ -40,6 +38,8 @@ class EditView {
     void ClearPosLabels();
 
     void Form_Resize(bool minimisedOrHidden);
+    // The knitter moved a scroll bar: take the undo snapshot and repaint.
+    // The window does not call these when the program itself sets a value.
     void HScroll_Change(int value);
     void VScroll_Change(int value);
     void IDM_Groter_Click();

@@ -1,11 +1,8 @@
 #include "app/pattern_document.h"
 
-#include "app/texts.h"
 #include "common/paths.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
-#include "sendfile/texts.h"
-#include "tools/texts.h"
 
 namespace lorvan {
 

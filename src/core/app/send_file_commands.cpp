@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
 #include "sendfile/decoder.h"
@@ -11,9 +10,10 @@
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
 
 namespace lorvan {
+
+using namespace lorvan::sendfile;
 
 namespace {
 

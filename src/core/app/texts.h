@@ -9,4 +9,12 @@ inline constexpr const char* kChooseDrawColour = "Kies TekenKleur";
 inline constexpr const char* kAlreadyBackground = "Kleur al gekozen als achtergrond";
 inline constexpr const char* kMemoEditingFirstOff = "Zet eerst Wijzigen Memo uit";
 
+// The buttons the forms share.
+inline constexpr const char* kButtonOk = "OK";
+inline constexpr const char* kButtonCancel = "Annuleer";
+inline constexpr const char* kButtonReset = "Herstel";
+
+// The message window `Msg` shown while a long operation runs.
+inline constexpr const char* kMsgCaption = "Lorvan";
+
 } // namespace lorvan::texts

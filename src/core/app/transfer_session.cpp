@@ -4,6 +4,9 @@
 
 namespace lorvan {
 
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
+
 TransferSession::TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
                                  TransferDriver& driver, SendFileSteps steps)
     : m_g(g), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver),

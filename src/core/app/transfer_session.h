@@ -50,9 +50,9 @@ class TransferSession : public LineReceiver, public PauseListener {
 
     // "Naar &Breimachine": the machine loads `MemImage` (function 551).
     // Returns true when the dialogue runs and the driver must wait for its end.
-    bool beginSend(const PortTarget& port);
+    bool beginSend(const link::PortTarget& port);
     // "&Van  Breimachine": the machine saves its memory (function 552).
-    bool beginReceive(const PortTarget& port);
+    bool beginReceive(const link::PortTarget& port);
 
     // "Stop Overdracht": ends the transfer at once, whatever it waits for.
     void stop();
@@ -65,12 +65,12 @@ class TransferSession : public LineReceiver, public PauseListener {
     bool running() const { return m_outcome == TransferOutcome::Running; }
     // Blocks whose progress has been shown.
     int blocksMoved() const { return m_blocksMoved; }
-    const DiskDriveDialogue* dialogue() const { return m_dialogue.get(); }
+    const link::DiskDriveDialogue* dialogue() const { return m_dialogue.get(); }
 
   private:
-    bool opening(const PortTarget& port, const char* unavailableText);
-    void run(std::unique_ptr<DiskDriveDialogue> dialogue);
-    void apply(const DialogueActions& actions);
+    bool opening(const link::PortTarget& port, const char* unavailableText);
+    void run(std::unique_ptr<link::DiskDriveDialogue> dialogue);
+    void apply(const link::DialogueActions& actions);
     void complete();
     void end(TransferOutcome outcome);
 
@@ -80,7 +80,7 @@ class TransferSession : public LineReceiver, public PauseListener {
     TransferWindow& m_window;
     TransferDriver& m_driver;
     SendFileSteps m_steps;
-    std::unique_ptr<DiskDriveDialogue> m_dialogue;
+    std::unique_ptr<link::DiskDriveDialogue> m_dialogue;
     TransferOutcome m_outcome = TransferOutcome::Idle;
     int m_blocksMoved = 0;
 };

@@ -6,7 +6,7 @@
 
 #include "link/texts.h"
 
-namespace lorvan {
+namespace lorvan::link {
 namespace {
 
 std::string replaceAll(std::string s, const std::string& what, const std::string& with) {
@@ -224,4 +224,4 @@ std::optional<std::string> portProblemText(const PortTarget& port, const LineSta
     return replaceAll(s, "%3", status.deviceGroup.empty() ? std::string("dialout") : status.deviceGroup);
 }
 
-} // namespace lorvan
+} // namespace lorvan::link

@@ -11,7 +11,7 @@
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
 
-namespace lorvan {
+namespace lorvan::link {
 
 inline constexpr int kFirstPort = 1;
 inline constexpr int kLastPort = 4;
@@ -66,4 +66,4 @@ std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const P
 // the system told nothing more than the error number.
 std::optional<std::string> portProblemText(const PortTarget& port, const LineStatus& status);
 
-} // namespace lorvan
+} // namespace lorvan::link

@@ -5,7 +5,8 @@
 
 #include "link/texts.h"
 
-namespace lorvan {
+namespace lorvan::link {
+using namespace lorvan::sendfile;
 namespace {
 constexpr std::uint8_t kCarriageReturn = 13;
 constexpr int kWakeUpBytes = 10;
@@ -233,4 +234,4 @@ void DiskDriveDialogue::blockReceived(DialogueActions& out) {
     m_step = Step::SectorCommand;
 }
 
-} // namespace lorvan
+} // namespace lorvan::link

@@ -33,9 +33,9 @@
 
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::link {
 
-using ImageBytes = std::array<std::uint8_t, kMemImageSize>;
+using ImageBytes = std::array<std::uint8_t, sendfile::kMemImageSize>;
 
 // The two fixed answers of the drive.
 inline constexpr std::array<std::uint8_t, 8> kDriveStatus = {'0', '0', '0', '0', '0', '0', '0', '0'};
@@ -131,4 +131,4 @@ class DiskDriveDialogue {
     std::size_t m_commandLength = 0;
 };
 
-} // namespace lorvan
+} // namespace lorvan::link

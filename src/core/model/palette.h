@@ -31,9 +31,8 @@ Rgb PaletteColor(int i);
 // Palette index of an RGB value, or -1 when the value is not a palette colour.
 int paletteIndexOf(Rgb c);
 
-// English names (black, blue, ..., white) as the command-line tool takes them.
-std::string_view paletteName(int i);
-// A palette index 0..15 given as a number or an English name.
+// A palette index 0..15 given as a number or an English name (black, blue,
+// ..., white) as the command-line tool takes them.
 std::optional<int> parsePaletteColour(std::string_view text);
 
 } // namespace lorvan

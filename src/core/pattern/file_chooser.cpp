@@ -3,7 +3,7 @@
 #include "common/text_format.h"
 #include "pattern/texts.h"
 
-namespace lorvan {
+namespace lorvan::pattern {
 namespace {
 
 bool hasWildcard(const std::string& s) {
@@ -250,4 +250,4 @@ bool FileChooser::CheckName(const std::string& typed) {
     return true;
 }
 
-} // namespace lorvan
+} // namespace lorvan::pattern

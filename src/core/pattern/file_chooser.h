@@ -21,7 +21,7 @@
 #include "ports/file_system.h"
 #include "ports/prompter.h"
 
-namespace lorvan {
+namespace lorvan::pattern {
 
 class FileChooser {
   public:
@@ -97,4 +97,4 @@ class FileChooser {
     std::string m_chosenDir;
 };
 
-} // namespace lorvan
+} // namespace lorvan::pattern

@@ -2,7 +2,7 @@
 
 #include "pattern/texts.h"
 
-namespace lorvan {
+namespace lorvan::pattern {
 
 int leadingNumber(const std::string& text) {
     std::size_t i = 0;
@@ -44,4 +44,4 @@ NewPatCheck checkNewPat(const std::string& steken, const std::string& toeren, in
     return r;
 }
 
-} // namespace lorvan
+} // namespace lorvan::pattern

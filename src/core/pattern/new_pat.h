@@ -2,7 +2,7 @@
 // The checks of the new-pattern dialog `NewPat`.
 #include <string>
 
-namespace lorvan {
+namespace lorvan::pattern {
 
 enum class NewPatFocus { None, Steken, Toeren };
 
@@ -26,4 +26,4 @@ bool newPatKeyAccepted(char key);
 // count only moves the focus there.
 NewPatCheck checkNewPat(const std::string& steken, const std::string& toeren, int toerenFocusCount);
 
-} // namespace lorvan
+} // namespace lorvan::pattern

@@ -7,6 +7,7 @@
 
 namespace fs = std::filesystem;
 
+// Declared with the file-system port, which both file systems share.
 namespace lorvan {
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
@@ -33,6 +34,10 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
     if (pi < p.size() && p.substr(pi) == ".*") pi = p.size();
     return pi == p.size();
 }
+
+} // namespace lorvan
+
+namespace lorvan::pattern {
 
 bool StdFileSystem::isDirectory(const std::string& path) const {
     std::error_code ec;
@@ -102,4 +107,4 @@ std::string StdFileSystem::absolute(const std::string& base, const std::string& 
     return s;
 }
 
-} // namespace lorvan
+} // namespace lorvan::pattern

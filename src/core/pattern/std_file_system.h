@@ -3,7 +3,7 @@
 // the platform layer adds the mounted volumes.
 #include "ports/file_system.h"
 
-namespace lorvan {
+namespace lorvan::pattern {
 
 class StdFileSystem : public FileSystem {
   public:
@@ -17,4 +17,4 @@ class StdFileSystem : public FileSystem {
     std::string absolute(const std::string& base, const std::string& path) const override;
 };
 
-} // namespace lorvan
+} // namespace lorvan::pattern

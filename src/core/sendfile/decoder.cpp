@@ -4,7 +4,7 @@
 
 #include "sendfile/texts.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 MemoScan scanMemo(const MemImage& image, int memoBase, int rows) {
     MemoScan scan;
@@ -123,4 +123,4 @@ StoredKind storedKind(const MemImage& image, int slot, const DirEntry& entry) {
     return scan.yarnOrder.empty() ? StoredKind::TwoColours : StoredKind::ColourChanger;
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

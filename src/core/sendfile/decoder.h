@@ -14,7 +14,7 @@
 #include "model/pattern_grid.h"
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 enum class MemoFault {
     None,
@@ -61,4 +61,4 @@ PatternGrid foldedPattern(const PatternGrid& picture, int top);
 enum class StoredKind { TwoColours, ColourChanger, ColourPasses, DamagedMemo };
 StoredKind storedKind(const MemImage& image, int slot, const DirEntry& entry);
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

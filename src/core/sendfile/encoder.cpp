@@ -4,7 +4,7 @@
 
 #include "sendfile/palette_lookup.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 namespace {
 
 // Collects bits, the first in bit 0, and stores each full byte at the write
@@ -196,4 +196,4 @@ void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory) {
     image.SetMemByte(kHalfWidthFieldOffset + 1, 16 * ((H - 100 * (H / 100)) / 10) + H % 10);
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

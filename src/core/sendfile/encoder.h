@@ -25,7 +25,7 @@
 #include "model/pattern_grid.h"
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 // Where a new pattern goes: its directory slot and the number in its entry.
 // `ChosenPatNo` addresses it as 901 + slot; the number shown to the user is
@@ -71,4 +71,4 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
 // are still 0, they receive half the width of pattern 901 in decimal digits.
 void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory);
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

@@ -1,6 +1,6 @@
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 void makeEmptyImage(MemImage& image) {
     image.bytes().fill(0);
@@ -63,4 +63,4 @@ bool storedAsColourPasses(const MemImage& image, int memoBase) {
     return image.HighNibble(memoBase) == low && low != 0;
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

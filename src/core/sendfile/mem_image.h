@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 inline constexpr int kMemImageSize = 32768;
 inline constexpr int kBlockSize = 1024;
@@ -144,4 +144,4 @@ constexpr int bcdByte(int value) {
     return 16 * ((value / 10) % 10) + value % 10;
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

@@ -2,7 +2,7 @@
 
 #include "sendfile/texts.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 namespace {
 long memoOffset(int memoBase, int row) {
@@ -40,4 +40,4 @@ int stepMemoDigit(MemImage& image, int memoBase, int row, int button) {
     return memoDigit(image, memoBase, row);
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

@@ -8,7 +8,7 @@
 
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 inline constexpr int kMaxMemoDigit = 11;
 
@@ -27,4 +27,4 @@ std::string memoLabelText(int digit);
 // the byte never changes. Returns the new digit.
 int stepMemoDigit(MemImage& image, int memoBase, int row, int button);
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

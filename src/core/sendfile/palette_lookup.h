@@ -9,7 +9,7 @@
 
 #include "model/palette.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 namespace palette_lookup_detail {
 
@@ -56,4 +56,4 @@ inline int fastPaletteIndex(Rgb c) {
     return kIndexOfKey[static_cast<std::size_t>(r + 4 * g + 16 * b)];
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

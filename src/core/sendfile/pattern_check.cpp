@@ -4,7 +4,7 @@
 #include "sendfile/palette_lookup.h"
 #include "sendfile/texts.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 namespace {
 
 void resetColourTables(std::array<std::int16_t, 16>& lastRow, std::array<Rgb, 16>& rgb) {
@@ -154,4 +154,4 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
     return c;
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

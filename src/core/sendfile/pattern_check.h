@@ -17,7 +17,7 @@
 #include "ports/prompter.h"
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 // A message that ends a check: its icon and exact text.
 struct Refusal {
@@ -56,4 +56,4 @@ struct MergeCheck {
 // whose memo digits start at `memoBase`.
 MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& picture, Rgb BackColor);
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

@@ -2,7 +2,7 @@
 
 #include "common/text_format.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 namespace {
 std::string padLeft(std::string s, std::size_t width) {
@@ -28,4 +28,4 @@ PatternsRequest makePatternsRequest(const PatDirectoryT& directory) {
     return request;
 }
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

@@ -7,7 +7,7 @@
 #include "ports/dialog_host.h"
 #include "sendfile/mem_image.h"
 
-namespace lorvan {
+namespace lorvan::sendfile {
 
 inline constexpr int kPatternsMaxRows = 400;
 
@@ -16,4 +16,4 @@ std::string patternsLine(const DirEntry& entry);
 // A line for every slot whose `Stitches` is above 0, in slot order.
 PatternsRequest makePatternsRequest(const PatDirectoryT& directory);
 
-} // namespace lorvan
+} // namespace lorvan::sendfile

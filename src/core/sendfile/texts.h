@@ -85,7 +85,6 @@ inline constexpr const char* kMergeMoreThan4 = "Aantal Kleuren is groter dan 4\r
 // Memo information.
 inline constexpr const char* kMemoDigitChars = "-123456789FN????";
 inline constexpr const char* kMemoLabelPrefix = "Memo: ";
-inline constexpr const char* kMemoLabelDesign = "Memo:";
 inline constexpr const char* kMemoMultiColour =
     "Bij meerkleurige toeren patronen komt memo\rinformatie niet overeen met patroon.\r"
     "Patroon eerst uit verzendbestand halen\ren niet samenvoegen om memo af te beelden.";

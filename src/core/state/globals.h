@@ -42,7 +42,6 @@ struct ViewState {
     std::int16_t MaxViewHeight = 0;
     bool HScrollOn = false;
     bool VScrollOn = false;
-    bool ScrollByCode = false;
     std::string posLabelText; // `EditPiclabel`
     int LastStitch = 0;       // stitch and row of the last read-out
     int LastRow = 0;

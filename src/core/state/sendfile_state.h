@@ -15,8 +15,8 @@ inline constexpr int kMemoLabelNormalColour = 12; // palette index
 inline constexpr int kMemoLabelEditingColour = 9;
 
 struct SendFileState {
-    MemImage memImage; // `MemImage`
-    PatDirectoryT PatDirectory{};
+    sendfile::MemImage memImage; // `sendfile::MemImage`
+    sendfile::PatDirectoryT PatDirectory{};
     std::string SendFileName;
     std::string SendFileDir;
     std::string SendFileFilter = "*.BVB";

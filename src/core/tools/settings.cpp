@@ -1,6 +1,6 @@
 #include "tools/settings.h"
 
-namespace lorvan {
+namespace lorvan::tools {
 namespace {
 const SettingRange kRanges[] = {
     {"ComPort", &SettingsValues::ComPort, 1, 4, 2},   {"Enlarge", &SettingsValues::Enlarge, 0, 3, 2},
@@ -25,4 +25,4 @@ SettingsValues LoadSettings(SettingsStore& store) {
     return values;
 }
 
-} // namespace lorvan
+} // namespace lorvan::tools

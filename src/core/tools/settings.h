@@ -4,7 +4,7 @@
 
 #include "ports/settings_store.h"
 
-namespace lorvan {
+namespace lorvan::tools {
 
 // The five stored settings, with the defaults that apply when a value is
 // missing or out of range.
@@ -32,4 +32,11 @@ const SettingRange* settingRanges(int& count);
 // takes its default. Never reports an error.
 SettingsValues LoadSettings(SettingsStore& store);
 
+} // namespace lorvan::tools
+
+// The settings slice of the shared state and the start-up read use these
+// under their short names.
+namespace lorvan {
+using tools::LoadSettings;
+using tools::SettingsValues;
 } // namespace lorvan

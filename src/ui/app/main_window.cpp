@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
+#include "ports/prompter.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/qt_util.h"
 
@@ -37,7 +38,7 @@ QSize MainWindow::startSize(int menuBarHeight) {
 
 MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
     setObjectName("Main");
-    setWindowTitle("Lorvan-SE");
+    setWindowTitle(kAppTitle);
     QFont f = font();
     f.setPointSize(8);
     f.setBold(true);

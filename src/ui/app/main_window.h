@@ -46,10 +46,7 @@ class MainWindow : public QMainWindow, public MainView {
     QAction* action(MenuId id) const { return m_actions[static_cast<std::size_t>(id)]; }
     QMenu* menu(MenuId id) const { return m_menus.value(static_cast<int>(id)); }
     EditPic* editPic() const { return m_editPic; }
-    QWidget* canvas() const { return m_canvas; }
     QLabel* patternLabel() const { return m_patternLabel; }
-    QLabel* editPicLabel() const { return m_editPicLabel; }
-    QLabel* memoLabel() const { return m_memoLabel; }
     QScrollBar* hScroll() const { return m_hScroll; }
     QScrollBar* vScroll() const { return m_vScroll; }
     QWidget* filler() const { return m_filler; }

@@ -9,6 +9,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 NumberBox::NumberBox(QLineEdit* box, Prompter& prompter) : QObject(box), m_box(box), m_prompter(prompter) {
     box->installEventFilter(this);
 }

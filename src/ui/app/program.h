@@ -44,7 +44,6 @@ class Program {
 
     MainWindow& window() { return *m_window; }
     App& app() { return *m_app; }
-    WindowCommands& windowCommands() { return *m_windowCommands; }
     Prompter& prompter() { return m_prompter; }
     TextRasteriser& textRasteriser() { return m_text; }
     DialogHost& dialogs() { return m_dialogs; }

@@ -17,6 +17,8 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 QtDialogHost::QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir)
     : m_prompter(prompter), m_chooser(fs, prompter, startDir) {}
 

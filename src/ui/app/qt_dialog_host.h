@@ -38,7 +38,7 @@ class QtDialogHost : public DialogHost {
     // tool stamps with.
     void setTextRasteriser(TextRasteriser& text) { m_text = &text; }
 
-    FileChooser& chooser() { return m_chooser; }
+    pattern::FileChooser& chooser() { return m_chooser; }
     // The windows, made on first use (tests drive them while they are shown).
     FileFormDialog* fileForm();
     NewPatDialog* newPat();
@@ -47,7 +47,7 @@ class QtDialogHost : public DialogHost {
 
   private:
     Prompter& m_prompter;
-    FileChooser m_chooser;
+    pattern::FileChooser m_chooser;
     QPointer<QWidget> m_owner;
     // The windows belong to the main window once it exists (Qt deletes them
     // with it); the host deletes those that are left.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/texts.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -108,7 +109,7 @@ void QtPrompter::ShowMsg(const std::string& text) {
     if (!m_msg) {
         m_msg = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
         m_msg->setObjectName("Msg");
-        m_msg->setWindowTitle("Lorvan");
+        m_msg->setWindowTitle(texts::kMsgCaption);
         m_msg->setModal(false);
         auto* layout = new QVBoxLayout(m_msg);
         m_msgLabel = new QLabel(m_msg);

@@ -11,22 +11,22 @@
 #include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
-#include "pattern/texts.h"
-#include "sendfile/texts.h"
 #include "tools/texts.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 RasterInstDialog::RasterInstDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RasterInst");
-    setWindowTitle("Raster instelling");
+    setWindowTitle(texts::kRasterInstCaption);
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox("Kies Rastersoort");
+    auto* frame = new QGroupBox(texts::kRasterInstFrame);
     auto* inner = new QVBoxLayout(frame);
-    const char* names[] = {"Zwart", "Grijs", "Wit", "Geen"};
+    const char* names[] = {texts::kRasterBlack, texts::kRasterGrey, texts::kRasterWhite, texts::kRasterNone};
     const char* objects[] = {"R_Zwart", "R_Grijs", "R_Wit", "R_geen"};
     for (int i = 0; i < 4; ++i) {
         m_options[i] = new QRadioButton(names[i]);
@@ -35,7 +35,7 @@ RasterInstDialog::RasterInstDialog(QWidget* parent)
         connect(m_options[i], &QRadioButton::clicked, this, [this, i] { m_type = i; });
     }
     layout->addWidget(frame);
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(texts::kButtonOk);
     ok->setObjectName("Command1");
     ok->setDefault(true);
     layout->addWidget(ok);
@@ -51,21 +51,21 @@ void RasterInstDialog::setType(int type) {
 XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("XYFact");
-    setWindowTitle("Stekenverhouding");
+    setWindowTitle(texts::kXYFactCaption);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Vul hier de opgemeten stekenverhouding in"), 0, 0, 1, 2);
-    grid->addWidget(new QLabel("Steken per 10cm:"), 1, 0);
+    grid->addWidget(new QLabel(texts::kXYFactPrompt), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(texts::kXYFactStitchesLabel), 1, 0);
     m_steken = new QLineEdit;
     m_steken->setObjectName("Steken");
     grid->addWidget(m_steken, 1, 1);
-    grid->addWidget(new QLabel("Toeren per 10cm:"), 2, 0);
+    grid->addWidget(new QLabel(texts::kXYFactRowsLabel), 2, 0);
     m_toeren = new QLineEdit;
     m_toeren->setObjectName("Toeren");
     grid->addWidget(m_toeren, 2, 1);
-    auto* ok = new QPushButton("OK");
+    auto* ok = new QPushButton(texts::kButtonOk);
     ok->setObjectName("OKbutt");
     ok->setDefault(true);
-    auto* herstel = new QPushButton("Herstel");
+    auto* herstel = new QPushButton(texts::kButtonReset);
     herstel->setObjectName("Herstbutt");
     herstel->setAutoDefault(false);
     grid->addWidget(ok, 3, 0);

@@ -10,6 +10,9 @@
 
 namespace lorvan::ui {
 
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
+
 TransferController::TransferController(Globals& g, Prompter& prompter, SettingsStore& settings,
                                        SendFileCommands& sendFile, QWidget* mainWindow)
     : m_g(g), m_prompter(prompter), m_settings(settings), m_sendFile(sendFile), m_main(mainWindow) {}

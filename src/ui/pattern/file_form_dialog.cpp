@@ -10,9 +10,13 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/texts.h"
+#include "pattern/texts.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
+
+using namespace lorvan::pattern;
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
@@ -38,10 +42,10 @@ class ChooserList : public QListWidget {
 FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_chooser(chooser) {
     setObjectName("FileForm");
-    setWindowTitle("Bestanden");
+    setWindowTitle(texts::kChooserTitle);
     auto* grid = new QGridLayout(this);
 
-    auto* nameLabel = new QLabel("&Bestandsnaam:");
+    auto* nameLabel = new QLabel(texts::kFileNameLabel);
     nameLabel->setObjectName("LAB_FileName");
     m_name = new QLineEdit;
     m_name->setObjectName("Pattern");
@@ -53,16 +57,16 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     grid->addWidget(m_name, 1, 0);
     grid->addWidget(m_files, 2, 0, 3, 1);
 
-    auto* dirLabel = new QLabel("&Mappen:");
+    auto* dirLabel = new QLabel(texts::kDirectoriesLabel);
     dirLabel->setObjectName("LAB_Directories");
-    m_currentDir = new QLabel("---");
+    m_currentDir = new QLabel(texts::kCurrentDirStart);
     m_currentDir->setObjectName("LAB_CurrentDir");
     m_currentDir->setFixedWidth(kCurrentDirWidth);
     auto* dirs = new ChooserList;
     m_dirs = dirs;
     m_dirs->setObjectName("Dir1");
     dirLabel->setBuddy(m_dirs);
-    auto* driveLabel = new QLabel("&Drives:");
+    auto* driveLabel = new QLabel(texts::kDrivesLabel);
     driveLabel->setObjectName("LAB_Drives");
     m_drives = new QComboBox;
     m_drives->setObjectName("Drive1");
@@ -76,10 +80,10 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     grid->addWidget(m_drives, 4, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_ok = new QPushButton("OK");
+    m_ok = new QPushButton(texts::kButtonOk);
     m_ok->setObjectName("BTN_Ok");
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("Annuleer");
+    m_cancel = new QPushButton(texts::kButtonCancel);
     m_cancel->setObjectName("BTN_Cancel");
     m_cancel->setAutoDefault(false);
     buttons->addWidget(m_ok);

@@ -23,7 +23,7 @@ namespace lorvan::ui {
 class FileFormDialog : public QDialog {
     Q_OBJECT
   public:
-    FileFormDialog(FileChooser& chooser, QWidget* parent = nullptr);
+    FileFormDialog(pattern::FileChooser& chooser, QWidget* parent = nullptr);
 
     // Brings the controls in line with the chooser (after the caller's
     // settings or an event).
@@ -32,7 +32,6 @@ class FileFormDialog : public QDialog {
     QLineEdit* nameBox() const { return m_name; }
     QListWidget* fileList() const { return m_files; }
     QListWidget* dirList() const { return m_dirs; }
-    QComboBox* driveList() const { return m_drives; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* currentDirLabel() const { return m_currentDir; }
@@ -43,7 +42,7 @@ class FileFormDialog : public QDialog {
   private:
     void afterEvent();
 
-    FileChooser& m_chooser;
+    pattern::FileChooser& m_chooser;
     QLineEdit* m_name;
     QListWidget* m_files;
     QListWidget* m_dirs;

@@ -6,37 +6,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/new_pat.h"
+#include "pattern/texts.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
 
+using namespace lorvan::pattern;
+
 NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("NewPat");
-    setWindowTitle("Nieuw patroon");
+    setWindowTitle(texts::kNewPatCaption);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Geef de gewenste afmetingen voor het nieuwe patroon:"), 0, 0, 1, 2);
-    grid->addWidget(new QLabel("Aantal steken:"), 1, 0);
+    grid->addWidget(new QLabel(texts::kNewPatPrompt), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(texts::kNewPatStitchesLabel), 1, 0);
     m_steken = new QLineEdit;
     m_steken->setObjectName("Steken");
-    m_steken->setToolTip("Aantal steken");
+    m_steken->setToolTip(texts::kNewPatStitchesTip);
     grid->addWidget(m_steken, 1, 1);
-    grid->addWidget(new QLabel("Aantal toeren:"), 2, 0);
+    grid->addWidget(new QLabel(texts::kNewPatRowsLabel), 2, 0);
     m_toeren = new QLineEdit;
     m_toeren->setObjectName("Toeren");
-    m_toeren->setToolTip("Aantal toeren");
+    m_toeren->setToolTip(texts::kNewPatRowsTip);
     grid->addWidget(m_toeren, 2, 1);
     auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton("OK");
+    m_ok = new QPushButton(texts::kButtonOk);
     m_ok->setObjectName("OK");
-    m_ok->setToolTip("Bevestigen");
+    m_ok->setToolTip(texts::kNewPatOkTip);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton("Annuleer");
+    m_cancel = new QPushButton(texts::kButtonCancel);
     m_cancel->setObjectName("Annuleer");
-    m_cancel->setToolTip("Annuleer nieuw patroon");
+    m_cancel->setToolTip(texts::kNewPatCancelTip);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);

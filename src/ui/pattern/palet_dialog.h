@@ -26,7 +26,6 @@ class PaletDialog : public QDialog {
     void OKBut_Click() { accept(); }
 
     QPushButton* okButton() const { return m_ok; }
-    QPushButton* herstelButton() const { return m_herstel; }
 
   public Q_SLOTS:
     void reject() override { HertelBut_Click(); } // Escape presses "Herstel"

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/texts.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
+
+using namespace lorvan::sendfile;
 
 PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_request(request),
@@ -36,10 +39,10 @@ PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, Q
         m_list->addItem(qs(request.lines[static_cast<std::size_t>(i)]));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
-    m_ok = new QPushButton("OK", this);
+    m_ok = new QPushButton(texts::kButtonOk, this);
     m_ok->setObjectName("OKButt");
     m_ok->setDefault(true);
-    m_stop = new QPushButton("Annuleer", this);
+    m_stop = new QPushButton(texts::kButtonCancel, this);
     m_stop->setObjectName("StopButt");
     m_stop->setAutoDefault(false);
 

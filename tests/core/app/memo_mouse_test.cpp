@@ -4,6 +4,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::sendfile;
+
 using M = MenuId;
 
 // A stored pattern on screen, its memo shown and edited with the mouse over

@@ -3,6 +3,8 @@
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 using M = MenuId;
 
 TEST(NewPatChecks, BoxesAreCheckedInOrder) {

@@ -37,6 +37,10 @@ const Text kShellTexts[] = {
     LORVAN_TEXT(kChooseDrawColour, "Kies TekenKleur"),
     LORVAN_TEXT(kAlreadyBackground, "Kleur al gekozen als achtergrond"),
     LORVAN_TEXT(kMemoEditingFirstOff, "Zet eerst Wijzigen Memo uit"),
+    LORVAN_TEXT(kButtonOk, "OK"),
+    LORVAN_TEXT(kButtonCancel, "Annuleer"),
+    LORVAN_TEXT(kButtonReset, "Herstel"),
+    LORVAN_TEXT(kMsgCaption, "Lorvan"),
 };
 
 const Text kPatternTexts[] = {
@@ -56,13 +60,26 @@ const Text kPatternTexts[] = {
     LORVAN_TEXT(kRatioTooLarge, "Verhouding Steken:Toeren is groter dan 1:4"),
     LORVAN_TEXT(kChooserTitle, "Bestanden"),
     LORVAN_TEXT(kDiskNotAvailable, "Disk niet beschikbaar"),
-    LORVAN_TEXT(kDiskError, "Disk Fout"),
     LORVAN_TEXT(kBadPath, "Foutief pad: '"),
     LORVAN_TEXT(kNameTooLong, "Naam te lang: '"),
     LORVAN_TEXT(kReplaceExisting, "Vervang bestaande "),
     LORVAN_TEXT(kFileMissing, "Bestand bestaat niet: "),
     LORVAN_TEXT(kOpenSendFileTitle, "Open Verzendbestand"),
     LORVAN_TEXT(kSaveSendFileAsTitle, "Bewaar Verzendbestand als.."),
+    LORVAN_TEXT(kFileNameLabel, "&Bestandsnaam:"),
+    LORVAN_TEXT(kDirectoriesLabel, "&Mappen:"),
+    LORVAN_TEXT(kCurrentDirStart, "---"),
+    LORVAN_TEXT(kDrivesLabel, "&Drives:"),
+    LORVAN_TEXT(kNewPatCaption, "Nieuw patroon"),
+    LORVAN_TEXT(kNewPatPrompt, "Geef de gewenste afmetingen voor het nieuwe patroon:"),
+    LORVAN_TEXT(kNewPatStitchesLabel, "Aantal steken:"),
+    LORVAN_TEXT(kNewPatStitchesTip, "Aantal steken"),
+    LORVAN_TEXT(kNewPatRowsLabel, "Aantal toeren:"),
+    LORVAN_TEXT(kNewPatRowsTip, "Aantal toeren"),
+    LORVAN_TEXT(kNewPatOkTip, "Bevestigen"),
+    LORVAN_TEXT(kNewPatCancelTip, "Annuleer nieuw patroon"),
+    LORVAN_TEXT(kPaletCaption, "Kies AchtergrondKleur"),
+    LORVAN_TEXT(kPaletCurrentLabel, "Huidige keuze:"),
 };
 
 const Text kSendFileTexts[] = {
@@ -135,7 +152,6 @@ const Text kSendFileTexts[] = {
                                  "\r"),
     LORVAN_TEXT(kMemoDigitChars, "-123456789FN????"),
     LORVAN_TEXT(kMemoLabelPrefix, "Memo: "),
-    LORVAN_TEXT(kMemoLabelDesign, "Memo:"),
     LORVAN_TEXT(kMemoMultiColour, "Bij meerkleurige toeren patronen komt memo"
                                   "\r"
                                   "informatie niet overeen met patroon."
@@ -176,8 +192,18 @@ const Text kLinkTexts[] = {
 };
 
 const Text kToolTexts[] = {
+    LORVAN_TEXT(kXYFactCaption, "Stekenverhouding"),
+    LORVAN_TEXT(kXYFactPrompt, "Vul hier de opgemeten stekenverhouding in"),
+    LORVAN_TEXT(kXYFactStitchesLabel, "Steken per 10cm:"),
+    LORVAN_TEXT(kXYFactRowsLabel, "Toeren per 10cm:"),
     LORVAN_TEXT(kGaugeStitchesZero, "Aantal steken mag niet 0 zijn!"),
     LORVAN_TEXT(kGaugeRowsZero, "Aantal toeren mag niet 0 zijn!"),
+    LORVAN_TEXT(kRasterInstCaption, "Raster instelling"),
+    LORVAN_TEXT(kRasterInstFrame, "Kies Rastersoort"),
+    LORVAN_TEXT(kRasterBlack, "Zwart"),
+    LORVAN_TEXT(kRasterGrey, "Grijs"),
+    LORVAN_TEXT(kRasterWhite, "Wit"),
+    LORVAN_TEXT(kRasterNone, "Geen"),
 };
 
 #undef LORVAN_TEXT

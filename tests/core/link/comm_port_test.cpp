@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "link/comm_port.h"
-#include "link/texts.h"
 #include "link_fakes.h"
 #include "support/fakes.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
 namespace {
 
 const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};

@@ -5,6 +5,8 @@
 #include "transcript.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
 namespace {
 
 using Function = DiskDriveDialogue::Function;

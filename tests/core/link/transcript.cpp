@@ -8,6 +8,9 @@
 #include <sstream>
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
 namespace {
 
 std::uint32_t nextRandom(std::uint32_t& state) {

@@ -35,7 +35,7 @@ struct TranscriptItem {
 // The image the transcripts' block(N) refers to: pseudo-random bytes that
 // include carriage returns and command-like texts, so that a dialogue that
 // looked into the data would be caught.
-const ImageBytes& transcriptImage();
+const link::ImageBytes& transcriptImage();
 
 // Parses a transcript; a syntax error fails the calling test and returns
 // what was read so far.
@@ -52,7 +52,7 @@ const char* chunkingName(Chunking c);
 
 // Runs the transcript against `dialogue` (started here). Returns an empty
 // string when the program's side matches, otherwise a hex diff of the two.
-std::string runTranscript(DiskDriveDialogue& dialogue, const std::vector<TranscriptItem>& items,
+std::string runTranscript(link::DiskDriveDialogue& dialogue, const std::vector<TranscriptItem>& items,
                           Chunking chunking);
 
 // A hex dump, 16 bytes a line, each line prefixed.

@@ -10,6 +10,9 @@
 #include "transcript.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::link;
+using namespace lorvan::sendfile;
 namespace {
 
 const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};

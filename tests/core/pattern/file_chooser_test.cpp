@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace lorvan::test {
 
+using namespace lorvan::pattern;
+
 // A chooser over a real temporary directory:
 //   root/abc.BPT  root/Upper.BPT  root/x.bvb  root/abcdefghijkl.bpt(long existing)
 //   root/werk/  root/werk/pat.bpt  root/Mixed/Sub/

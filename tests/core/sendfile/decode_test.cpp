@@ -12,6 +12,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 const Rgb kWhite = PaletteColor(15);

@@ -3,14 +3,13 @@
 // and the bit rows of two-colour, colour-changer and colour-pass patterns.
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
 #include "core/sendfile/sendfile_testing.h"
-#include "pattern/texts.h"
 #include "sendfile/encoder.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 // Places the pattern on screen as a new pattern; answers the multi-colour

@@ -6,6 +6,8 @@
 #include "sendfile/mem_image.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 TEST(MemImage, NewImageHoldsOnlyTheFixedBytes) {

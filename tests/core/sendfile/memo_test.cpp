@@ -9,6 +9,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 constexpr int kLeft = 1;

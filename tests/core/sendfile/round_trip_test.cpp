@@ -19,6 +19,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 enum class Kind { TwoColours, ColourChanger, ColourPasses };

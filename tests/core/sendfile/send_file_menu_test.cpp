@@ -3,13 +3,12 @@
 // that guards every command replacing the image.
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
 #include "core/sendfile/sendfile_testing.h"
-#include "pattern/texts.h"
 #include "sendfile/texts.h"
-#include "tools/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 std::vector<std::uint8_t> bytesOf(const MemImage& image) {

@@ -41,7 +41,7 @@ inline std::vector<int> parseHex(const std::string& text) {
 // Compares the image, from `offset` in the direction `step` (+1 upward, -1
 // downward as blocks are laid out), with the expected bytes; a mismatch
 // lists every differing byte as offset: expected / actual.
-inline ::testing::AssertionResult imageHas(const MemImage& image, long offset, int step,
+inline ::testing::AssertionResult imageHas(const sendfile::MemImage& image, long offset, int step,
                                            const std::vector<int>& expected) {
     std::string diff;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -57,16 +57,18 @@ inline ::testing::AssertionResult imageHas(const MemImage& image, long offset, i
     if (diff.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "image bytes differ:\n" << diff;
 }
-inline ::testing::AssertionResult imageHas(const MemImage& image, long offset, const std::string& hexUpward) {
+inline ::testing::AssertionResult imageHas(const sendfile::MemImage& image, long offset,
+                                           const std::string& hexUpward) {
     return imageHas(image, offset, +1, parseHex(hexUpward));
 }
 
 // Every byte that differs between two images, as a hex diff.
-inline ::testing::AssertionResult sameImage(const MemImage& expected, const MemImage& actual) {
+inline ::testing::AssertionResult sameImage(const sendfile::MemImage& expected,
+                                            const sendfile::MemImage& actual) {
     std::string diff;
     int shown = 0;
     int differing = 0;
-    for (long o = 0; o < kMemImageSize; ++o) {
+    for (long o = 0; o < sendfile::kMemImageSize; ++o) {
         if (expected.GetMemByte(o) == actual.GetMemByte(o)) continue;
         ++differing;
         if (shown++ < 40) {
@@ -126,7 +128,7 @@ struct Harness {
         g.view.Zoom = 4;
     }
 
-    MemImage& image() { return g.sendFile.memImage; }
+    sendfile::MemImage& image() { return g.sendFile.memImage; }
     // The colour chooser's answers, in the order it is asked.
     void answerPalet(std::initializer_list<Rgb> colours) {
         for (Rgb c : colours)
@@ -139,7 +141,7 @@ struct Harness {
             out.push_back(r.caption);
         return out;
     }
-    const PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
+    const sendfile::PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
 
     // A pattern on screen, as opened from a pattern file.
     void loadPattern(const PatternGrid& grid, Rgb back = PaletteColor(15), Rgb draw = PaletteColor(0)) {

@@ -7,6 +7,8 @@
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
+
+using namespace lorvan::sendfile;
 namespace {
 
 const Prompt kMultiQuestion{Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle};
