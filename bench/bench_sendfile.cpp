@@ -146,6 +146,7 @@ class NoDialogs : public DialogHost {
     PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
     bool InfoForm(const InfoFormRequest&) override { return false; }
     void Rekenmachine(const GaugeSource&) override {}
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
 };
 class NoFiles : public ByteFiles {
   public:

@@ -63,6 +63,7 @@ class AnsweringDialogs : public DialogHost {
     PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
     bool InfoForm(const InfoFormRequest&) override { return false; }
     void Rekenmachine(const GaugeSource&) override {}
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
 };
 
 class NoFiles : public ByteFiles {

@@ -161,6 +161,7 @@ class CliDialogs : public DialogHost {
     PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
     bool InfoForm(const InfoFormRequest&) override { return false; }
     void Rekenmachine(const GaugeSource&) override {}
+    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {

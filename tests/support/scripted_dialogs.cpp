@@ -18,6 +18,7 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(settingsScripts.empty()) << "scripted Settings windows left over";
     EXPECT_TRUE(printQryResults.empty()) << "scripted PrintQry results left over";
     EXPECT_TRUE(infoResults.empty()) << "scripted InfoForm results left over";
+    EXPECT_TRUE(textInputResults.empty()) << "scripted TextInput results left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -106,6 +107,14 @@ bool ScriptedDialogs::InfoForm(const InfoFormRequest& request) {
 void ScriptedDialogs::Rekenmachine(const GaugeSource& gauge) {
     ++calculatorShown;
     calculatorGauge = gauge;
+}
+
+TextInputResult ScriptedDialogs::TextInput(const TextInputRequest& request) {
+    textInputRequests.push_back(request);
+    if (textInputResults.empty()) failUnscripted("unexpected TextInput \"" + request.TextContent + "\"");
+    auto r = textInputResults.front();
+    textInputResults.pop_front();
+    return r;
 }
 
 } // namespace lorvan::test

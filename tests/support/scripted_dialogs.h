@@ -29,6 +29,7 @@ class ScriptedDialogs : public DialogHost {
     std::deque<bool> infoResults;
     int calculatorShown = 0;
     GaugeSource calculatorGauge; // what the calculator was given to ask for the gauge
+    std::deque<TextInputResult> textInputResults;
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
@@ -37,6 +38,7 @@ class ScriptedDialogs : public DialogHost {
     std::vector<DialogOwner> gaugeOwners;
     std::vector<PrintQryRequest> printQryRequests;
     std::vector<InfoFormRequest> infoRequests;
+    std::vector<TextInputRequest> textInputRequests;
 
     NewPatResult NewPat(int stitches, int rows) override;
     Rgb Palet(const PaletRequest& request) override;
@@ -48,6 +50,7 @@ class ScriptedDialogs : public DialogHost {
     PrintQryResult PrintQry(const PrintQryRequest& request) override;
     bool InfoForm(const InfoFormRequest& request) override;
     void Rekenmachine(const GaugeSource& gauge) override;
+    TextInputResult TextInput(const TextInputRequest& request) override;
 };
 
 } // namespace lorvan::test

@@ -250,8 +250,11 @@ TEST_F(WindowFixture, PaletteFirstRowOpensTheGaugeAndTheCalculator) {
     EXPECT_EQ(dialogs.gaugeOwners, (std::vector<DialogOwner>{DialogOwner::Main}));
     QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(40, 10));
     EXPECT_EQ(dialogs.calculatorShown, 1);
-    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 10)); // the line between the cells
+    // The line between the cells still belongs to the left column (32 \ 33 = 0).
+    dialogs.gaugeResults.push_back({28, 40});
+    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 10));
     EXPECT_EQ(dialogs.calculatorShown, 1);
+    EXPECT_EQ(dialogs.gaugeOwners, (std::vector<DialogOwner>{DialogOwner::Main, DialogOwner::Main}));
 }
 
 TEST_F(WindowFixture, UtilityItemsOfTheMenus) {

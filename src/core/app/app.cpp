@@ -43,12 +43,23 @@ ChartOutputs& chartsOf(const AppPorts& ports) {
 
 App::App(Globals& g, AppPorts ports)
     : m_g(g), m_ports(ports), m_c(g, ports.prompter, ports.dialogs, ports.pictures, ports.bytes, ports.view),
-      m_editPicMouse(g, ports.dialogs, m_c.sendFile),
       m_tools(g, ports.prompter, ports.dialogs, ports.settings, systemOf(ports), helpOf(ports), m_c.editView),
-      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), m_c.editView), m_menus(g, m_c.document) {
+      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), m_c.editView),
+      m_palette(g, ports.prompter, ports.dialogs, ports.view, m_c.document, m_c.editView),
+      m_editPicMouse(g, ports.prompter, ports.dialogs, ports.view, ports.text, m_c.sendFile, m_c.editView,
+                     m_palette),
+      m_clip(g, ports.prompter, ports.clipboard, ports.view, m_c.document, m_c.editView, m_palette),
+      m_cropDouble(g, ports.prompter, ports.view, m_c.document, m_c.editView),
+      m_menus(g, m_c.document, ports.clipboard) {
     m_c.registerCommands(m_commands);
     m_tools.registerCommands(m_commands);
     m_print.registerCommands(m_commands);
+    m_editPicMouse.registerCommands(m_commands);
+    m_clip.registerCommands(m_commands);
+    m_cropDouble.registerCommands(m_commands);
+    // The palette's first row: the gauge window and the calculator.
+    m_palette.setGauge([this] { m_tools.showGauge(); });
+    m_palette.setCalculator([this] { m_tools.showCalculator(); });
     m_commands.add(MenuId::IDM_Stop, [this] { m_quit = IDM_Stop_Click(); });
 }
 
@@ -90,9 +101,9 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     m_g.pattern.DrawColor = PaletteColor(s.ForeCol);
     m_g.pattern.BackColor = PaletteColor(s.BackCol);
 
-    // The pencil, the left tool of the palette's second row, is the default.
-    shell.CurrentTool = 6;
-    m_c.document.SaveUndo();
+    // A press on the pencil, the left tool of the palette's second row,
+    // makes it the tool in use.
+    m_palette.Tools_MouseDown(1, 0, 10, 40);
 
     shell.CellInset = 1;
     m_g.view.RowFactor = 1;

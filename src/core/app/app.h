@@ -4,22 +4,27 @@
 // reaches the controllers through it.
 #include <string>
 
+#include "app/clip_commands.h"
 #include "app/command_registry.h"
 #include "app/controllers.h"
+#include "app/crop_double_commands.h"
 #include "app/edit_pic_mouse.h"
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
 #include "app/pattern_document.h"
 #include "app/print_commands.h"
 #include "app/send_file_commands.h"
+#include "app/tool_palette.h"
 #include "app/tools_commands.h"
 #include "ports/chart_surface.h"
+#include "ports/clipboard.h"
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
 #include "ports/system_info.h"
+#include "ports/text_rasteriser.h"
 #include "state/globals.h"
 
 namespace lorvan {
@@ -31,6 +36,8 @@ struct AppPorts {
     ByteFiles& bytes;
     MainView& view;
     SettingsStore& settings;
+    ClipboardPort& clipboard;
+    TextRasteriser& text;
     // The operating system's figures, the manual and the printer: a program
     // without them shows no memory figures, no help, and no printer.
     SystemInfo* system = nullptr;
@@ -65,6 +72,9 @@ class App {
     CommandRegistry& commands() { return m_commands; }
     EditView& editView() { return m_c.editView; }
     EditPicMouse& editPicMouse() { return m_editPicMouse; }
+    ToolPalette& toolPalette() { return m_palette; }
+    ClipCommands& clipCommands() { return m_clip; }
+    CropDoubleCommands& cropDouble() { return m_cropDouble; }
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }
     SendFileCommands& sendFile() { return m_c.sendFile; }
@@ -76,9 +86,12 @@ class App {
     Globals& m_g;
     AppPorts m_ports;
     Controllers m_c;
-    EditPicMouse m_editPicMouse;
     ToolsCommands m_tools;
     PrintCommands m_print;
+    ToolPalette m_palette;
+    EditPicMouse m_editPicMouse;
+    ClipCommands m_clip;
+    CropDoubleCommands m_cropDouble;
     MenuOpening m_menus;
     CommandRegistry m_commands;
     bool m_quit = false;

@@ -43,6 +43,16 @@ void vbMenu(const Globals& g, MenuState& out) {
     out.enable(M::IDM_VB_Memo, g.pattern.SourcePatNo > 0);
 }
 
+void knipselMenu(const Globals& g, MenuState& out) {
+    const bool clip = g.clip.exists();
+    out.enable(M::IDM_KN_Import, g.clip.clipboardOffersImage);
+    for (M id : {M::IDM_KN_Export, M::IDM_KN_ToPat, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
+        out.enable(id, clip);
+    out.enable(M::IDM_Knip_Pat, g.pattern.PatLoaded);
+    out.check(M::IDM_KN_SPH, g.clip.ClipMirrorH);
+    out.check(M::IDM_KN_SPV, g.clip.ClipMirrorV);
+}
+
 } // namespace
 
 void enableMenuItems(MenuId menu, const Globals& g, MenuState& out) {
@@ -55,6 +65,9 @@ void enableMenuItems(MenuId menu, const Globals& g, MenuState& out) {
         break;
     case M::IDM_VB:
         vbMenu(g, out);
+        break;
+    case M::IDM_Knipsel:
+        knipselMenu(g, out);
         break;
     default:
         break; // the other menus keep what their commands set
@@ -99,6 +112,8 @@ void MenuOpening::IDM_VB_Click() {
 
 void MenuOpening::IDM_Knipsel_Click() {
     m_document.SaveUndo();
+    m_g.clip.clipboardOffersImage = m_clipboard.hasImage();
+    enableMenuItems(M::IDM_Knipsel, m_g, m_g.menu);
 }
 
 } // namespace lorvan

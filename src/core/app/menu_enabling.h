@@ -4,6 +4,7 @@
 // `MenuOpening` is what happens when a top-level menu opens: the undo copy
 // is taken (opening a menu leaves the drawing) and the items are enabled.
 #include "app/pattern_document.h"
+#include "ports/clipboard.h"
 #include "state/globals.h"
 
 namespace lorvan {
@@ -13,7 +14,8 @@ void enableMenuItems(MenuId menu, const Globals& g, MenuState& out);
 
 class MenuOpening {
   public:
-    MenuOpening(Globals& g, PatternDocument& document) : m_g(g), m_document(document) {}
+    MenuOpening(Globals& g, PatternDocument& document, ClipboardPort& clipboard)
+        : m_g(g), m_document(document), m_clipboard(clipboard) {}
 
     // A top-level menu is opening.
     void menuOpened(MenuId menu);
@@ -25,6 +27,7 @@ class MenuOpening {
   private:
     Globals& m_g;
     PatternDocument& m_document;
+    ClipboardPort& m_clipboard;
 };
 
 } // namespace lorvan

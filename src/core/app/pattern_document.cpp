@@ -93,6 +93,9 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     p.PatDir.clear();
     p.SourcePatNo = 0;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    // The undo copy is the new pattern: "&Herstel" after the first strokes
+    // goes back to it, not to a picture of another pattern.
+    SaveUndo();
     m_editView.LayoutEditView(true);
     m_g.sendFile.MemoLabelVisible = false;
     p.PatChanged = false;
@@ -163,6 +166,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     m_prompter.ShowMsg(texts::kCheckingPattern);
     CheckPattern();
     m_prompter.HideMsg();
+    SaveUndo();
     m_editView.LayoutEditView(true);
     m_prompter.setBusy(false);
     return Outcome::Done;

@@ -121,6 +121,26 @@ struct InfoFormRequest {
 // the gauge window over the calculator first when `ask` and none is set.
 using GaugeSource = std::function<GaugeResult(bool ask)>;
 
+// `TextInput`: the text window. It opens on the text, typeface and size of
+// the state, measures the text against the pattern's size, and can only be
+// left with "OK".
+struct TextInputRequest {
+    std::string TextContent;
+    std::string TextFontName;
+    int TextFontIndex = 0;
+    int TextSizeIndex = 0;
+    int PatWidth = 0;
+    int PatHeight = 0;
+};
+struct TextInputResult {
+    std::string TextContent;
+    bool TextReady = false;
+    std::string TextFontName;
+    int TextFontIndex = 0;
+    int TextSizeIndex = 0;
+    int TextFontSize = 12;
+};
+
 class DialogHost {
   public:
     virtual ~DialogHost() = default;
@@ -140,6 +160,7 @@ class DialogHost {
     // `Rekenmachine`: shows the calculator beside the main window, without
     // waiting for it; it keeps its readout while hidden.
     virtual void Rekenmachine(const GaugeSource& gauge) = 0;
+    virtual TextInputResult TextInput(const TextInputRequest& request) = 0;
 };
 
 } // namespace lorvan

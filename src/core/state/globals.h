@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/clip.h"
 #include "model/palette.h"
 #include "model/pattern_grid.h"
 #include "state/link_state.h"
@@ -21,6 +22,7 @@ struct ShellState {
     std::int16_t TextFontIndex = 0;
     bool TextReady = false;
     std::string TextFontName;
+    std::string TextContent; // the text of the text window, kept while it is closed
     std::int16_t CurrentTool = 0;
     std::int16_t CellInset = 1;
     bool Dragging = false;
@@ -90,10 +92,27 @@ struct PrintState {
     bool PrintCancelled = false; // "Annuleer" in the print window
 };
 
-struct ClipState {
-    PatternGrid ClipPic{1, 1};
-    bool ClipMirrorH = false;
-    bool ClipMirrorV = false;
+// The clip (`ClipPic`, its background colour, `ClipMirrorH`, `ClipMirrorV`),
+// and whether the system clipboard offered a picture when the clip menu last
+// opened.
+struct ClipState : editor::Clip {
+    bool clipboardOffersImage = false;
+};
+
+// The operation the mouse is carrying out on the edit view, in view pixels.
+struct DrawState {
+    int PenButton = 0; // 1 left, 2 any other, 0 none
+    Rgb PenColor = 0;
+    int DragStartX = 0, DragStartY = 0;
+    int DragEndX = 0, DragEndY = 0;
+    int RubberEndX = 0, RubberEndY = 0;
+    int RubberRadius = 0;
+    int RubberAspect = 1;
+    bool rubberShown = false; // a rubber band is inverted on the screen now
+    int ToolFrameX = 0, ToolFrameY = 0;
+    int TextPlaceLeft = 0, TextPlaceTop = 0, TextPlaceWidth = 0, TextPlaceHeight = 0;
+    int ClipBoxLeft = 0, ClipBoxTop = 0, ClipBoxWidth = 0, ClipBoxHeight = 0;
+    bool boxPlaced = false; // the text's or clip's box follows the pointer
 };
 
 struct Globals {
@@ -106,6 +125,7 @@ struct Globals {
     GaugeState gauge;
     ClipState clip;
     PrintState print;
+    DrawState draw;
     MenuState menu;
 };
 

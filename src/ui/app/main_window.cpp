@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <cstdlib>
 
 #include "ports/prompter.h"
 #include "ui/app/edit_pic.h"
@@ -111,12 +113,8 @@ void MainWindow::attach(App& app) {
         m_app->editView().Pattern_MouseDown(x, y);
         refresh();
     };
-    // The palette's first row: the gauge window (left) and the calculator
-    // (right). The drawing tools below it are chosen by the editor.
-    m_tools->onMouseDown = [this](int, int x, int y) {
-        if (y < 0 || y > 31 || m_app->sendFile().memoEditing()) return;
-        if (x >= 0 && x <= 31) m_app->tools().showGauge();
-        if (x >= 33 && x <= 64) m_app->tools().showCalculator();
+    m_tools->onMouseDown = [this](int button, int shift, int x, int y) {
+        m_app->toolPalette().Tools_MouseDown(button, shift, x, y);
         refresh();
     };
     m_tools->onVoorCol = [this] {
@@ -127,16 +125,31 @@ void MainWindow::attach(App& app) {
         m_app->colourBoxes().AchterCol_Click();
         refresh();
     };
-    m_editPic->onMouseMove = [this](int buttons, int x, int y) {
-        m_app->editPicMouse().EditPic_MouseMove(buttons, x, y);
+    m_editPic->onMouseMove = [this](int buttons, int shift, int x, int y) {
+        m_app->editPicMouse().EditPic_MouseMove(buttons, shift, x, y);
+        refreshAfterMove();
+    };
+    m_editPic->onMouseDown = [this](int button, int shift, int x, int y) {
+        m_app->editPicMouse().EditPic_MouseDown(button, shift, x, y);
         refresh();
     };
-    m_editPic->onMouseDown = [this](int button, int x, int y) {
-        m_app->editPicMouse().EditPic_MouseDown(button, x, y);
+    m_editPic->onMouseUp = [this](int button, int shift, int x, int y) {
+        m_app->editPicMouse().EditPic_MouseUp(button, shift, x, y);
         refresh();
     };
-    m_editPic->onMouseUp = [this](int button, int x, int y) {
-        m_app->editPicMouse().EditPic_MouseUp(button, x, y);
+    // The wheel scrolls the view (Shift: across) and Ctrl+wheel zooms, through
+    // the same handlers as the scroll bars and the zoom menu; never while a
+    // button is held on the view.
+    m_editPic->onWheel = [this](int notches, bool ctrl, bool shift) {
+        if (m_app->editPicMouse().operationRunning()) return;
+        if (ctrl) {
+            for (int i = 0; i < std::abs(notches); ++i)
+                m_app->shortcut(notches > 0 ? MenuId::IDM_Groter : MenuId::IDM_Kleiner);
+        } else {
+            QScrollBar* bar = shift ? m_hScroll : m_vScroll;
+            if (!bar->isVisible()) return;
+            bar->setValue(bar->value() - notches * QApplication::wheelScrollLines());
+        }
         refresh();
     };
 }
@@ -199,6 +212,47 @@ int MainWindow::innerHeight() const {
 
 void MainWindow::PaintEditPic() {
     m_editPic->PaintEditPic();
+}
+
+void MainWindow::invertLine(int x0, int y0, int x1, int y1) {
+    m_editPic->invertLine(x0, y0, x1, y1);
+}
+
+void MainWindow::invertBox(int x0, int y0, int x1, int y1, bool filled) {
+    m_editPic->invertBox(x0, y0, x1, y1, filled);
+}
+
+void MainWindow::invertEllipse(int cx, int cy, int radius, int aspect, bool filled) {
+    m_editPic->invertEllipse(cx, cy, radius, aspect, filled);
+}
+
+void MainWindow::paintCell(int left, int top, int width, int height, Rgb colour) {
+    m_editPic->paintCell(left, top, width, height, colour);
+    // The stitch in the 1:1 picture (inside its frame).
+    const auto& v = m_g.view;
+    const int column = v.hValue + left / std::max<int>(1, v.CellWidth);
+    const int row = v.vValue + top / std::max<int>(1, v.CellHeight);
+    m_pattern->update(column + 1, row + 1, 1, 1);
+}
+
+void MainWindow::setEditPointer(EditPointer pointer) {
+    m_editPic->setPointer(pointer);
+}
+
+void MainWindow::Tools_Paint() {
+    m_tools->update();
+}
+
+void MainWindow::refreshAfterMove() {
+    // A move changes at most the read-outs (the pencil paints its own cell
+    // and the 1:1 picture): the rest of the window stays as it is.
+    const auto& v = m_g.view;
+    if (m_editPicLabel->text() != qs(v.posLabelText)) m_editPicLabel->setText(qs(v.posLabelText));
+    m_editPicLabel->setVisible(v.editVisible);
+    const bool memoShown = m_g.sendFile.MemoLabelVisible && v.editVisible;
+    if (m_memoLabel->isVisible() != memoShown) m_memoLabel->setVisible(memoShown);
+    if (m_memoLabel->text() != qs(m_g.sendFile.MemoLabelText))
+        m_memoLabel->setText(qs(m_g.sendFile.MemoLabelText));
 }
 
 void MainWindow::refresh() {
@@ -294,7 +348,7 @@ PatternPicture::PatternPicture(const Globals& g, QWidget* parent) : QWidget(pare
     resize(102, 102);
 }
 
-void PatternPicture::paintEvent(QPaintEvent*) {
+void PatternPicture::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
@@ -303,51 +357,23 @@ void PatternPicture::paintEvent(QPaintEvent*) {
         p.fillRect(1, 1, width() - 2, height() - 2, Qt::white);
         return;
     }
-    QImage img(pat.PatWidth, pat.PatHeight, QImage::Format_RGB32);
-    for (int y = 0; y < pat.PatHeight; ++y) {
+    // Only the stitches exposed (the pencil changes one at a time).
+    const QRect area = e->rect().translated(-1, -1).intersected(QRect(0, 0, pat.PatWidth, pat.PatHeight));
+    if (area.isEmpty()) return;
+    QImage img(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < pat.PatWidth; ++x) {
-            const Rgb c = pat.Pattern.at(x, y);
+        for (int x = 0; x < area.width(); ++x) {
+            const Rgb c = pat.Pattern.at(area.left() + x, area.top() + y);
             line[x] = qRgb(redOf(c), greenOf(c), blueOf(c));
         }
     }
-    p.drawImage(1, 1, img);
+    p.drawImage(area.topLeft() + QPoint(1, 1), img);
 }
 
 void PatternPicture::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (onMouseDown) onMouseDown(pos.x() - 1, pos.y() - 1);
-}
-
-ToolsPalette::ToolsPalette(const Globals& g, QWidget* parent) : QWidget(parent), m_g(g) {
-    setObjectName("Tools");
-}
-
-void ToolsPalette::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(192, 192, 192));
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, width() - 1, height() - 1);
-    // The colour boxes: drawing colour `VoorCol` and background `AchterCol`.
-    const QRect voor = voorColRect();
-    const QRect achter = achterColRect();
-    p.fillRect(voor, qcolor(m_g.pattern.DrawColor));
-    p.drawRect(voor);
-    p.fillRect(achter, qcolor(m_g.pattern.BackColor));
-    p.drawRect(achter);
-}
-
-void ToolsPalette::mousePressEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
-    if (voorColRect().contains(pos)) {
-        if (onVoorCol) onVoorCol();
-        return;
-    }
-    if (achterColRect().contains(pos)) {
-        if (onAchterCol) onAchterCol();
-        return;
-    }
-    if (onMouseDown) onMouseDown(e->button() == Qt::RightButton ? 2 : 1, pos.x(), pos.y());
 }
 
 } // namespace lorvan::ui

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "ports/main_view.h"
 #include "state/globals.h"
+#include "ui/editor/tools_palette.h"
 
 class QAction;
 class QLabel;
@@ -20,7 +21,6 @@ namespace lorvan::ui {
 
 class EditPic;
 class PatternPicture;
-class ToolsPalette;
 
 class MainWindow : public QMainWindow, public MainView {
     Q_OBJECT
@@ -36,6 +36,12 @@ class MainWindow : public QMainWindow, public MainView {
     int innerHeight() const override;
     void PaintEditPic() override;
     void refresh() override;
+    void invertLine(int x0, int y0, int x1, int y1) override;
+    void invertBox(int x0, int y0, int x1, int y1, bool filled) override;
+    void invertEllipse(int cx, int cy, int radius, int aspect, bool filled) override;
+    void paintCell(int left, int top, int width, int height, Rgb colour) override;
+    void setEditPointer(EditPointer pointer) override;
+    void Tools_Paint() override;
 
     QAction* action(MenuId id) const { return m_actions[static_cast<std::size_t>(id)]; }
     QMenu* menu(MenuId id) const { return m_menus.value(static_cast<int>(id)); }
@@ -59,6 +65,7 @@ class MainWindow : public QMainWindow, public MainView {
   private:
     void buildMenus();
     void syncMenus();
+    void refreshAfterMove();
 
     Globals& m_g;
     App* m_app = nullptr;
@@ -86,27 +93,7 @@ class PatternPicture : public QWidget {
     std::function<void(int x, int y)> onMouseDown;
 
   protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-  private:
-    const Globals& m_g;
-};
-
-// The tool palette `Tools` with the colour boxes `VoorCol` and `AchterCol`
-// at its foot.
-class ToolsPalette : public QWidget {
-    Q_OBJECT
-  public:
-    explicit ToolsPalette(const Globals& g, QWidget* parent = nullptr);
-    std::function<void(int button, int x, int y)> onMouseDown;
-    std::function<void()> onVoorCol;
-    std::function<void()> onAchterCol;
-    static QRect voorColRect() { return {2, 194, 30, 29}; }
-    static QRect achterColRect() { return {34, 194, 30, 29}; }
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
   private:

@@ -18,6 +18,7 @@ Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, By
     assemble(g, settings, pictures, bytes);
     m_ownPrompter->setOwner(m_window.get());
     m_ownDialogs->setOwner(m_window.get());
+    m_ownDialogs->setTextRasteriser(m_text);
 }
 
 Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
@@ -32,8 +33,9 @@ void Program::assemble(Globals& g, SettingsStore& settings, PictureFiles& pictur
     m_system = std::make_unique<platform::QtSystemInfo>();
     m_charts = std::make_unique<QtChartOutputs>();
     m_window = std::make_unique<MainWindow>(g);
-    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings,
-                                              m_system.get(), m_help.get(), m_charts.get()});
+    m_app =
+        std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings,
+                                          m_clipboard, m_text, m_system.get(), m_help.get(), m_charts.get()});
     m_window->attach(*m_app);
     m_windowCommands = std::make_unique<WindowCommands>(*m_app, *m_window, m_prompter, settings);
 }

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_text_rasteriser.h"
 #include "ports/chart_surface.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
@@ -45,6 +47,7 @@ class Program {
     MainWindow& window() { return *m_window; }
     App& app() { return *m_app; }
     Prompter& prompter() { return m_prompter; }
+    TextRasteriser& textRasteriser() { return m_text; }
     DialogHost& dialogs() { return m_dialogs; }
     // The real ones, or null when scripted ones were handed in.
     QtPrompter* qtPrompter() { return m_ownPrompter.get(); }
@@ -58,6 +61,9 @@ class Program {
     std::unique_ptr<SystemInfo> m_system;
     std::unique_ptr<ChartOutputs> m_charts;
     std::unique_ptr<HelpViewer> m_help;
+    // The system clipboard and the fonts, the same for every composition.
+    QtClipboard m_clipboard;
+    QtTextRasteriser m_text;
     std::unique_ptr<QtPrompter> m_ownPrompter;
     std::unique_ptr<QtDialogHost> m_ownDialogs;
     Prompter& m_prompter;

@@ -1,9 +1,12 @@
 #include "ui/app/qt_dialog_host.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 
+#include "platform/qt_text_rasteriser.h"
 #include "ui/app/qt_util.h"
 #include "ui/app/small_dialogs.h"
+#include "ui/editor/text_input_form.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
@@ -32,6 +35,7 @@ QtDialogHost::~QtDialogHost() {
     delete m_printQry.data();
     delete m_infoForm.data();
     delete m_calculator.data();
+    delete m_textInput.data();
 }
 
 void QtDialogHost::setOwner(QWidget* owner) {
@@ -168,6 +172,23 @@ void QtDialogHost::Rekenmachine(const GaugeSource& gauge) {
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+TextInputForm* QtDialogHost::textInput() {
+    if (!m_text) {
+        m_ownText = std::make_unique<QtTextRasteriser>();
+        m_text = m_ownText.get();
+    }
+    if (!m_textInput) m_textInput = new TextInputForm(*m_text, QFontDatabase::families(), m_owner);
+    return m_textInput.data();
+}
+
+TextInputResult QtDialogHost::TextInput(const TextInputRequest& request) {
+    TextInputForm* d = textInput();
+    d->Form_Load(request);
+    centreOver(d, m_owner);
+    d->exec();
+    return d->result();
 }
 
 } // namespace lorvan::ui

@@ -7,6 +7,7 @@
 #include "pattern/file_chooser.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
+#include "ports/text_rasteriser.h"
 
 class QWidget;
 
@@ -20,6 +21,7 @@ class PaletDialog;
 class PrintQryDialog;
 class RasterInstDialog;
 class XYFactDialog;
+class TextInputForm;
 
 class QtDialogHost : public DialogHost {
   public:
@@ -38,6 +40,10 @@ class QtDialogHost : public DialogHost {
     PrintQryResult PrintQry(const PrintQryRequest& request) override;
     bool InfoForm(const InfoFormRequest& request) override;
     void Rekenmachine(const GaugeSource& gauge) override;
+    TextInputResult TextInput(const TextInputRequest& request) override;
+    // The font machinery the text window measures with: the one the text
+    // tool stamps with.
+    void setTextRasteriser(TextRasteriser& text) { m_text = &text; }
 
     pattern::FileChooser& chooser() { return m_chooser; }
     // The windows, made on first use (tests drive them while they are shown).
@@ -48,6 +54,7 @@ class QtDialogHost : public DialogHost {
     InfoFormDialog* infoForm();
     // The calculator, made on first use and kept (hidden) until the end.
     CalculatorWindow* calculator();
+    TextInputForm* textInput();
 
   private:
     Prompter& m_prompter;
@@ -63,6 +70,9 @@ class QtDialogHost : public DialogHost {
     QPointer<PrintQryDialog> m_printQry;
     QPointer<InfoFormDialog> m_infoForm;
     QPointer<CalculatorWindow> m_calculator;
+    QPointer<TextInputForm> m_textInput;
+    TextRasteriser* m_text = nullptr;
+    std::unique_ptr<TextRasteriser> m_ownText;
 };
 
 } // namespace lorvan::ui

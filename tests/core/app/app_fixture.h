@@ -21,7 +21,9 @@ class AppFixture : public ::testing::Test {
     MemoryBytes bytes;
     FakeMainView view;
     MemorySettings settings;
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings}};
+    MemoryClipboard clipboard;
+    BlockFont font;
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font}};
 
     void start() { ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
 

@@ -19,10 +19,8 @@ using M = MenuId;
 const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH};
 
 // Items without a handler yet. This list only shrinks.
-const std::vector<M> kStillToCome = {
-    M::IDM_Pat_Knipaf, M::IDM_Pat_Vergroot, M::IDM_Herstel,   M::IDM_KN_Import, M::IDM_KN_Export,
-    M::IDM_Knip_Pat,   M::IDM_KN_ToPat,     M::IDM_KN_Kantel, M::IDM_KN_SPH,    M::IDM_KN_SPV,
-};
+// Empty: every item of the menu table has its handler.
+const std::vector<M> kStillToCome = {};
 
 std::vector<std::string> names(const std::vector<M>& ids) {
     std::vector<std::string> out;

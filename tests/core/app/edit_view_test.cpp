@@ -168,16 +168,16 @@ TEST_F(ViewFixture, PositionReadOutInStitchesAndRowsOrMillimetres) {
     newPattern(60, 80); // zoom 8, view shows rows from 39 down
     auto& v = g.view;
     // Stitch 12 is column 11: x = 11 * 8; row 34 is pixel row 46, shown at view row 46 - 39 = 7.
-    app.editPicMouse().EditPic_MouseMove(0, 11 * 8 + 3, 7 * 8 + 3);
+    app.editPicMouse().EditPic_MouseMove(0, 0, 11 * 8 + 3, 7 * 8 + 3);
     EXPECT_EQ(v.posLabelText, " 12, 34        (St,Tr)");
     app.run(MenuId::IDM_Pos_CM);
     dialogs.gaugeResults.push_back({28, 40});
     v.posLabelText.clear();
-    app.editPicMouse().EditPic_MouseMove(0, 11 * 8 + 3, 7 * 8 + 3);
+    app.editPicMouse().EditPic_MouseMove(0, 0, 11 * 8 + 3, 7 * 8 + 3);
     // 12 / 28 x 100 = 42.8 -> 42; 34 / 40 x 100 = 85
     EXPECT_EQ(v.posLabelText, " 42, 85        (mm)");
     // Outside the pattern the label keeps its text.
-    app.editPicMouse().EditPic_MouseMove(0, 5000, 5000);
+    app.editPicMouse().EditPic_MouseMove(0, 0, 5000, 5000);
     EXPECT_EQ(v.posLabelText, " 42, 85        (mm)");
 }
 

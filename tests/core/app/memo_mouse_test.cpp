@@ -20,7 +20,7 @@ TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
     app.run(M::IDM_Memo);
     EXPECT_TRUE(g.sendFile.MemoLabelVisible);
     // Row 1 is the bottom pixel row: view y of the second cell row at zoom 8.
-    app.editPicMouse().EditPic_MouseMove(0, 3, 8 + 3);
+    app.editPicMouse().EditPic_MouseMove(0, 0, 3, 8 + 3);
     EXPECT_EQ(g.view.MouseRow, 1);
     EXPECT_EQ(g.sendFile.MemoLabelText, "Memo: -");
 
@@ -31,10 +31,10 @@ TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
     EXPECT_FALSE(g.menu.isEnabled(M::IDM_Knipsel));
 
     const int other = memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 2);
-    app.editPicMouse().EditPic_MouseDown(1, 3, 8 + 3); // left: 0 steps down to 11
+    app.editPicMouse().EditPic_MouseDown(1, 0, 3, 8 + 3); // left: 0 steps down to 11
     EXPECT_EQ(g.sendFile.MemoLabelText, "Memo: N");
-    app.editPicMouse().EditPic_MouseDown(2, 3, 8 + 3); // right: 11 steps up to 0
-    app.editPicMouse().EditPic_MouseDown(2, 3, 8 + 3); // and on to 1
+    app.editPicMouse().EditPic_MouseDown(2, 0, 3, 8 + 3); // right: 11 steps up to 0
+    app.editPicMouse().EditPic_MouseDown(2, 0, 3, 8 + 3); // and on to 1
     EXPECT_EQ(g.sendFile.MemoLabelText, "Memo: 1");
     EXPECT_EQ(memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 1), 1);
     EXPECT_EQ(memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 2), other);

@@ -95,7 +95,10 @@ class ToolsFixture : public ::testing::Test {
     FakeSystem system;
     FakeHelp help;
     FakeCharts charts;
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, &system, &help, &charts}};
+    MemoryClipboard clipboard;
+    BlockFont font;
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font, &system, &help,
+                        &charts}};
 
     void SetUp() override { ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
 

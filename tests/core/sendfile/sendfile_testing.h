@@ -119,7 +119,8 @@ struct Harness {
     FakeMainView view;
     Controllers controllers{g, prompter, dialogs, pictures, files, view};
     SendFileCommands& cmd = controllers.sendFile;
-    MenuOpening menus{g, controllers.document};
+    MemoryClipboard clipboard;
+    MenuOpening menus{g, controllers.document, clipboard};
 
     Harness() {
         makeEmptyImage(image());

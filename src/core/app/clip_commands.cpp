@@ -1,0 +1,99 @@
+#include "app/clip_commands.h"
+
+#include "editor/clip.h"
+#include "editor/texts.h"
+#include "pattern/texts.h"
+
+namespace lorvan {
+
+void ClipCommands::registerCommands(CommandRegistry& commands) {
+    commands.add(MenuId::IDM_KN_Import, [this] { IDM_KN_Import_Click(); });
+    commands.add(MenuId::IDM_KN_Export, [this] { IDM_KN_Export_Click(); });
+    commands.add(MenuId::IDM_Knip_Pat, [this] { IDM_Knip_Pat_Click(); });
+    commands.add(MenuId::IDM_KN_ToPat, [this] { IDM_KN_ToPat_Click(); });
+    commands.add(MenuId::IDM_KN_Kantel, [this] { IDM_KN_Kantel_Click(); });
+    commands.add(MenuId::IDM_KN_SPH, [this] { IDM_KN_SPH_Click(); });
+    commands.add(MenuId::IDM_KN_SPV, [this] { IDM_KN_SPV_Click(); });
+}
+
+void ClipCommands::IDM_KN_Import_Click() {
+    auto picture = m_clipboard.image();
+    if (!picture) return; // the clipboard changed since the menu opened
+    auto& clip = m_g.clip;
+    // The mirror flags and the background colour stay as they were.
+    if (editor::clipSizeRefusal(picture->width(), picture->height())) {
+        clip.ClipPic = PatternGrid(1, 1);
+        refuse(m_prompter, texts::kClipTooLarge);
+    } else {
+        clip.ClipPic = std::move(*picture);
+    }
+    m_tools.Tools_Paint();
+}
+
+void ClipCommands::IDM_KN_Export_Click() {
+    // The picture goes out as it is held: the mirror flags are not applied.
+    if (m_g.clip.exists()) m_clipboard.setImage(m_g.clip.ClipPic);
+}
+
+void ClipCommands::IDM_Knip_Pat_Click() {
+    if (!m_g.pattern.PatLoaded) return;
+    static_cast<editor::Clip&>(m_g.clip) =
+        editor::clipFromPattern(m_g.pattern.Pattern, m_g.pattern.BackColor);
+    m_tools.Tools_Paint();
+}
+
+Outcome ClipCommands::IDM_KN_ToPat_Click() {
+    // A turned clip can be 400 wide: it is checked before anything is asked.
+    auto made = editor::patternFromClip(m_g.clip);
+    if (!made) {
+        refuse(m_prompter, made.refusal);
+        return Outcome::Refused;
+    }
+    m_g.shell.Cancelled = false;
+    if (m_g.pattern.PatChanged && m_document.AskSavePattern()) return Outcome::Cancelled;
+    m_prompter.setBusy(true);
+    auto& p = m_g.pattern;
+    p.NewPatStitches = static_cast<std::int16_t>(made.value->width());
+    p.NewPatRows = static_cast<std::int16_t>(made.value->height());
+    p.PatTitle = texts::kUntitled;
+    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.NewPatStitches, p.NewPatRows);
+    p.Pattern = std::move(*made.value);
+    p.PatWidth = p.NewPatStitches;
+    p.PatHeight = p.NewPatRows;
+    p.PatLoaded = true;
+    p.PatFileName.clear();
+    p.PatDir.clear();
+    p.SourcePatNo = 0;
+    m_g.sendFile.MemoLabelVisible = false;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    // The undo copy becomes the new pattern: "&Herstel" after drawing on it
+    // goes back to it, never to the earlier pattern of another size.
+    m_document.SaveUndo();
+    p.PatChanged = true;
+    m_prompter.setBusy(false);
+    m_editView.LayoutEditView(true);
+    m_view.refresh();
+    return Outcome::Done;
+}
+
+void ClipCommands::IDM_KN_Kantel_Click() {
+    if (!m_g.clip.exists()) return;
+    m_prompter.ShowMsg(texts::kTurningClip);
+    editor::turn(m_g.clip);
+    m_tools.Tools_Paint();
+    m_prompter.HideMsg();
+}
+
+void ClipCommands::IDM_KN_SPH_Click() {
+    m_g.clip.ClipMirrorH = !m_g.clip.ClipMirrorH;
+    m_g.menu.check(MenuId::IDM_KN_SPH, m_g.clip.ClipMirrorH);
+    m_tools.Tools_Paint();
+}
+
+void ClipCommands::IDM_KN_SPV_Click() {
+    m_g.clip.ClipMirrorV = !m_g.clip.ClipMirrorV;
+    m_g.menu.check(MenuId::IDM_KN_SPV, m_g.clip.ClipMirrorV);
+    m_tools.Tools_Paint();
+}
+
+} // namespace lorvan

@@ -1,0 +1,55 @@
+#include "app/crop_double_commands.h"
+
+#include "editor/crop_double.h"
+#include "editor/texts.h"
+
+namespace lorvan {
+
+void CropDoubleCommands::registerCommands(CommandRegistry& commands) {
+    commands.add(MenuId::IDM_Pat_Knipaf, [this] { IDM_Pat_Knipaf_Click(); });
+    commands.add(MenuId::IDM_Pat_Vergroot, [this] { IDM_Pat_Vergroot_Click(); });
+}
+
+Outcome CropDoubleCommands::IDM_Pat_Knipaf_Click() {
+    if (!m_g.pattern.PatLoaded) return Outcome::Refused;
+    m_prompter.ShowMsg(texts::kCropping);
+    auto cropped = editor::cropPattern(m_g.pattern.Pattern, m_g.pattern.BackColor);
+    if (!cropped) {
+        refuse(m_prompter, cropped.refusal);
+        m_prompter.HideMsg();
+        return Outcome::Refused;
+    }
+    finish(std::move(*cropped.value));
+    m_prompter.HideMsg();
+    return Outcome::Done;
+}
+
+Outcome CropDoubleCommands::IDM_Pat_Vergroot_Click() {
+    if (!m_g.pattern.PatLoaded) return Outcome::Refused;
+    auto doubled = editor::doublePattern(m_g.pattern.Pattern);
+    if (!doubled) {
+        refuse(m_prompter, doubled.refusal);
+        return Outcome::Refused;
+    }
+    m_prompter.setBusy(true);
+    finish(std::move(*doubled.value));
+    m_prompter.setBusy(false);
+    return Outcome::Done;
+}
+
+void CropDoubleCommands::finish(PatternGrid pattern) {
+    auto& p = m_g.pattern;
+    p.PatWidth = static_cast<std::int16_t>(pattern.width());
+    p.PatHeight = static_cast<std::int16_t>(pattern.height());
+    p.Pattern = std::move(pattern);
+    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
+    m_document.SaveUndo();
+    m_editView.LayoutEditView(true);
+    p.PatChanged = true;
+    p.SourcePatNo = 0;
+    m_g.sendFile.MemoLabelVisible = false;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_view.refresh();
+}
+
+} // namespace lorvan

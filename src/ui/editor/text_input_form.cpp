@@ -1,0 +1,180 @@
+#include "ui/editor/text_input_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "editor/text_stamp.h"
+#include "editor/texts.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+namespace {
+
+QLabel* label(QWidget* parent, const char* text, int x, int y, int w = 160) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setGeometry(x, y, w, 16);
+    return l;
+}
+
+void showReadout(QLabel* target, const editor::SizeReadout& r) {
+    target->setText(qs(r.text));
+    target->setStyleSheet(QString("QLabel { color: %1; }").arg(qcolor(PaletteColor(r.paletteIndex)).name()));
+}
+
+} // namespace
+
+TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_textFont(text),
+      m_families(std::move(families)) {
+    setObjectName("TextInput");
+    setWindowTitle(QString::fromUtf8(texts::kTextInputCaption));
+    setFixedSize(369, 270);
+
+    label(this, texts::kTextTypeHere, 8, 8, 300);
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName("Text1");
+    m_text1->setGeometry(8, 26, 353, 22);
+    label(this, texts::kTextWidthLabel, 8, 56);
+    m_tb = new QLabel(this);
+    m_tb->setObjectName("Tb");
+    m_tb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_tb->setGeometry(160, 56, 40, 16);
+    label(this, texts::kTextHeightLabel, 8, 76);
+    m_th = new QLabel(this);
+    m_th->setObjectName("Th");
+    m_th->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_th->setGeometry(160, 76, 40, 16);
+
+    label(this, texts::kTextFontLabel, 8, 100, 100);
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName("List1");
+    m_list1->setGeometry(8, 118, 200, 110);
+    label(this, texts::kTextSizeLabel, 216, 100, 60);
+    m_sizes = new QListWidget(this);
+    m_sizes->setObjectName("Fontgrootte");
+    m_sizes->setGeometry(216, 118, 50, 110);
+    label(this, texts::kTextPreviewLabel, 274, 100, 80);
+    m_voorbeeld = new QLabel(this);
+    m_voorbeeld->setObjectName("Voorbeeld");
+    m_voorbeeld->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_voorbeeld->setAlignment(Qt::AlignCenter);
+    m_voorbeeld->setGeometry(274, 118, 87, 60);
+
+    m_ok = new QPushButton(QString::fromUtf8(texts::kTextOkButton), this);
+    m_ok->setObjectName("OKButt");
+    m_ok->setGeometry(196, 236, 80, 26);
+    m_ok->setDefault(true);
+    m_wis = new QPushButton(QString::fromUtf8(texts::kTextClearButton), this);
+    m_wis->setObjectName("Wisbutt");
+    m_wis->setGeometry(282, 236, 80, 26);
+    m_wis->setAutoDefault(false);
+
+    connect(m_text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(m_sizes, &QListWidget::currentRowChanged, this, [this] { Fontgrootte_Click(); });
+    connect(m_list1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { OKButt_Click(); });
+    connect(m_wis, &QPushButton::clicked, this, [this] { Wisbutt_Click(); });
+}
+
+void TextInputForm::Form_Load(const TextInputRequest& request) {
+    m_formLoading = true;
+    m_closing = false;
+    m_patWidth = request.PatWidth;
+    m_patHeight = request.PatHeight;
+    m_fontName = request.TextFontName;
+    m_fontSize = editor::fontSizeForIndex(request.TextSizeIndex);
+    {
+        const QSignalBlocker block(m_text1);
+        m_text1->clear();
+    }
+    readOut(QString());
+
+    m_sizes->blockSignals(true);
+    m_sizes->clear();
+    for (const std::string& entry : editor::fontSizeEntries())
+        m_sizes->addItem(qs(entry));
+    m_sizes->blockSignals(false);
+    m_sizes->setCurrentRow(-1);
+    m_sizes->setCurrentRow(std::clamp(request.TextSizeIndex, 0, editor::kFontSizeCount - 1));
+
+    m_list1->blockSignals(true);
+    m_list1->clear();
+    m_list1->addItems(m_families);
+    m_list1->blockSignals(false);
+    // The typeface of the state, where the list holds it; else the entry at
+    // its index (the system's fonts can change between two runs).
+    int row = static_cast<int>(m_families.indexOf(qs(request.TextFontName)));
+    if (row < 0) row = request.TextFontIndex < m_families.size() ? request.TextFontIndex : 0;
+    m_list1->setCurrentRow(-1);
+    if (!m_families.isEmpty()) m_list1->setCurrentRow(row);
+
+    m_voorbeeld->setText(QString::fromUtf8(texts::kTextPreviewSample));
+    m_text1->setText(qs(request.TextContent));
+    Text1_Change();
+    m_formLoading = false;
+    m_text1->setFocus();
+}
+
+void TextInputForm::readOut(const QString& heightOf) {
+    const TextExtent height = m_textFont.measure(m_fontName, m_fontSize, ss(heightOf));
+    const TextExtent width = m_textFont.measure(m_fontName, m_fontSize, ss(m_text1->text()));
+    showReadout(m_th, editor::sizeReadout(height.height, m_patHeight));
+    showReadout(m_tb, editor::sizeReadout(width.width, m_patWidth));
+}
+
+void TextInputForm::Text1_Change() {
+    readOut(m_text1->text());
+}
+
+void TextInputForm::Fontgrootte_Click() {
+    const int row = m_sizes->currentRow();
+    if (row < 0) return;
+    m_fontSize = editor::fontSizeForIndex(row);
+    readOut("A");
+    if (!m_formLoading) m_text1->setFocus();
+}
+
+void TextInputForm::List1_Click() {
+    const int row = m_list1->currentRow();
+    if (row < 0) return;
+    m_fontName = ss(m_families.at(row));
+    // The sample shows the typeface, always at 18 points.
+    QFont sample(m_families.at(row));
+    sample.setPixelSize(editor::pointsToPixels(18));
+    m_voorbeeld->setFont(sample);
+    readOut("A");
+    if (!m_formLoading) m_text1->setFocus();
+}
+
+void TextInputForm::OKButt_Click() {
+    m_result.TextContent = ss(m_text1->text());
+    m_result.TextReady = !m_text1->text().isEmpty();
+    m_result.TextSizeIndex = std::max(0, m_sizes->currentRow());
+    m_result.TextFontIndex = std::max(0, m_list1->currentRow());
+    m_result.TextFontName = m_fontName;
+    m_result.TextFontSize = m_fontSize;
+    m_closing = true;
+    accept();
+}
+
+void TextInputForm::Wisbutt_Click() {
+    m_text1->clear();
+    if (!m_formLoading) m_text1->setFocus();
+}
+
+void TextInputForm::reject() {
+    Wisbutt_Click();
+}
+
+void TextInputForm::closeEvent(QCloseEvent* e) {
+    if (m_closing)
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace lorvan::ui

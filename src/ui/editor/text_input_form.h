@@ -1,0 +1,72 @@
+#pragma once
+// `TextInput` ("Tekst invoer"): the knitter types a line of text and chooses
+// a typeface from the system's fonts and a size; the window shows how many
+// stitches wide and rows high the text will be, in light red when it is
+// larger than the pattern. It measures with the same font machinery as the
+// text tool stamps with. It can only be left with "OK".
+#include <QDialog>
+#include <QStringList>
+
+#include "ports/dialog_host.h"
+#include "ports/text_rasteriser.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lorvan::ui {
+
+class TextInputForm : public QDialog {
+    Q_OBJECT
+  public:
+    // `families`: the typefaces to offer, in the system's order.
+    TextInputForm(TextRasteriser& text, QStringList families, QWidget* parent = nullptr);
+
+    // Fills the window from the state (before it is shown).
+    void Form_Load(const TextInputRequest& request);
+    // What "OK" handed back.
+    const TextInputResult& result() const { return m_result; }
+
+    QLineEdit* text1() const { return m_text1; }
+    QLabel* tb() const { return m_tb; }
+    QLabel* th() const { return m_th; }
+    QListWidget* list1() const { return m_list1; }
+    QListWidget* fontgrootte() const { return m_sizes; }
+    QLabel* voorbeeld() const { return m_voorbeeld; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* wisButton() const { return m_wis; }
+
+  protected:
+    void reject() override;                   // Escape: "Wissen"
+    void closeEvent(QCloseEvent* e) override; // no way out but "OK"
+
+  private:
+    void Text1_Change();
+    void Fontgrootte_Click();
+    void List1_Click();
+    void OKButt_Click();
+    void Wisbutt_Click();
+    // Shows `Th` and `Tb`: the height of `heightOf` and the width of the text.
+    void readOut(const QString& heightOf);
+
+    TextRasteriser& m_textFont;
+    QStringList m_families;
+    QLineEdit* m_text1;
+    QLabel* m_tb;
+    QLabel* m_th;
+    QListWidget* m_list1;
+    QListWidget* m_sizes;
+    QLabel* m_voorbeeld;
+    QPushButton* m_ok;
+    QPushButton* m_wis;
+    bool m_formLoading = false;
+    bool m_closing = false;
+    std::string m_fontName;
+    int m_fontSize = 12;
+    int m_patWidth = 0;
+    int m_patHeight = 0;
+    TextInputResult m_result;
+};
+
+} // namespace lorvan::ui

@@ -1,0 +1,371 @@
+// The editor in the window, driven by real mouse events on the offscreen
+// platform: the tool palette, drawing with the rubber band on the screen,
+// the wheel, the text window with a real font, and the system clipboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/app.h"
+#include "common/text_format.h"
+#include "editor/text_stamp.h"
+#include "editor/texts.h"
+#include "editor/tool_palette.h"
+#include "editor/tool_table.h"
+#include "modal_script.h"
+#include "pattern/texts.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_text_rasteriser.h"
+#include "support/fakes.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_prompter.h"
+#include "ui/app/edit_pic.h"
+#include "ui/app/main_window.h"
+#include "ui/app/program.h"
+#include "ui/app/qt_dialog_host.h"
+#include "ui/editor/text_input_form.h"
+#include "ui/editor/tools_palette.h"
+
+namespace lorvan::test {
+namespace {
+
+using M = MenuId;
+using namespace lorvan::editor;
+
+// A font every test machine has (Debian's fonts-dejavu-core).
+const char* const kTestFont = "DejaVu Sans";
+
+class EditorWindow : public ::testing::Test {
+  protected:
+    Globals g;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    MemorySettings settings;
+    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
+    ui::MainWindow& window = program.window();
+    App& app = program.app();
+    ui::EditPic* pic = window.editPic();
+
+    void SetUp() override {
+        ASSERT_TRUE(program.start(1024, 768, kTestFont));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        g.sendFile.SendFileChanged = false;
+        window.close();
+    }
+    void newPattern(int w, int h) {
+        dialogs.newPatResults.push_back({false, w, h});
+        dialogs.paletResults.push_back(PaletteColor(15));
+        window.action(M::IDM_Pat_New)->trigger();
+        g.pattern.PatChanged = false;
+    }
+    // The widget point over the middle of cell (column, row) of the view
+    // (the view's pixels start inside its 1-pixel frame).
+    QPoint cell(int column, int row) const {
+        return {1 + column * g.view.CellWidth + g.view.CellWidth / 2, 1 + row * g.view.CellHeight + 1};
+    }
+    void clickTool(int tool, Qt::MouseButton button = Qt::LeftButton) {
+        const int index = tool > 1 ? tool - 4 : tool;
+        QTest::mouseClick(window.tools(), button, {}, QPoint((index % 2) * 33 + 10, (index / 2) * 32 + 10));
+    }
+    // A move with buttons held, as the window system delivers it during a drag.
+    void moveHeld(QPoint at, Qt::MouseButtons buttons = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+        QMouseEvent e(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, buttons, mods);
+        QApplication::sendEvent(pic, &e);
+    }
+    void wheel(int notches, Qt::KeyboardModifiers mods = {}, Qt::MouseButtons held = Qt::NoButton) {
+        const QPoint at = cell(1, 1);
+        QWheelEvent e(at, pic->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), held, mods,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pic, &e);
+    }
+    bool screenShowsThePattern() const { return pic->screen() == pic->image(); }
+};
+
+TEST_F(EditorWindow, PaletteClicksChooseToolsAndMoveTheFrame) {
+    clickTool(kToolLine);
+    EXPECT_EQ(g.shell.CurrentTool, kToolLine);
+    QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 40));
+    EXPECT_EQ(g.shell.CurrentTool, kToolPencil) << "x = 32 is still the left column";
+    const QImage shown = window.tools()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(1, 40)), QColor(128, 128, 128)) << "the pencil's frame pressed in";
+    EXPECT_EQ(QColor(shown.pixel(33, 40)), QColor(255, 255, 255)) << "the line's cell raised";
+}
+
+TEST_F(EditorWindow, ThumbnailOfTheClipInThePasteCell) {
+    static_cast<Clip&>(g.clip) = {PatternGrid(10, 5, PaletteColor(4)), PaletteColor(15), true, false};
+    window.refresh();
+    const QImage shown = window.tools()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(62, 163)), QColor(128, 0, 0)) << "28 x 14, from x 35 to 62";
+    EXPECT_EQ(QColor(shown.pixel(35, 176)), QColor(128, 0, 0));
+    EXPECT_NE(QColor(shown.pixel(35, 178)), QColor(128, 0, 0));
+}
+
+TEST_F(EditorWindow, PencilStrokeWithTheLeftAndTheRightButton) {
+    newPattern(20, 10);
+    QTest::mousePress(pic, Qt::LeftButton, {}, cell(1, 1));
+    moveHeld(cell(2, 1));
+    moveHeld(cell(3, 2));
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(3, 2));
+    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(0));
+    EXPECT_EQ(QColor(pic->screen().pixel(cell(2, 1) - QPoint(1, 1))), QColor(Qt::black))
+        << "the cell painted on the screen at once";
+    EXPECT_TRUE(window.action(M::IDM_Herstel)->isEnabled());
+
+    QTest::mousePress(pic, Qt::RightButton, {}, cell(2, 1));
+    QTest::mouseRelease(pic, Qt::RightButton, {}, cell(2, 1));
+    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(15));
+
+    window.menu(M::IDM_Edit)->aboutToShow();
+    window.action(M::IDM_Herstel)->trigger();
+    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(15)) << "both strokes undone together";
+    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(15));
+}
+
+TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
+    newPattern(20, 10);
+    clickTool(kToolRectangle);
+    QTest::mousePress(pic, Qt::LeftButton, {}, cell(2, 3));
+    moveHeld(cell(6, 5));
+    moveHeld(cell(5, 7));
+    EXPECT_FALSE(screenShowsThePattern()) << "the rubber box is inverted on the screen";
+    EXPECT_EQ(g.pattern.Pattern.at(2, 3), PaletteColor(15)) << "and not in the pattern";
+    EXPECT_EQ(pic->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 7));
+    EXPECT_TRUE(screenShowsThePattern());
+    for (auto [x, y] : {std::pair{2, 3}, {5, 3}, {2, 7}, {5, 7}, {3, 7}})
+        EXPECT_EQ(g.pattern.Pattern.at(x, y), PaletteColor(0)) << x << "," << y;
+    EXPECT_EQ(g.pattern.Pattern.at(3, 5), PaletteColor(15));
+    EXPECT_EQ(pic->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(EditorWindow, WheelScrollsShiftWheelAcrossCtrlWheelZooms) {
+    newPattern(100, 100); // larger than the view at zoom 8: both bars
+    ASSERT_TRUE(window.vScroll()->isVisible());
+    const int top = window.vScroll()->value();
+    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    wheel(1);
+    EXPECT_EQ(window.vScroll()->value(), top - 3);
+    EXPECT_EQ(g.view.vValue, top - 3);
+    EXPECT_EQ(g.pattern.EditBak.at(0, 0), PaletteColor(4)) << "a scroll takes the undo copy";
+    wheel(-1, Qt::ShiftModifier);
+    EXPECT_EQ(window.hScroll()->value(), 3);
+    wheel(1, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 16);
+    wheel(-2, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 4);
+}
+
+TEST_F(EditorWindow, WheelIsIgnoredWhileAButtonIsHeld) {
+    newPattern(100, 100);
+    clickTool(kToolLine);
+    const int top = window.vScroll()->value();
+    QTest::mousePress(pic, Qt::LeftButton, {}, cell(2, 2));
+    moveHeld(cell(5, 4));
+    wheel(1, {}, Qt::LeftButton);
+    wheel(1, Qt::ControlModifier, Qt::LeftButton);
+    EXPECT_EQ(window.vScroll()->value(), top);
+    EXPECT_EQ(g.view.Zoom, 8);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 4));
+    EXPECT_TRUE(screenShowsThePattern());
+    EXPECT_EQ(g.pattern.Pattern.at(2, top + 2), PaletteColor(0));
+}
+
+TEST_F(EditorWindow, PasteFollowsThePointerAndLandsAtTheRelease) {
+    newPattern(20, 10);
+    static_cast<Clip&>(g.clip) = {PatternGrid::fromAscii({"44", "44"}), PaletteColor(15), false, false};
+    clickTool(kToolPaste);
+    ASSERT_EQ(g.shell.CurrentTool, kToolPaste);
+    QTest::mousePress(pic, Qt::LeftButton, {}, cell(3, 5));
+    moveHeld(cell(8, 6));
+    EXPECT_FALSE(screenShowsThePattern());
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(8, 6));
+    EXPECT_TRUE(screenShowsThePattern());
+    EXPECT_EQ(g.pattern.Pattern.at(8, 4), PaletteColor(4)) << "the box stands on the cell under the pointer";
+    EXPECT_EQ(g.pattern.Pattern.at(9, 5), PaletteColor(4));
+    EXPECT_EQ(g.pattern.Pattern.at(3, 4), PaletteColor(15));
+}
+
+// --- The text window, with a real font ---
+
+class TextWindow : public ::testing::Test {
+  protected:
+    QtTextRasteriser font;
+    ui::TextInputForm form{font, QStringList{kTestFont, "DejaVu Serif"}};
+    TextInputRequest request() const {
+        TextInputRequest r;
+        r.TextFontName = kTestFont;
+        r.TextContent = "Lorvan";
+        r.PatWidth = 60;
+        r.PatHeight = 80;
+        return r;
+    }
+};
+
+TEST_F(TextWindow, ShowsTheSizeTheTextToolStamps) {
+    form.Form_Load(request());
+    const TextExtent e = font.measure(kTestFont, 12, "Lorvan");
+    EXPECT_GT(e.width, 20);
+    EXPECT_EQ(form.tb()->text(), QString::fromStdString(Str(e.width)));
+    EXPECT_EQ(form.th()->text(), QString::fromStdString(Str(e.height)));
+    const GlyphMask mask = font.render(kTestFont, 12, "Lorvan");
+    EXPECT_EQ(mask.width, e.width);
+    EXPECT_EQ(mask.height, e.height);
+    int ink = 0;
+    for (auto b : mask.bits)
+        ink += b;
+    EXPECT_GT(ink, 20) << "the letters are drawn";
+}
+
+TEST_F(TextWindow, TheFourthSizeIs30PointsAndTheSampleStaysAt18) {
+    form.Form_Load(request());
+    const int sample = form.voorbeeld()->font().pixelSize();
+    form.fontgrootte()->setCurrentRow(3);
+    form.okButton()->click();
+    EXPECT_EQ(form.result().TextFontSize, 30);
+    EXPECT_EQ(form.result().TextSizeIndex, 3);
+    EXPECT_EQ(form.voorbeeld()->font().pixelSize(), sample);
+    EXPECT_EQ(sample, pointsToPixels(18));
+}
+
+TEST_F(TextWindow, TooWideShowsLightRedAndShorterBlackAgain) {
+    form.Form_Load(request());
+    QTest::keyClicks(form.text1(), " en nog veel meer tekst");
+    EXPECT_NE(form.tb()->styleSheet().indexOf("#ff0000"), -1) << form.tb()->styleSheet().toStdString();
+    form.text1()->setText("L");
+    EXPECT_NE(form.tb()->styleSheet().indexOf("#000000"), -1);
+}
+
+TEST_F(TextWindow, WissenThenOkLeavesNoTextAndEscapeOnlyClears) {
+    form.Form_Load(request());
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible()) << "the window stays open";
+    EXPECT_TRUE(form.text1()->text().isEmpty());
+    form.okButton()->click();
+    EXPECT_FALSE(form.result().TextReady);
+    EXPECT_TRUE(form.result().TextContent.empty());
+}
+
+TEST_F(TextWindow, OpensAgainOnWhatOkKept) {
+    auto r = request();
+    r.TextFontName = "DejaVu Serif";
+    r.TextFontIndex = 1;
+    r.TextSizeIndex = 2;
+    form.Form_Load(r);
+    EXPECT_EQ(form.list1()->currentRow(), 1);
+    EXPECT_EQ(form.fontgrootte()->currentRow(), 2);
+    EXPECT_EQ(form.text1()->text(), "Lorvan");
+}
+
+// The whole road: the text cell opens the real window, the text typed there
+// is stamped into the pattern in the size the window showed.
+TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
+    Globals g;
+    MemorySettings settings;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    ScriptedPrompter prompter;
+    // Real windows for the text, scripted ones for the rest.
+    QtTextRasteriser font;
+    struct Host : ScriptedDialogs {
+        ui::TextInputForm* form = nullptr;
+        TextInputResult TextInput(const TextInputRequest& request) override {
+            form->Form_Load(request);
+            form->exec();
+            return form->result();
+        }
+    } dialogs;
+    ui::TextInputForm form(font, QStringList{kTestFont});
+    dialogs.form = &form;
+    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
+    ASSERT_TRUE(program.start(1024, 768, kTestFont));
+    dialogs.newPatResults.push_back({false, 80, 40});
+    dialogs.paletResults.push_back(PaletteColor(15));
+    program.window().action(M::IDM_Pat_New)->trigger();
+    program.app().run(M::IDM_Kleiner); // zoom 4: the whole pattern in the view
+
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = qobject_cast<ui::TextInputForm*>(w);
+        ASSERT_NE(f, nullptr);
+        QTest::keyClicks(f->text1(), "Hi");
+        f->okButton()->click();
+    });
+    QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(g.shell.CurrentTool, kToolText);
+    EXPECT_EQ(g.shell.TextContent, "Hi");
+    const TextExtent shown{form.tb()->text().trimmed().toInt(), form.th()->text().trimmed().toInt()};
+
+    ui::EditPic* pic = program.window().editPic();
+    const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);
+    QTest::mousePress(pic, Qt::LeftButton, {}, at);
+    EXPECT_EQ(g.draw.TextPlaceWidth, shown.width * 4);
+    EXPECT_EQ(g.draw.TextPlaceHeight, shown.height * 4);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, at);
+    // Every letter pixel inside the box the window measured, some set.
+    int ink = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (g.pattern.Pattern.at(x, y) == PaletteColor(0)) {
+                ++ink;
+                EXPECT_GE(x, 2);
+                EXPECT_LT(x, 2 + shown.width);
+                EXPECT_GE(y, 30 - shown.height);
+                EXPECT_LT(y, 30);
+            }
+    EXPECT_GT(ink, 10);
+    g.pattern.PatChanged = false;
+    program.window().close();
+}
+
+// --- The system clipboard ---
+
+TEST(SystemClipboard, ClipOutAndInAndTransparencyOverWhite) {
+    QtClipboard clipboard;
+    const PatternGrid clip = PatternGrid::fromAscii({"0F4", "9C1"});
+    clipboard.setImage(clip);
+    ASSERT_TRUE(clipboard.hasImage());
+    EXPECT_EQ(clipboard.image(), clip);
+
+    QImage see(2, 1, QImage::Format_ARGB32);
+    see.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    see.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    QGuiApplication::clipboard()->setImage(see);
+    const auto got = clipboard.image();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->at(0, 0), PaletteColor(15)) << "a transparent pixel is white";
+    EXPECT_EQ(got->at(1, 0), PaletteColor(12));
+}
+
+TEST_F(EditorWindow, ImportIsEnabledByAPictureOnTheClipboard) {
+    QGuiApplication::clipboard()->clear();
+    window.menu(M::IDM_Knipsel)->aboutToShow();
+    EXPECT_FALSE(window.action(M::IDM_KN_Import)->isEnabled());
+    QGuiApplication::clipboard()->setImage(QImage(3, 2, QImage::Format_RGB32));
+    window.menu(M::IDM_Knipsel)->aboutToShow();
+    ASSERT_TRUE(window.action(M::IDM_KN_Import)->isEnabled());
+    window.action(M::IDM_KN_Import)->trigger();
+    EXPECT_EQ(g.clip.ClipPic.width(), 3);
+    window.menu(M::IDM_Knipsel)->aboutToShow();
+    EXPECT_TRUE(window.action(M::IDM_KN_Export)->isEnabled());
+}
+
+} // namespace
+} // namespace lorvan::test
