@@ -32,7 +32,9 @@ TEST(GaugeWindow, OkChecksStitchesThenRows) {
         const GaugeCheck r = checkGauge(c.steken, c.toeren, c.toerenFocusCount);
         SCOPED_TRACE(std::string("\"") + c.steken + "\" \"" + c.toeren + "\"");
         EXPECT_EQ(r.accepted, c.accepted);
-        EXPECT_EQ(r.warning, c.warning);
+        // The texts by their characters: one constant may stand at different
+        // addresses in different files.
+        EXPECT_EQ(std::string(r.warning ? r.warning : "-"), std::string(c.warning ? c.warning : "-"));
         EXPECT_EQ(r.focus, c.focus);
         if (c.accepted) {
             EXPECT_EQ(r.gauge, c.gauge);
