@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/open_file.h"
 #include "app/texts.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
@@ -154,6 +155,24 @@ bool App::IDM_Stop_Click() {
 void App::run(MenuId id) {
     m_commands.run(id);
     m_ports.view.refresh();
+}
+
+Outcome App::openFile(const std::string& path) {
+    const auto [dir, name] = splitDirAndName(path);
+    Outcome outcome = Outcome::Refused;
+    switch (fileKindOf(name)) {
+    case FileKind::Pattern:
+        outcome = m_c.document.openPatternFile(dir, name);
+        break;
+    case FileKind::SendFile:
+        outcome = m_c.sendFile.openSendFile(dir, name);
+        break;
+    case FileKind::Unknown:
+        refuse(m_ports.prompter, name + texts::kUnknownFileKind);
+        break;
+    }
+    m_ports.view.refresh();
+    return outcome;
 }
 
 bool App::shortcut(MenuId id) {

@@ -11,6 +11,7 @@
 #include "app/edit_pic_mouse.h"
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
+#include "app/outcome.h"
 #include "app/pattern_document.h"
 #include "app/print_commands.h"
 #include "app/send_file_commands.h"
@@ -62,6 +63,13 @@ class App {
     // Runs the handler of a menu item chosen from its menu, then shows the
     // state again.
     void run(MenuId id);
+    // A file named when the program starts (the file manager's "open with"):
+    // opens it as "&Openen" of the menu of its kind would, skipping only the
+    // chooser: pattern files and other pictures through the pattern menu,
+    // send files through the send-file menu. A file of another kind is
+    // refused with a message. `path` is as the chooser would return it,
+    // directory and name; then shows the state again.
+    Outcome openFile(const std::string& path);
     // A shortcut key: runs the handler only while the item and its menu are
     // enabled.
     bool shortcut(MenuId id);

@@ -105,11 +105,10 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
 
 Outcome PatternDocument::IDM_Pat_Open_Click() {
     if (AskSavePattern()) return Outcome::Cancelled;
-    auto& p = m_g.pattern;
     m_prompter.setBusy(true);
     FileFormRequest request;
     request.title = texts::kOpenPatternTitle;
-    request.dir = p.PatDir;
+    request.dir = m_g.pattern.PatDir;
     request.fileFilter = m_g.shell.PatFilter;
     request.nameBox = m_g.shell.PatFilter;
     request.fileListEnabled = true;
@@ -122,13 +121,26 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
         m_prompter.setBusy(false);
         return Outcome::Cancelled;
     }
+    return readChosenPattern(chosen.ChosenDir, chosen.ChosenFile);
+}
 
+Outcome PatternDocument::openPatternFile(const std::string& dir, const std::string& name) {
+    if (AskSavePattern()) return Outcome::Cancelled;
+    m_prompter.setBusy(true);
+    // The state as the chooser leaves it when it returns this file.
+    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
+    m_g.chooser.ChosenFile = name;
+    m_g.chooser.ChosenDir = dir;
+    return readChosenPattern(dir, name);
+}
+
+Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::string& name) {
+    auto& p = m_g.pattern;
     // Only the part that is kept is read: a huge picture is not decoded whole.
-    PictureRead read = m_files.read(joinPath(chosen.ChosenDir, chosen.ChosenFile), kMaxStitches, kMaxRows);
+    PictureRead read = m_files.read(joinPath(dir, name), kMaxStitches, kMaxRows);
     if (read.outcome != PictureRead::Outcome::Read) {
         const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
-        refuse(m_prompter,
-               chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
+        refuse(m_prompter, name + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
@@ -144,17 +156,17 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     };
     if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
     if (!anyPaletteColour(*picture)) {
-        refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
+        refuse(m_prompter, name + texts::kNoPaletteColours);
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
 
     p.Pattern = std::move(*picture);
-    p.PatFileName = chosen.ChosenFile;
-    p.PatDir = chosen.ChosenDir;
+    p.PatFileName = name;
+    p.PatDir = dir;
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = toUpperAscii(chosen.ChosenFile);
+    p.PatTitle = toUpperAscii(name);
     p.label = p.PatTitle + " " + sizeText(p.PatWidth, p.PatHeight);
     p.PatLoaded = true;
     p.PatChanged = false;

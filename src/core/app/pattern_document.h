@@ -28,6 +28,10 @@ class PatternDocument {
     bool AskSavePattern();
     Outcome IDM_Pat_New_Click();
     Outcome IDM_Pat_Open_Click();
+    // "&Openen" of a file named outside the program (the command line): the
+    // save question, then the file `name` in `dir` is read exactly as the
+    // one the chooser returns, with the same checks and messages.
+    Outcome openPatternFile(const std::string& dir, const std::string& name);
     // Done when the pattern was written; a failed write is reported and keeps
     // `PatChanged`.
     Outcome IDM_Pat_Save_Click();
@@ -38,6 +42,8 @@ class PatternDocument {
     static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
 
   private:
+    // "&Openen" from the moment a file has been chosen (busy pointer on).
+    Outcome readChosenPattern(const std::string& dir, const std::string& name);
     bool writePattern(const std::string& dir, const std::string& name);
 
     Globals& m_g;

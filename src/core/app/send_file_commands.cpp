@@ -116,23 +116,40 @@ void SendFileCommands::IDM_VB_Open_Click() {
     chooser.ChosenFile = chosen.ChosenFile;
     if (chosen.ChosenFile.empty()) return;
     chooser.ChosenDir = chosen.ChosenDir;
+    readChosenImage(chosen.ChosenDir, chosen.ChosenFile);
+}
 
+Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string& name) {
+    if (AskSaveSendFile()) return Outcome::Cancelled;
+    // The state as the chooser leaves it when it returns this file.
+    auto& chooser = m_g.chooser;
+    chooser.ChooserFilter = m_g.sendFile.SendFileFilter;
+    chooser.ChosenFile = name;
+    chooser.ChosenDir = dir;
+    return readChosenImage(dir, name);
+}
+
+Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::string& name) {
+    auto& s = m_g.sendFile;
     m_prompter.setBusy(true);
     std::string error;
-    const auto data = m_files.readAll(joinPath(chooser.ChosenDir, chooser.ChosenFile), error);
+    const auto data = m_files.readAll(joinPath(dir, name), error);
+    Outcome outcome = Outcome::Refused;
     if (!data) {
-        refuse(m_prompter, chooser.ChosenFile + texts::kCannotReadSendFile + "\r" + error);
+        refuse(m_prompter, name + texts::kCannotReadSendFile + "\r" + error);
     } else if (data->size() != static_cast<std::size_t>(kMemImageSize)) {
-        refuse(m_prompter, chooser.ChosenFile + texts::kNotASendFile);
+        refuse(m_prompter, name + texts::kNotASendFile);
     } else {
         std::copy(data->begin(), data->end(), s.memImage.bytes().begin());
-        s.SendFileName = chooser.ChosenFile;
-        s.SendFileDir = chooser.ChosenDir;
+        s.SendFileName = name;
+        s.SendFileDir = dir;
         s.SendFileChanged = false;
         s.PatDirectory = ReadDirectory(s.memImage);
         DetachPattern();
+        outcome = Outcome::Done;
     }
     m_prompter.setBusy(false);
+    return outcome;
 }
 
 bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {

@@ -43,6 +43,10 @@ class SendFileCommands {
     // "&Verzendbestand" menu.
     void IDM_VB_New_Click();
     void IDM_VB_Open_Click();
+    // "&Openen" of a file named outside the program (the command line): the
+    // save question, then the file `name` in `dir` is read exactly as the
+    // one the chooser returns, with the same checks and messages.
+    Outcome openSendFile(const std::string& dir, const std::string& name);
     // Done when the image was written; a failed write is reported and keeps
     // `SendFileChanged`.
     Outcome IDM_VB_Save_Click();
@@ -74,6 +78,8 @@ class SendFileCommands {
     void MemoLabel_MouseMove();
 
   private:
+    // "&Openen" from the moment a file has been chosen.
+    Outcome readChosenImage(const std::string& dir, const std::string& name);
     void hideMemo(); // hide `MemoLabel`, end memo editing
     void setPatternLabel(const char* closing);
     bool writeImage(const std::string& dir, const std::string& name);

@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "ports/prompter.h"
 #include "tools/texts.h"
+#include "tools/version.h"
 
 namespace lorvan::tools {
 
@@ -13,7 +14,7 @@ std::string kilobytes(std::uint64_t bytes) {
 AboutTexts aboutTexts(const MemoryFigures& memory) {
     AboutTexts t;
     t.caption = std::string(kAppTitle) + texts::kAboutCaptionTail;
-    t.Label1 = std::string(kAppTitle) + " " + texts::kVersion;
+    t.Label1 = std::string(kAppTitle) + " " + kProgramVersion;
     t.PhysMem = std::string(texts::kAboutTotalMemory) + kilobytes(memory.totalBytes) + texts::kAboutKb;
     t.Memcap = std::string(texts::kAboutFreeMemory) + kilobytes(memory.availableBytes) + texts::kAboutKb;
     return t;

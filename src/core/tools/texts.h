@@ -54,7 +54,6 @@ inline constexpr const char* kRasterFrame = "Kies Rastersoort";
 inline constexpr const char* kRasterOk = "OK";
 
 // The about box `InfoForm` ("Lorvan-SE" comes first in its caption and label).
-inline constexpr const char* kVersion = "3.1.14";
 inline constexpr const char* kAboutCaptionTail = " Informatie";
 inline constexpr const char* kAboutTotalMemory = "Totaal geheugen";
 inline constexpr const char* kAboutFreeMemory = "Vrij geheugen    ";

@@ -1,5 +1,6 @@
 #include "ui/app/program.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -51,6 +52,17 @@ bool Program::start() {
     const QSize size = screen ? screen->size() : QSize(0, 0);
     const QStringList families = QFontDatabase::families();
     return start(size.width(), size.height(), families.isEmpty() ? "" : families.first().toStdString());
+}
+
+Outcome Program::openFile(const QString& path) {
+    return m_app->openFile(QFileInfo(path).absoluteFilePath().toStdString());
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/nl.kelmordata.LorvanSE-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace lorvan::ui

@@ -7,6 +7,8 @@
 // With the real message boxes and windows (the first constructor) the
 // program makes them itself and centres them over its main window; a test
 // hands in scripted ones.
+#include <QIcon>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,11 @@ class Program {
     // Start-up on the primary screen with the system's first font.
     bool start();
 
+    // A file named on the command line, absolute or relative to the current
+    // directory: opened as "&Openen" of the menu of its kind would, with the
+    // same checks and messages (App::openFile).
+    Outcome openFile(const QString& path);
+
     MainWindow& window() { return *m_window; }
     App& app() { return *m_app; }
     Prompter& prompter() { return m_prompter; }
@@ -72,5 +79,10 @@ class Program {
     std::unique_ptr<App> m_app;
     std::unique_ptr<WindowCommands> m_windowCommands;
 };
+
+// The program's icon in the sizes of the desktop's icon theme (16 to 256
+// pixels), from the program's resources: PNG pictures, so no SVG plugin is
+// needed at run time.
+QIcon programIcon();
 
 } // namespace lorvan::ui

@@ -52,7 +52,6 @@ TEST(ToolsTexts, ExactTexts) {
         {kSettingsForeIsBack, "Kleur al gekozen als achtergrond"},
         {kRasterCaption, "Raster instelling"},
         {kRasterFrame, "Kies Rastersoort"},
-        {kVersion, "3.1.14"},
         {kAboutCaptionTail, " Informatie"},
         {kAboutTotalMemory, "Totaal geheugen"},
         {kAboutFreeMemory, "Vrij geheugen    "},
