@@ -45,12 +45,14 @@ field Recommends | grep -q qt6-translations-l10n || fail "Recommends: $(field Re
 [ "$(field Description | wc -l)" -ge 5 ] || fail "no long description"
 
 echo "== contents"
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
+dpkg-deb -c "$deb" >"$work/listing"
+# The path is the last field of each line (the manual's start page, whose
+# name has a blank, is looked for on its own below).
+awk '{print $NF}' "$work/listing" | sed 's|^\./|/|' >"$work/contents"
 id=nl.kelmordata.LorvanSE
 expected=(
     /usr/bin/lorvan-se
     /usr/bin/lorvan-cli
-    "/usr/share/lorvan-se/help/Lorvan"
     /usr/share/lorvan-se/help/lorvan.css
     /usr/share/applications/$id.desktop
     /usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -67,15 +69,15 @@ done
 for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents" || fail "not in the package: $path"
 done
-# The manual's start page has a blank in its name, which the listing splits.
-dpkg-deb -c "$deb" | grep -qF "./usr/share/lorvan-se/help/Lorvan Documentatie.html" ||
+grep -qF "./usr/share/lorvan-se/help/Lorvan Documentatie.html" "$work/listing" ||
     fail "not in the package: the manual's start page"
 
 echo "== unpacked files"
 dpkg-deb -x "$deb" "$work/root"
 share=$work/root/usr/share
 # The programs start (the package's own, stripped ones).
-QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/lorvan-se" --version | grep -qx "Lorvan-SE $version" ||
+mkdir -m 700 "$work/runtime"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$work/root/usr/bin/lorvan-se" --version | grep -qx "Lorvan-SE $version" ||
     fail "lorvan-se --version"
 "$work/root/usr/bin/lorvan-cli" --help >/dev/null || fail "lorvan-cli --help"
 for bin in lorvan-se lorvan-cli; do
@@ -94,6 +96,7 @@ echo "== file types"
 xdg=$work/xdg
 mkdir -p "$xdg/mime/packages" "$work/files"
 cp "$share/mime/packages/$id.xml" "$xdg/mime/packages/"
+export XDG_DATA_HOME=$xdg XDG_DATA_DIRS=/usr/share
 update-mime-database "$xdg/mime"
 # A pattern file is a bitmap: a 1 x 1 one, 24 bits.
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00' >"$work/files/GOLF.BPT"
@@ -110,7 +113,6 @@ declare -A want=(
     [trui.bvb]=application/x-lorvan-se-sendfile
     [plaatje.bmp]=image/bmp
 )
-export XDG_DATA_HOME=$xdg XDG_DATA_DIRS=/usr/share
 paths=()
 for name in "${!want[@]}"; do paths+=("$work/files/$name"); done
 XDG_CONFIG_HOME=$work/config "$probe" "${paths[@]}" >"$work/qt-types"
