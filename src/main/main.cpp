@@ -6,6 +6,7 @@
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
 #include "ui/app/program.h"
+#include "ui/app/window_placement.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     lorvan::QtByteFiles bytes;
     lorvan::QtFileSystem files;
     lorvan::ui::Program program(globals, settings, pictures, bytes, files, QDir::currentPath().toStdString());
+    // The window comes back where the knitter left it.
+    lorvan::ui::restoreWindowPlacement(program.window(), settings.qsettings());
     if (!program.start()) return 1;
-    return application.exec();
+    const int code = application.exec();
+    lorvan::ui::storeWindowPlacement(program.window(), settings.qsettings());
+    return code;
 }
