@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -86,29 +87,56 @@ void EditPic::PaintEditPic() {
     repaint();
 }
 
+bool EditPic::deviceCurrent() const {
+    return m_ratio == devicePixelRatioF() && m_columns.count() == screen().width() &&
+           m_rows.count() == screen().height();
+}
+
 void EditPic::remakeDevice() {
-    const double ratio = devicePixelRatioF();
+    m_ratio = devicePixelRatioF();
     const auto& v = m_g.view;
     const bool grid = EditView::gridShown(v.CellWidth, v.CellHeight, m_g.shell.RasterType);
     const QImage& shown = screen();
-    m_columns = PixelAxis(shown.width(), ratio, v.CellWidth, grid);
-    m_rows = PixelAxis(shown.height(), ratio, v.CellHeight, grid);
+    m_columns = PixelAxis(shown.width(), m_ratio, v.CellWidth, grid);
+    m_rows = PixelAxis(shown.height(), m_ratio, v.CellHeight, grid);
+    // Unscaled, the screen is shown as it is.
+    if (m_ratio == 1.0) {
+        m_device = QImage();
+        return;
+    }
     const int dw = m_columns.devicePixels();
     const int dh = m_rows.devicePixels();
     if (m_device.width() != dw || m_device.height() != dh || m_device.format() != QImage::Format_RGB32)
         m_device = QImage(dw, dh, QImage::Format_RGB32);
-    m_device.setDevicePixelRatio(ratio);
+    m_device.setDevicePixelRatio(m_ratio);
     if (dw == 0 || dh == 0) return;
-    // Each view row becomes one device row of blocks, copied down its block.
+    // Each view row becomes one device row of blocks, made run by run of
+    // equal pixels (a cell is one run), or copied from the row above when
+    // the view row is the same (every row of a cell but the grid line);
+    // then it is copied down its block.
+    const auto bytes = static_cast<std::size_t>(dw) * sizeof(QRgb);
+    const QRgb* above = nullptr;
+    int aboveTop = 0;
     for (int y = 0; y < shown.height(); ++y) {
         const int top = m_rows.edge(y), bottom = m_rows.edge(y + 1);
         if (top == bottom) continue;
         const auto* from = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         auto* first = reinterpret_cast<QRgb*>(m_device.scanLine(top));
-        for (int x = 0; x < shown.width(); ++x)
-            std::fill(first + m_columns.edge(x), first + m_columns.edge(x + 1), from[x]);
+        if (above && std::memcmp(from, above, static_cast<std::size_t>(shown.width()) * sizeof(QRgb)) == 0) {
+            std::memcpy(first, m_device.constScanLine(aboveTop), bytes);
+        } else {
+            for (int x = 0; x < shown.width();) {
+                int end = x + 1;
+                while (end < shown.width() && from[end] == from[x])
+                    ++end;
+                std::fill(first + m_columns.edge(x), first + m_columns.edge(end), from[x]);
+                x = end;
+            }
+        }
         for (int k = top + 1; k < bottom; ++k)
-            std::memcpy(m_device.scanLine(k), first, static_cast<std::size_t>(dw) * sizeof(QRgb));
+            std::memcpy(m_device.scanLine(k), first, bytes);
+        above = from;
+        aboveTop = top;
     }
 }
 
@@ -126,18 +154,21 @@ void EditPic::updateViewPixels(const QRect& r) {
 template <class Draw> void EditPic::invert(Draw draw) {
     if (m_image.isNull()) return;
     if (m_screen.isNull()) m_screen = m_image.copy();
-    if (m_columns.count() != m_screen.width() || m_rows.count() != m_screen.height()) remakeDevice();
+    if (!deviceCurrent()) remakeDevice();
+    const bool scaled = !m_device.isNull();
     const editor::Area area{m_screen.width(), m_screen.height()};
     int left = area.width, top = area.height, right = -1, bottom = -1;
     draw(area, [&](int x, int y) {
         reinterpret_cast<QRgb*>(m_screen.scanLine(y))[x] ^= 0x00FFFFFFu;
         // The same pixel's block on the device screen: inverted twice it is
         // back as it was, as the view pixel is.
-        const QRect block = deviceRect(QRect(x, y, 1, 1));
-        for (int k = block.top(); k <= block.bottom(); ++k) {
-            auto* line = reinterpret_cast<QRgb*>(m_device.scanLine(k));
-            for (int i = block.left(); i <= block.right(); ++i)
-                line[i] ^= 0x00FFFFFFu;
+        if (scaled) {
+            const QRect block = deviceRect(QRect(x, y, 1, 1));
+            for (int k = block.top(); k <= block.bottom(); ++k) {
+                auto* line = reinterpret_cast<QRgb*>(m_device.scanLine(k));
+                for (int i = block.left(); i <= block.right(); ++i)
+                    line[i] ^= 0x00FFFFFFu;
+            }
         }
         left = std::min(left, x);
         right = std::max(right, x);
@@ -174,10 +205,10 @@ void EditPic::paintCell(int left, int top, int width, int height, Rgb colour) {
     };
     fill(m_image, r);
     if (!m_screen.isNull()) fill(m_screen, r);
-    if (m_columns.count() == m_image.width() && m_rows.count() == m_image.height())
-        fill(m_device, deviceRect(r));
-    else
+    if (!deviceCurrent())
         remakeDevice();
+    else if (!m_device.isNull())
+        fill(m_device, deviceRect(r));
     updateViewPixels(r);
 }
 
@@ -198,15 +229,20 @@ void EditPic::setPointer(EditPointer pointer) {
 void EditPic::paintEvent(QPaintEvent* e) {
     // The window moved to a screen of another scale: the device screen is
     // made afresh for it.
-    if (m_device.devicePixelRatio() != devicePixelRatioF() || m_columns.count() != screen().width() ||
-        m_rows.count() != screen().height())
-        remakeDevice();
+    if (!deviceCurrent()) remakeDevice();
     QPainter p(this);
-    // The frame is what the screen leaves uncovered, so no device pixel of
-    // the exposed area is left unpainted at a fractional scale. The screen
-    // is copied pixel for pixel: its ratio is the painter's.
-    p.fillRect(e->rect(), Qt::black);
-    if (!m_device.isNull()) p.drawImage(QPoint(1, 1), m_device);
+    // The frame is what the screen leaves uncovered (at a fractional scale
+    // also the sliver of a device pixel past its last whole logical pixel),
+    // so no device pixel of the exposed area is left unpainted. A scaled
+    // screen is copied pixel for pixel: its ratio is the painter's.
+    const QImage& shown = m_device.isNull() ? screen() : m_device;
+    const QSizeF size = shown.deviceIndependentSize();
+    const QSize covered(static_cast<int>(std::floor(size.width())),
+                        static_cast<int>(std::floor(size.height())));
+    const QRegion frame = QRegion(e->rect()) - QRegion(QRect(QPoint(1, 1), covered));
+    for (const QRect& r : frame)
+        p.fillRect(r, Qt::black);
+    if (!shown.isNull()) p.drawImage(QPoint(1, 1), shown);
 }
 
 namespace {

@@ -52,11 +52,6 @@ class EditPic : public QWidget {
     // The kept picture, and what the screen shows (with the rubber bands).
     const QImage& image() const { return m_image; }
     const QImage& screen() const { return m_screen.isNull() ? m_image : m_screen; }
-    // What shows on the screen at the display's resolution (its device pixel
-    // ratio set), and how the view pixels lie on it.
-    const QImage& deviceScreen() const { return m_device; }
-    const PixelAxis& columns() const { return m_columns; }
-    const PixelAxis& rows() const { return m_rows; }
 
     // View pixels, inverted on the screen only.
     void invertLine(int x0, int y0, int x1, int y1);
@@ -84,15 +79,18 @@ class EditPic : public QWidget {
 
   private:
     template <class Draw> void invert(Draw draw);
-    // Remakes the device screen from the screen, at the display's ratio.
+    // Remakes the device screen from the screen, at the display's ratio;
+    // whether it is made for the screen and the ratio as they are.
     void remakeDevice();
+    bool deviceCurrent() const;
     QRect deviceRect(const QRect& viewPixels) const;
     void updateViewPixels(const QRect& viewPixels);
 
     const Globals& m_g;
     QImage m_image;
     QImage m_screen;     // the picture with rubber bands; none while there are none
-    QImage m_device;     // the screen at the display's resolution
+    QImage m_device;     // the screen at a scaled display's resolution; none unscaled
+    double m_ratio = 0;  // the display scale m_device and the axes were made for
     PixelAxis m_columns; // view pixels on device pixels, across and down
     PixelAxis m_rows;
     int m_wheelRest = 0; // eighths of a degree not yet a whole notch
