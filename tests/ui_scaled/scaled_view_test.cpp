@@ -2,7 +2,10 @@
 // 1.25, 1.5 or 2). What the knitter sees is sampled at the display's own
 // pixels: every cell one flat colour of its stitch, the grid lines even,
 // nothing blended between neighbours, and what the pencil and the rubber
-// band change on the screen exactly what a full repaint would show.
+// band change on the screen exactly what a full repaint would show. The
+// sizes the program gives (window, palette, cells) stay in logical pixels.
+// With LORVAN_SAVE_GRABS=<folder> the grabs of the first test are kept there
+// as PNG files, to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -110,6 +113,8 @@ class ScaledView : public ::testing::Test {
         ASSERT_TRUE(program.start(1024, 768, "Sans"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), scale);
+        EXPECT_EQ(window.innerWidth(), 669);
+        EXPECT_EQ(window.innerHeight(), 373);
         window.resize(900, 500);
     }
     void TearDown() override {
