@@ -31,6 +31,10 @@ class QtSettingsStore : public SettingsStore {
     void writeText(const std::string& name, const std::string& value) override;
     void sync() override;
 
+    // The settings themselves, for what the windows keep beside the
+    // program's settings in a group of their own.
+    QSettings& qsettings() { return *m_settings; }
+
   private:
     std::unique_ptr<QSettings> m_settings;
     Place m_place = Place::File;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <map>
 
 #include "editor/tool_palette.h"
 #include "editor/tool_table.h"
@@ -138,22 +140,34 @@ void drawIcon(QPainter& p, int tool) {
     p.restore();
 }
 
-QImage makeArtwork() {
-    QImage img(kToolsWidth, kToolsHeight, QImage::Format_RGB32);
+// A frame line as the block of palette pixels it covers: filled, it takes
+// whole device pixels at any display scale, the same ones on every repaint.
+QRect lineRect(const FrameLine& line) {
+    return QRect(QPoint(std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y)),
+                 QPoint(std::max(line.from.x, line.to.x), std::max(line.from.y, line.to.y)));
+}
+
+void drawFrame(QPainter& p, int tool, bool pressed) {
+    for (const FrameLine& line : frameLines(tool, pressed))
+        p.fillRect(lineRect(line), qcolor(PaletteColor(line.paletteIndex)));
+}
+
+// The artwork at the display's resolution: the icons are drawn as paths at
+// that resolution, so they stay sharp on a scaled display.
+QImage makeArtwork(double ratio) {
+    QImage img(static_cast<int>(std::ceil(kToolsWidth * ratio)),
+               static_cast<int>(std::ceil(kToolsHeight * ratio)), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(kFace);
     QPainter p(&img);
-    p.setPen(kShadow);
-    p.drawLine(32, 0, 32, kToolsHeight - 1);
+    p.fillRect(QRect(32, 0, 1, kToolsHeight), kShadow);
     for (int row = 0; row < kToolRows; ++row)
         for (int column = 0; column < 2; ++column) {
             const QRect cell = qrect(toolCell(row, column));
             // Raised: the selection frame's lines the other way round (white
             // top and left, dark grey bottom and right), so that choosing a
             // tool and choosing another one draws over exactly these lines.
-            for (const FrameLine& line : frameLines(2 * row + column + 4, false)) {
-                p.setPen(qcolor(PaletteColor(line.paletteIndex)));
-                p.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
-            }
+            drawFrame(p, 2 * row + column + 4, false);
             const int tool = row == 0 ? column : 2 * row + column + 4;
             p.save();
             p.translate(cell.topLeft());
@@ -179,19 +193,19 @@ QRect ToolsPalette::achterColRect() {
     return qrect(kAchterColBox);
 }
 
-const QImage& ToolsPalette::artwork() {
-    static const QImage art = makeArtwork();
-    return art;
+const QImage& ToolsPalette::artwork(double ratio) {
+    // One picture per display scale met (a window can move between screens).
+    static std::map<double, QImage> made;
+    auto it = made.find(ratio);
+    if (it == made.end()) it = made.emplace(ratio, makeArtwork(ratio)).first;
+    return it->second;
 }
 
 void ToolsPalette::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, artwork());
+    p.drawImage(0, 0, artwork(devicePixelRatioF()));
     // The selected tool's frame, pressed in.
-    for (const FrameLine& line : frameLines(m_g.shell.CurrentTool, true)) {
-        p.setPen(qcolor(PaletteColor(line.paletteIndex)));
-        p.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
-    }
+    drawFrame(p, m_g.shell.CurrentTool, true);
     // The clip in the paste cell, mirrored as its flags say.
     const auto& clip = m_g.clip;
     if (const auto thumb =

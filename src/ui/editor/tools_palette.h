@@ -23,8 +23,9 @@ class ToolsPalette : public QWidget {
     static QRect voorColRect();
     static QRect achterColRect();
 
-    // The palette without frames or thumbnail: the cells and their icons.
-    static const QImage& artwork();
+    // The palette without frames or thumbnail: the cells and their icons, at
+    // a display's device pixel ratio (the picture carries it).
+    static const QImage& artwork(double ratio = 1.0);
 
   protected:
     void paintEvent(QPaintEvent*) override;
