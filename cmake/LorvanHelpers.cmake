@@ -21,16 +21,18 @@ function(lorvan_test name dir label)
     if(NOT srcs)
         return()
     endif()
-    add_executable(${name} ${srcs})
+    add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/environment/test_environment.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE LORVAN_TEST_HOME="${CMAKE_BINARY_DIR}")
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src/core ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name} PRIVATE LORVAN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     # Windows are tested on Qt's offscreen platform, with a settings home of
-    # their own so that no test reads or writes the user's settings.
+    # their own so that no test reads or writes the user's settings: set by
+    # tests/environment/test_environment.cpp inside each program, because
+    # gtest_discover_tests hands on only the first entry of an ENVIRONMENT list.
     gtest_discover_tests(${name}
         PROPERTIES LABELS ${label}
                    TIMEOUT ${ARG_TIMEOUT}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime"
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST)
 endfunction()
