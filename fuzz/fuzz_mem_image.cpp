@@ -64,6 +64,7 @@ class AnsweringDialogs : public DialogHost {
     bool InfoForm(const InfoFormRequest&) override { return false; }
     void Rekenmachine(const GaugeSource&) override {}
     TextInputResult TextInput(const TextInputRequest&) override { return {}; }
+    bool ImportPicture(ImportPictureForm&) override { return false; }
 };
 
 class NoFiles : public ByteFiles {
@@ -81,6 +82,7 @@ class NoPictures : public PictureFiles {
         r.outcome = PictureRead::Outcome::NotAPicture;
         return r;
     }
+    PictureDecode decode(const std::string&, int, int) override { return {}; }
     bool save(const std::string&, const PatternGrid&, std::string&) override { return true; }
 };
 

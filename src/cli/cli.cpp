@@ -11,6 +11,8 @@ std::vector<Command> allCommands() {
         all.push_back(std::move(c));
     for (auto& c : printCommands())
         all.push_back(std::move(c));
+    for (auto& c : importCommands())
+        all.push_back(std::move(c));
     return all;
 }
 

@@ -24,6 +24,7 @@ struct Command {
 std::vector<Command> sendFileCommands();
 std::vector<Command> linkCommands();
 std::vector<Command> printCommands();
+std::vector<Command> importCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -162,6 +162,7 @@ class CliDialogs : public DialogHost {
     bool InfoForm(const InfoFormRequest&) override { return false; }
     void Rekenmachine(const GaugeSource&) override {}
     TextInputResult TextInput(const TextInputRequest&) override { return {}; }
+    bool ImportPicture(ImportPictureForm&) override { return false; }
     FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest&) override { return {false, slot}; }
     Rgb Palet(const PaletRequest& request) override {

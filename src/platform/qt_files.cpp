@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
@@ -148,6 +149,66 @@ PictureRead QtPictureFiles::read(const std::string& path, int keepWidth, int kee
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return result;
     result.picture = gridFromImage(image);
     if (bitmapDepth(qpath(path)) == 16) snapToPalette(result.picture);
+    result.outcome = PictureRead::Outcome::Read;
+    return result;
+}
+
+Picture pictureFromImage(const QImage& image) {
+    QImage rgb = image;
+    if (image.hasAlphaChannel()) {
+        rgb = QImage(image.size(), QImage::Format_RGB32);
+        rgb.fill(Qt::white);
+        QPainter painter(&rgb);
+        painter.drawImage(0, 0, image);
+    }
+    rgb = rgb.convertToFormat(QImage::Format_RGB32);
+    Picture out{rgb.width(), rgb.height(), {}};
+    out.pixels.reserve(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            out.pixels.push_back(makeRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+    }
+    return out;
+}
+
+PictureDecode QtPictureFiles::decode(const std::string& path, int maxWidth, int maxHeight) {
+    PictureDecode result;
+    QImageReader reader(qpath(path));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    const auto fitted = [&](QSize s) {
+        if (s.width() <= maxWidth && s.height() <= maxHeight) return s;
+        const double k =
+            std::min(static_cast<double>(maxWidth) / s.width(), static_cast<double>(maxHeight) / s.height());
+        return QSize(std::max(1, static_cast<int>(s.width() * k)),
+                     std::max(1, static_cast<int>(s.height() * k)));
+    };
+    QImage image;
+    if (size.isValid() && !size.isEmpty()) {
+        const QSize target = fitted(size);
+        if (target != size) {
+            // JPEG decodes straight to a fraction of its size; other readers
+            // decode whole first, which must fit in memory.
+            if (!reader.supportsOption(QImageIOHandler::ScaledSize) && beyondAllocationLimit(reader, size)) {
+                result.outcome = PictureRead::Outcome::TooLarge;
+                return result;
+            }
+            reader.setScaledSize(target);
+        }
+        image = reader.read();
+        result.width = size.width();
+        result.height = size.height();
+    } else {
+        image = reader.read();
+        result.width = image.width();
+        result.height = image.height();
+    }
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return result;
+    if (const QSize target = fitted(image.size()); target != image.size())
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.picture = pictureFromImage(image);
     result.outcome = PictureRead::Outcome::Read;
     return result;
 }

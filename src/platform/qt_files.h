@@ -16,6 +16,7 @@ class QtPictureFiles : public PictureFiles {
     // as too large when the decoded picture would exceed Qt's allocation
     // limit (QImageReader::allocationLimit).
     PictureRead read(const std::string& path, int keepWidth, int keepHeight) override;
+    PictureDecode decode(const std::string& path, int maxWidth, int maxHeight) override;
     bool save(const std::string& path, const PatternGrid& picture, std::string& error) override;
 };
 
@@ -29,5 +30,7 @@ class QtByteFiles : public ByteFiles {
 // Conversions between a picture and the pattern grid (one pixel a stitch).
 PatternGrid gridFromImage(const QImage& image);
 QImage imageFromGrid(const PatternGrid& grid);
+// A picture as a plain buffer; transparent parts over white.
+Picture pictureFromImage(const QImage& image);
 
 } // namespace lorvan

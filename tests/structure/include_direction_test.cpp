@@ -22,15 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kCoreFolders = {"common", "model", "ports", "pattern", "sendfile", "editor",
-                                            "print",  "tools", "link",  "state",   "app"};
+                                            "print",  "tools", "link",  "state",   "app",      "picture"};
 
 // Folder -> the folders its files may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& allowed() {
     static const std::set<std::string> base = {"core/common", "core/model"};
     static const std::set<std::string> ports = {"core/common", "core/model", "core/ports"};
-    static const std::set<std::string> logic = {"core/common",  "core/model",    "core/ports",
-                                                "core/pattern", "core/sendfile", "core/editor",
-                                                "core/print",   "core/tools",    "core/link"};
+    static const std::set<std::string> logic = {"core/common",   "core/model",  "core/ports", "core/pattern",
+                                                "core/sendfile", "core/editor", "core/print", "core/tools",
+                                                "core/link",     "core/picture"};
     auto with = [](std::set<std::string> s, std::initializer_list<std::string> more) {
         s.insert(more);
         return s;
@@ -44,6 +44,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"core/editor", ports},
         {"core/print", ports},
         {"core/tools", ports},
+        {"core/picture", ports},
         {"core/link", with(ports, {"core/sendfile"})},
         {"core/state", logic},
         {"core/app", with(logic, {"core/state", "core/app"})},

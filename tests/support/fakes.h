@@ -126,6 +126,23 @@ class MemoryPictures : public PictureFiles {
     std::map<std::string, PatternGrid> files;
     std::map<std::string, std::string> failWrites; // path -> reason
     std::set<std::string> tooLarge;
+    std::map<std::string, Picture> pictures; // what `decode` finds, by path
+    std::vector<std::pair<int, int>> decodeBounds;
+    PictureDecode decode(const std::string& path, int maxWidth, int maxHeight) override {
+        decodeBounds.emplace_back(maxWidth, maxHeight);
+        PictureDecode r;
+        if (tooLarge.count(path)) {
+            r.outcome = PictureRead::Outcome::TooLarge;
+            return r;
+        }
+        auto it = pictures.find(path);
+        if (it == pictures.end()) return r;
+        r.outcome = PictureRead::Outcome::Read;
+        r.picture = it->second;
+        r.width = it->second.width;
+        r.height = it->second.height;
+        return r;
+    }
     PictureRead read(const std::string& path, int keepWidth, int keepHeight) override {
         PictureRead r;
         if (tooLarge.count(path)) {

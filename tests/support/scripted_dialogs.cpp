@@ -19,6 +19,7 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(printQryResults.empty()) << "scripted PrintQry results left over";
     EXPECT_TRUE(infoResults.empty()) << "scripted InfoForm results left over";
     EXPECT_TRUE(textInputResults.empty()) << "scripted TextInput results left over";
+    EXPECT_TRUE(importScripts.empty()) << "scripted ImportPicture windows left over";
 }
 
 NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
@@ -115,6 +116,13 @@ TextInputResult ScriptedDialogs::TextInput(const TextInputRequest& request) {
     auto r = textInputResults.front();
     textInputResults.pop_front();
     return r;
+}
+
+bool ScriptedDialogs::ImportPicture(ImportPictureForm& form) {
+    if (importScripts.empty()) failUnscripted("unexpected ImportPicture");
+    auto script = std::move(importScripts.front());
+    importScripts.pop_front();
+    return script(form);
 }
 
 } // namespace lorvan::test

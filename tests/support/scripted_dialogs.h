@@ -30,6 +30,9 @@ class ScriptedDialogs : public DialogHost {
     int calculatorShown = 0;
     GaugeSource calculatorGauge; // what the calculator was given to ask for the gauge
     std::deque<TextInputResult> textInputResults;
+    // The import window: each script plays the knitter's changes on the form
+    // and answers "OK" (true) or "Annuleer".
+    std::deque<std::function<bool(ImportPictureForm&)>> importScripts;
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
@@ -51,6 +54,7 @@ class ScriptedDialogs : public DialogHost {
     bool InfoForm(const InfoFormRequest& request) override;
     void Rekenmachine(const GaugeSource& gauge) override;
     TextInputResult TextInput(const TextInputRequest& request) override;
+    bool ImportPicture(ImportPictureForm& form) override;
 };
 
 } // namespace lorvan::test

@@ -72,10 +72,10 @@ TEST_F(WindowFixture, MenuBarFollowsTheTable) {
     QStringList items;
     for (QAction* a : pat->actions())
         items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items,
-              QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "&Uit VerzendBestand",
-                           "&In  VerzendBestand", "-", "Af&knippen", "&Verdubbelen", "Samenvoegen &toeren",
-                           "-", "Af&drukken", "-", "Standaard instellin&gen", "&Afsluiten"}));
+    EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Afbeelding i&mporteren...", "Op&slaan",
+                                  "Ops&laan als", "-", "&Uit VerzendBestand", "&In  VerzendBestand", "-",
+                                  "Af&knippen", "&Verdubbelen", "Samenvoegen &toeren", "-", "Af&drukken", "-",
+                                  "Standaard instellin&gen", "&Afsluiten"}));
     items.clear();
     for (QAction* a : window.menu(M::IDM_VB)->actions())
         items << (a->isSeparator() ? "-" : a->text());
@@ -90,6 +90,7 @@ TEST_F(WindowFixture, MenuBarFollowsTheTable) {
 
     EXPECT_EQ(window.action(M::IDM_Pat_New)->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(window.action(M::IDM_Pat_Open)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window.action(M::IDM_Pat_Import)->shortcut(), QKeySequence("Ctrl+I"));
     EXPECT_EQ(window.action(M::IDM_Pat_Save)->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(window.action(M::IDM_Groter)->shortcut(), QKeySequence("Ctrl+G"));
     EXPECT_EQ(window.action(M::IDM_Kleiner)->shortcut(), QKeySequence("Ctrl+K"));

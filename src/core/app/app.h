@@ -13,6 +13,7 @@
 #include "app/menu_enabling.h"
 #include "app/outcome.h"
 #include "app/pattern_document.h"
+#include "app/picture_import.h"
 #include "app/print_commands.h"
 #include "app/send_file_commands.h"
 #include "app/tool_palette.h"
@@ -83,6 +84,7 @@ class App {
     ToolPalette& toolPalette() { return m_palette; }
     ClipCommands& clipCommands() { return m_clip; }
     CropDoubleCommands& cropDouble() { return m_cropDouble; }
+    PictureImport& pictureImport() { return m_import; }
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }
     SendFileCommands& sendFile() { return m_c.sendFile; }
@@ -100,6 +102,7 @@ class App {
     EditPicMouse m_editPicMouse;
     ClipCommands m_clip;
     CropDoubleCommands m_cropDouble;
+    PictureImport m_import;
     MenuOpening m_menus;
     CommandRegistry m_commands;
     bool m_quit = false;

@@ -3,6 +3,8 @@
 #include "common/paths.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
+#include "picture/colour.h"
+#include "picture/texts.h"
 
 namespace lorvan {
 
@@ -155,6 +157,11 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
         return false;
     };
     if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
+    // Colours outside the palette would all count as contrast yarn when the
+    // pattern is placed into the send file: offer the nearest palette colours.
+    if (picture::hasColoursOutsidePalette(*picture) &&
+        askYesNo(m_prompter, texts::kAskMapToPalette, Answer::Yes) == Answer::Yes)
+        *picture = picture::mappedToPalette(*picture);
     if (!anyPaletteColour(*picture)) {
         refuse(m_prompter, name + texts::kNoPaletteColours);
         m_prompter.setBusy(false);

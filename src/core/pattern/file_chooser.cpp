@@ -221,7 +221,8 @@ bool FileChooser::CheckName(const std::string& typed) {
     const std::string name = withExtension(toLowerAscii(typed));
     // The length rule keeps new names short; a file that is already there is
     // always reachable, whatever the length of its name.
-    if (name.size() >= 13 && !onDisk) {
+    // A wildcard is a filter, not a name: it may be longer (a list of them).
+    if (name.size() >= 13 && !onDisk && !hasWildcard(name)) {
         plainMessage(m_prompter, std::string(texts::kNameTooLong) + name + "'");
         return false;
     }

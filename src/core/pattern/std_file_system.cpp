@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 // Declared with the file-system port, which both file systems share.
 namespace lorvan {
 
-bool wildcardMatch(const std::string& pattern, const std::string& name) {
+namespace {
+
+bool matchOne(const std::string& pattern, const std::string& name) {
     const std::string p = toLowerAscii(pattern);
     const std::string n = toLowerAscii(name);
     std::size_t pi = 0, ni = 0, star = std::string::npos, mark = 0;
@@ -33,6 +35,20 @@ bool wildcardMatch(const std::string& pattern, const std::string& name) {
     // "*.*" also matches names without a dot, as a file list's "all files" does.
     if (pi < p.size() && p.substr(pi) == ".*") pi = p.size();
     return pi == p.size();
+}
+
+} // namespace
+
+// A filter may list several wildcards separated by ';' ("*.BMP;*.PNG").
+bool wildcardMatch(const std::string& pattern, const std::string& name) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = pattern.find(';', start);
+        if (matchOne(pattern.substr(start, end == std::string::npos ? std::string::npos : end - start), name))
+            return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
 }
 
 } // namespace lorvan

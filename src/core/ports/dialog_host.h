@@ -6,8 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/palette.h"
+#include "model/pattern_grid.h"
+#include "model/picture.h"
 #include "ports/settings_store.h"
 
 namespace lorvan {
@@ -141,6 +144,30 @@ struct TextInputResult {
     int TextFontSize = 12;
 };
 
+// `ImportPicture`: the import window. It shows the choices and the preview
+// that its form holds, and hands every change the knitter makes to the form,
+// which converts again; the form is the core's.
+class ImportPictureForm {
+  public:
+    virtual ~ImportPictureForm() = default;
+    // The choices as they stand, brought within the limits.
+    virtual const ImportSettings& settings() const = 0;
+    virtual int rows() const = 0; // the rows in use, automatic or chosen
+    virtual int maxRows() const = 0;
+    virtual int maxColours() const = 0;
+    // The pattern the choices give, and the palette indices of its yarns.
+    virtual const PatternGrid& preview() const = 0;
+    virtual std::vector<int> yarns() const = 0;
+    // A stitch's height over its width in the preview: below 1 (a stitch
+    // wider than it is tall) in knitted proportions, else 1.
+    virtual double stitchAspect() const = 0;
+    // The knitter changed a choice. Knitted proportions without a gauge
+    // open the gauge window first.
+    virtual void change(const ImportSettings& settings) = 0;
+    // The knitter clicked the colour of fixed yarn `i`: the colour chooser.
+    virtual void chooseYarn(int i) = 0;
+};
+
 class DialogHost {
   public:
     virtual ~DialogHost() = default;
@@ -161,6 +188,8 @@ class DialogHost {
     // waiting for it; it keeps its readout while hidden.
     virtual void Rekenmachine(const GaugeSource& gauge) = 0;
     virtual TextInputResult TextInput(const TextInputRequest& request) = 0;
+    // `ImportPicture`: true when closed with "OK".
+    virtual bool ImportPicture(ImportPictureForm& form) = 0;
 };
 
 } // namespace lorvan

@@ -28,7 +28,8 @@ class FileSystem {
     virtual std::string absolute(const std::string& base, const std::string& path) const = 0;
 };
 
-// Wildcard match with * and ?, letter case ignored.
+// Wildcard match with * and ?, letter case ignored; several wildcards may be
+// given separated by ';', and a name matching any of them matches.
 bool wildcardMatch(const std::string& pattern, const std::string& name);
 
 } // namespace lorvan

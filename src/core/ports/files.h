@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/pattern_grid.h"
+#include "model/picture.h"
 
 namespace lorvan {
 
@@ -30,6 +31,16 @@ struct PictureRead {
     }
 };
 
+// What decoding a picture of any kind gave: the picture, made smaller to fit
+// the bounds asked for when it is larger (its proportions kept), and the size
+// of the picture in the file.
+struct PictureDecode {
+    PictureRead::Outcome outcome = PictureRead::Outcome::NotAPicture;
+    Picture picture;
+    int width = 0; // of the whole picture in the file
+    int height = 0;
+};
+
 class PictureFiles {
   public:
     virtual ~PictureFiles() = default;
@@ -38,6 +49,11 @@ class PictureFiles {
     // allows it only that part is decoded, so a huge picture costs no more
     // than what is kept.
     virtual PictureRead read(const std::string& path, int keepWidth, int keepHeight) = 0;
+    // Decodes any picture the system can read (BMP, PNG, JPEG, GIF, ...),
+    // at most `maxWidth` x `maxHeight` pixels: a larger picture is decoded
+    // at a smaller size where the format allows it (JPEG), else decoded and
+    // then made smaller. Transparent parts count as white.
+    virtual PictureDecode decode(const std::string& path, int maxWidth, int maxHeight) = 0;
     // Writes an uncompressed bitmap; on failure returns false with a reason.
     virtual bool save(const std::string& path, const PatternGrid& picture, std::string& error) = 0;
 

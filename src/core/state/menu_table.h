@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "picture/texts.h"
+
 namespace lorvan {
 
 enum class MenuId {
     IDM_Pat,
     IDM_Pat_New,
     IDM_Pat_Open,
+    IDM_Pat_Import,
     IDM_Pat_Save,
     IDM_Pat_SaveAs,
     IDM_Pat_FromVB,
@@ -73,6 +76,8 @@ inline constexpr std::array<MenuItemDef, kMenuCount> kMenuTable = {{
     {MenuId::IDM_Pat, "IDM_Pat", MenuId::IDM_Pat, "&Patroon", "", false, true, false, false},
     {MenuId::IDM_Pat_New, "IDM_Pat_New", MenuId::IDM_Pat, "&Nieuw", "Ctrl+N", false, true, false, false},
     {MenuId::IDM_Pat_Open, "IDM_Pat_Open", MenuId::IDM_Pat, "&Openen", "Ctrl+O", false, true, false, false},
+    {MenuId::IDM_Pat_Import, "IDM_Pat_Import", MenuId::IDM_Pat, texts::kImportMenuCaption, "Ctrl+I", false,
+     true, false, false},
     {MenuId::IDM_Pat_Save, "IDM_Pat_Save", MenuId::IDM_Pat, "Op&slaan", "Ctrl+S", false, false, false, false},
     {MenuId::IDM_Pat_SaveAs, "IDM_Pat_SaveAs", MenuId::IDM_Pat, "Ops&laan als", "", true, false, false,
      false},

@@ -8,6 +8,7 @@
 #include "ui/app/small_dialogs.h"
 #include "ui/editor/text_input_form.h"
 #include "ui/pattern/file_form_dialog.h"
+#include "ui/pattern/import_picture_dialog.h"
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
 #include "ui/print/print_qry_dialog.h"
@@ -189,6 +190,12 @@ TextInputResult QtDialogHost::TextInput(const TextInputRequest& request) {
     centreOver(d, m_owner);
     d->exec();
     return d->result();
+}
+
+bool QtDialogHost::ImportPicture(ImportPictureForm& form) {
+    ImportPictureDialog dialog(form, m_owner);
+    centreOver(&dialog, m_owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace lorvan::ui

@@ -41,6 +41,8 @@ class QtDialogHost : public DialogHost {
     bool InfoForm(const InfoFormRequest& request) override;
     void Rekenmachine(const GaugeSource& gauge) override;
     TextInputResult TextInput(const TextInputRequest& request) override;
+    // The import window, made for each showing.
+    bool ImportPicture(ImportPictureForm& form) override;
     // The font machinery the text window measures with: the one the text
     // tool stamps with.
     void setTextRasteriser(TextRasteriser& text) { m_text = &text; }

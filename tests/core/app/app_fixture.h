@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/texts.h"
 #include "pattern/texts.h"
+#include "picture/texts.h"
 #include "sendfile/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"

@@ -150,6 +150,7 @@ TEST_F(OpenFixture, ANonPictureChangesNothing) {
 TEST_F(OpenFixture, APictureWithoutPaletteColoursIsRefusedInsteadOfAskingForEver) {
     start();
     pictures.files["/w/photo.bpt"] = PatternGrid(3, 3, makeRgb(1, 2, 3));
+    prompter.expectYesNo(texts::kAskMapToPalette, Answer::No, Answer::Yes);
     prompter.expectRefusal(std::string("photo.bpt") + texts::kNoPaletteColours);
     open("photo.bpt", {});
     EXPECT_FALSE(g.pattern.PatLoaded);
@@ -175,6 +176,7 @@ TEST_F(OpenFixture, ALargePictureWhosePaletteColoursAreAllCutOffIsRefused) {
         pic.set(c.x, c.y, PaletteColor(4));
         pictures.files["/w/photo.bmp"] = pic;
         if (c.cut) prompter.expectWarning(texts::kPatternTooLarge);
+        prompter.expectYesNo(texts::kAskMapToPalette, Answer::No, Answer::Yes);
         prompter.expectRefusal(std::string("photo.bmp") + texts::kNoPaletteColours);
         open("photo.bmp", {});
         prompter.verifyDone();

@@ -271,7 +271,9 @@ TEST(Wildcards, MatchIgnoringCase) {
     };
     for (auto c :
          {Case{"*.BPT", "abc.bpt", true}, Case{"*.BPT", "abc.bvb", false}, Case{"*.*", "README", true},
-          Case{"a?c.*", "ABC.x", true}, Case{"*", "", true}, Case{"*.bvb", "x.bvb.bak", false}})
+          Case{"a?c.*", "ABC.x", true}, Case{"*", "", true}, Case{"*.bvb", "x.bvb.bak", false},
+          Case{"*.BMP;*.PNG;*.JPEG", "foto.png", true}, Case{"*.BMP;*.PNG;*.JPEG", "foto.jpeg", true},
+          Case{"*.BMP;*.PNG", "foto.jpg", false}, Case{"*.BMP;", "foto.jpg", false}})
         EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 

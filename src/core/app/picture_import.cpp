@@ -1,0 +1,142 @@
+#include "app/picture_import.h"
+
+#include <algorithm>
+
+#include "app/gauge.h"
+#include "common/paths.h"
+#include "pattern/texts.h"
+#include "picture/importer.h"
+#include "picture/texts.h"
+
+namespace lorvan {
+namespace {
+
+// The import window's form: the importer, and the gauge and colour chooser
+// that some choices need.
+class ImportForm : public ImportPictureForm {
+  public:
+    ImportForm(Globals& g, DialogHost& dialogs, const PictureDecode& decoded, const ImportSettings& start)
+        : m_g(g), m_dialogs(dialogs), m_importer(decoded.picture, decoded.width, decoded.height) {
+        takeGauge();
+        m_importer.apply(start);
+    }
+
+    const ImportSettings& settings() const override { return m_importer.settings(); }
+    int rows() const override { return m_importer.rows(); }
+    int maxRows() const override { return m_importer.maxRows(); }
+    int maxColours() const override { return m_importer.maxColours(); }
+    const PatternGrid& preview() const override { return m_importer.result().pattern; }
+    std::vector<int> yarns() const override { return m_importer.result().yarns; }
+    double stitchAspect() const override {
+        const auto& gauge = m_g.gauge;
+        if (!settings().toScale || gauge.StitchesPer10cm <= 0 || gauge.RowsPer10cm <= 0) return 1.0;
+        return static_cast<double>(gauge.StitchesPer10cm) / gauge.RowsPer10cm;
+    }
+
+    void change(const ImportSettings& wanted) override {
+        ImportSettings s = wanted;
+        if (s.toScale && !settings().toScale) {
+            // Knitted proportions need the gauge; the window cannot be left
+            // without one, but should it come back empty the tick goes.
+            if (!ensureGauge(m_g, m_dialogs, DialogOwner::Main).entered()) s.toScale = false;
+            takeGauge();
+        }
+        m_importer.apply(s);
+    }
+
+    void chooseYarn(int i) override {
+        ImportSettings s = settings();
+        if (!s.fixedYarns || i < 0 || i >= static_cast<int>(s.yarns.size())) return;
+        const Rgb now = PaletteColor(s.yarns[static_cast<std::size_t>(i)]);
+        PaletRequest request;
+        request.caption = texts::kImportChooseYarn;
+        request.PaletteChoice = now;
+        request.PaletteStart = now;
+        request.currentFill = now;
+        const int chosen = paletteIndexOf(m_dialogs.Palet(request));
+        if (chosen < 0) return;
+        // A colour already among the yarns trades places with this one.
+        const auto other = std::find(s.yarns.begin(), s.yarns.end(), chosen);
+        if (other != s.yarns.end()) *other = s.yarns[static_cast<std::size_t>(i)];
+        s.yarns[static_cast<std::size_t>(i)] = chosen;
+        m_importer.apply(s);
+    }
+
+    const picture::Conversion& result() const { return m_importer.result(); }
+
+  private:
+    void takeGauge() {
+        const auto& gauge = m_g.gauge;
+        if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0)
+            m_importer.setRowsPerStitch(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm);
+    }
+
+    Globals& m_g;
+    DialogHost& m_dialogs;
+    picture::Importer m_importer;
+};
+
+} // namespace
+
+void PictureImport::registerCommands(CommandRegistry& commands) {
+    commands.add(MenuId::IDM_Pat_Import, [this] { IDM_Pat_Import_Click(); });
+}
+
+Outcome PictureImport::IDM_Pat_Import_Click() {
+    if (m_document.AskSavePattern()) return Outcome::Cancelled;
+    auto& p = m_g.pattern;
+    FileFormRequest request;
+    request.title = texts::kImportChooserTitle;
+    request.mode = ChooserMode::Open;
+    request.dir = p.PatDir;
+    request.fileFilter = texts::kImportFilter;
+    request.nameBox = texts::kImportFilter;
+    request.ChooserFilter = texts::kImportFilter;
+    m_g.chooser.ChooserFilter = texts::kImportFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    m_g.chooser.ChosenFile = chosen.ChosenFile;
+    if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
+    m_g.chooser.ChosenDir = chosen.ChosenDir;
+
+    m_prompter.setBusy(true);
+    const PictureDecode decoded = m_files.decode(joinPath(chosen.ChosenDir, chosen.ChosenFile),
+                                                 kImportDecodeWidth, kImportDecodeHeight);
+    m_prompter.setBusy(false);
+    if (decoded.outcome != PictureRead::Outcome::Read || decoded.picture.empty()) {
+        const bool tooLarge = decoded.outcome == PictureRead::Outcome::TooLarge;
+        refuse(m_prompter, chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture));
+        return Outcome::Refused;
+    }
+
+    ImportSettings start = m_last;
+    // The first import starts at the picture's own width, up to 60 stitches.
+    if (!m_imported) start.width = std::clamp(decoded.width, 1, 60);
+    start.rows = 0;
+    ImportForm form(m_g, m_dialogs, decoded, start);
+    if (!m_dialogs.ImportPicture(form)) return Outcome::Cancelled;
+    m_last = form.settings();
+    m_imported = true;
+
+    const picture::Conversion& result = form.result();
+    p.Pattern = result.pattern;
+    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
+    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
+    p.PatTitle = texts::kUntitled;
+    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
+    p.BackColor = result.BackColor;
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
+    p.PatLoaded = true;
+    p.PatFileName.clear();
+    p.PatDir.clear();
+    p.SourcePatNo = 0;
+    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoLabelVisible = false;
+    m_document.SaveUndo();
+    m_editView.LayoutEditView(true);
+    p.PatChanged = false;
+    m_view.refresh();
+    return Outcome::Done;
+}
+
+} // namespace lorvan

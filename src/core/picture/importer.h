@@ -1,0 +1,47 @@
+#pragma once
+// One picture being imported: the decoded picture, the knitter's choices and
+// the pattern they give, kept up to date as the choices change. The scaled
+// picture and the yarns chosen are kept between changes, so that a change of
+// dithering or threshold does not scale again.
+#include <optional>
+#include <vector>
+
+#include "model/picture.h"
+#include "picture/convert.h"
+
+namespace lorvan::picture {
+
+class Importer {
+  public:
+    // `picture` is the decoded picture (perhaps decoded smaller than it is);
+    // `pictureWidth` x `pictureHeight` the size of the picture in the file,
+    // whose proportions the rows follow.
+    Importer(const Picture& picture, int pictureWidth, int pictureHeight);
+
+    // Rows per stitch of the knitted fabric (the gauge's rows per 10 cm over
+    // its stitches per 10 cm), used while the settings ask for knitted
+    // proportions.
+    void setRowsPerStitch(double rowsPerStitch);
+    // Takes the choices, brought within the limits, and converts again.
+    void apply(const ImportSettings& settings);
+
+    const ImportSettings& settings() const { return m_settings; }
+    int rows() const { return m_rows; } // the rows in use, automatic or chosen
+    int autoRows() const;
+    int maxRows() const { return picture::maxRows(m_settings.kind, m_settings.colours); }
+    int maxColours() const { return picture::maxColours(m_settings.kind); }
+    const Conversion& result() const { return m_result; }
+
+  private:
+    LinearImage m_source;
+    int m_pictureWidth;
+    int m_pictureHeight;
+    double m_rowsPerStitch = 1.0;
+    ImportSettings m_settings;
+    int m_rows = 0;
+    LinearImage m_scaled;
+    std::optional<std::pair<int, std::vector<int>>> m_autoYarns; // colours -> yarns, for m_scaled
+    Conversion m_result;
+};
+
+} // namespace lorvan::picture
