@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     lorvan::QtPictureFiles pictures;
     lorvan::QtByteFiles bytes;
     lorvan::QtFileSystem files;
+    lorvan::ui::loadLanguage(settings);
     lorvan::ui::Program program(globals, settings, pictures, bytes, files, QDir::currentPath().toStdString());
     if (!program.start()) return 1;
     return application.exec();

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 
 namespace lorvan {
@@ -82,7 +83,7 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
     p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
 
-    p.PatTitle = texts::kUntitled;
+    p.PatTitle = tr(texts::kUntitled);
     p.label = p.PatTitle + " " + sizeText(p.NewPatStitches, p.NewPatRows);
     GetContrastColor();
     p.Pattern = PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor);
@@ -128,7 +129,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     if (read.outcome != PictureRead::Outcome::Read) {
         const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
         refuse(m_prompter,
-               chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
+               chosen.ChosenFile + tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
@@ -144,7 +145,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     };
     if (read.wasCut()) warn(m_prompter, texts::kPatternTooLarge);
     if (!anyPaletteColour(*picture)) {
-        refuse(m_prompter, chosen.ChosenFile + texts::kNoPaletteColours);
+        refuse(m_prompter, chosen.ChosenFile + tr(texts::kNoPaletteColours));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
@@ -176,7 +177,7 @@ bool PatternDocument::writePattern(const std::string& dir, const std::string& na
     std::string error;
     const auto& p = m_g.pattern;
     if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) return true;
-    refuse(m_prompter, std::string(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
+    refuse(m_prompter, tr(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
     return false;
 }
 

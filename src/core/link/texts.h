@@ -51,6 +51,9 @@ inline constexpr const char* kWhyInUse =
             "modembeheerder (ModemManager) of een dienst voor brailleleesregels (brltty), die op sommige "
             "Linux-systemen USB-seriële kabels overneemt.");
 inline constexpr const char* kWhyNotSerial = LV_TEXT("%2 (poort %1) is geen seriële poort.");
+// How kWhyNotSerial names the port beside its device; a port known by its
+// device alone is named once, so this part goes.
+inline constexpr const char* kWhyDeviceOfPort = LV_TEXT("%2 (poort %1)");
 inline constexpr const char* kWhyOther = LV_TEXT("Poort %1 (%2) kan niet geopend worden.");
 // Added where the device of a port number may be the wrong one.
 inline constexpr const char* kChooseOtherDevice = LV_TEXT(

@@ -48,7 +48,11 @@ inline constexpr const char* kSettingsCancel = LV_TEXT("Annuleer");
 inline constexpr const char* kSettingsChooseFore = LV_TEXT("Kies TekenKleur");
 inline constexpr const char* kSettingsChooseBack = LV_TEXT("Kies achtergrondkleur");
 inline constexpr const char* kSettingsForeIsBack = LV_TEXT("Kleur al gekozen als achtergrond");
-// Our own addition where serial devices have paths: the device of each port.
+// Our own additions: the language of the texts (the languages keep their own
+// names), and where serial devices have paths, the device of each port.
+inline constexpr const char* kSettingsLanguageFrame = LV_TEXT("Taal");
+inline constexpr const char* kSettingsLanguageNote =
+    LV_TEXT("Een andere taal geldt vanaf de volgende start.");
 inline constexpr const char* kSettingsDevicesFrame = LV_TEXT("Apparaat per poort");
 
 // The grid window `RasterInst`.
