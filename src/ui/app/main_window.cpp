@@ -38,7 +38,7 @@ QSize MainWindow::startSize(int menuBarHeight) {
 
 MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
     setObjectName("Main");
-    setWindowTitle(kAppTitle);
+    setWindowTitle(trText(kAppTitle));
     QFont f = font();
     f.setPointSize(8);
     f.setBold(true);

@@ -33,11 +33,16 @@ QString trText(const std::string& text) {
     return trText(text.c_str());
 }
 
-TranslatorsLoaded installTranslators(UiLanguage language) {
+void removeTranslators() {
+    setTextLookup(nullptr);
     for (auto* slot : {&g_program, &g_qtBase}) {
         if (*slot) QCoreApplication::removeTranslator(slot->get());
         slot->reset();
     }
+}
+
+TranslatorsLoaded installTranslators(UiLanguage language) {
+    removeTranslators();
     TranslatorsLoaded loaded;
     if (language == UiLanguage::English) {
         auto program = std::make_unique<QTranslator>();

@@ -41,4 +41,8 @@ struct TranslatorsLoaded {
 // a QCoreApplication must exist.
 TranslatorsLoaded installTranslators(UiLanguage language);
 
+// Removes what installTranslators loaded: every text as written, the core's
+// included.
+void removeTranslators();
+
 } // namespace lorvan::ui
