@@ -30,11 +30,13 @@
 #include "platform/qt_file_system.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
+#include "support/scripted_prompter.h"
 #include "tools/settings.h"
 #include "tools/texts.h"
 #include "ui/app/program.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/translation.h"
+#include "ui/tools/calculator_window.h"
 
 namespace lorvan::test {
 namespace {
@@ -316,6 +318,32 @@ TEST_F(LanguageChoice, AccessKeysAreUniquePerMenu) {
             EXPECT_TRUE(fresh) << "\"" << text.toStdString() << "\" and \"" << it->second.toStdString()
                                << "\" share their access key (" << static_cast<int>(language) << ")";
         }
+    }
+}
+
+// The calculator's letters are its buttons' access keys, in either language.
+TEST_F(Translations, CalculatorLettersFollowTheCaptions) {
+    struct Case {
+        UiLanguage language;
+        const char* key;
+        const char* readout; // 4 rows or 4 cm at 40 rows per 10 cm
+    };
+    const Case cases[] = {
+        {UiLanguage::Dutch, "t", " 1"},
+        {UiLanguage::Dutch, "n", " 16"},
+        {UiLanguage::English, "r", " 1"},
+        {UiLanguage::English, "t", " 16"},
+    };
+    for (const auto& c : cases) {
+        ui::installTranslators(c.language);
+        ScriptedPrompter prompter;
+        ui::CalculatorWindow w(prompter);
+        w.setGaugeSource([](bool) { return GaugeResult{28, 40}; });
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClicks(w.button("Numbers7"), QString("4") + c.key);
+        EXPECT_EQ(w.readout().toStdString(), c.readout) << c.key;
+        prompter.verifyDone();
     }
 }
 
