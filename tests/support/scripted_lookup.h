@@ -4,6 +4,7 @@
 // other text, so a test lists every piece a message is made of.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -13,8 +14,8 @@ namespace lorvan::test {
 
 class ScriptedLookup {
   public:
-    explicit ScriptedLookup(std::map<std::string, std::string> table) {
-        table_() = std::move(table);
+    ScriptedLookup(std::initializer_list<std::pair<const std::string, std::string>> table) {
+        table_() = table;
         setTextLookup(&lookup);
     }
     ~ScriptedLookup() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/comm_port.h"
+#include "link/texts.h"
 #include "link_fakes.h"
 #include "support/fakes.h"
 #include "support/scripted_lookup.h"
