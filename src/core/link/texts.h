@@ -25,7 +25,8 @@ inline constexpr const char* kChooseFunction551 =
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
 
-// Names of the serial operations in a failure report.
+// Names of the serial operations in a failure report. They name the system's
+// calls and stay as they are in every language (not marked).
 inline constexpr const char* kOpCreateFile = "CreateFile ";
 inline constexpr const char* kOpSetupComm = "SetupComm ";
 inline constexpr const char* kOpSetCommTimeouts = "SetCommTimeouts ";
@@ -39,7 +40,9 @@ inline constexpr const char* kOpWriteFile = "WriteFile";
 
 // Why a port could not be opened: one further message after the two above.
 // "%1" stands for the port's name (Com2), "%2" for its device, "%3" for the
-// group that owns the device.
+// group that owns the device. A translation keeps "%1 (%2)" and the form of
+// kWhyDeviceOfPort as they are written, since a port known by its device
+// alone drops the part in brackets.
 inline constexpr const char* kWhyNotFound = LV_TEXT(
     "Poort %1 (%2) bestaat niet.\rIs de kabel aangesloten? Een USB-kabel krijgt pas een poort als hij in de "
     "computer zit.");
