@@ -188,7 +188,9 @@ TEST(Catalogue, TranslationsKeepTheShapeOfTheirTexts) {
         EXPECT_EQ(edgeBlanks(e.translation), edgeBlanks(e.source)) << where;
         EXPECT_EQ(e.translation.count('\r'), e.source.count('\r')) << where;
         EXPECT_EQ(e.translation.startsWith('\r'), e.source.startsWith('\r')) << where;
-        EXPECT_EQ(placeholders(e.translation), placeholders(e.source)) << where;
+        EXPECT_EQ(placeholders(e.translation).join(' ').toStdString(),
+                  placeholders(e.source).join(' ').toStdString())
+            << where;
         EXPECT_EQ(e.translation.contains("%1 (%2)"), e.source.contains("%1 (%2)")) << where;
         EXPECT_EQ(e.translation.count('&') - 2 * e.translation.count("&&"),
                   e.source.count('&') - 2 * e.source.count("&&"))
