@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-format
     cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
-    qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 missing=()

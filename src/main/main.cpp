@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     lorvan::QtPictureFiles pictures;
     lorvan::QtByteFiles bytes;
     lorvan::QtFileSystem files;
+    lorvan::ui::loadLanguage(settings);
     lorvan::ui::Program program(globals, settings, pictures, bytes, files, QDir::currentPath().toStdString());
     // The window comes back where the knitter left it.
     lorvan::ui::restoreWindowPlacement(program.window(), settings.qsettings());

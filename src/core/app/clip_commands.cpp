@@ -1,5 +1,6 @@
 #include "app/clip_commands.h"
 
+#include "common/translate.h"
 #include "editor/clip.h"
 #include "editor/texts.h"
 #include "pattern/texts.h"
@@ -55,7 +56,7 @@ Outcome ClipCommands::IDM_KN_ToPat_Click() {
     auto& p = m_g.pattern;
     p.NewPatStitches = static_cast<std::int16_t>(made.value->width());
     p.NewPatRows = static_cast<std::int16_t>(made.value->height());
-    p.PatTitle = texts::kUntitled;
+    p.PatTitle = tr(texts::kUntitled);
     p.label = p.PatTitle + " " + PatternDocument::sizeText(p.NewPatStitches, p.NewPatRows);
     p.Pattern = std::move(*made.value);
     p.PatWidth = p.NewPatStitches;

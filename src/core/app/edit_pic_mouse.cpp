@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/gauge.h"
+#include "app/texts.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "editor/clip.h"
 #include "editor/raster.h"
 #include "editor/text_stamp.h"
@@ -58,16 +60,16 @@ void EditPicMouse::readOut(int x, int y) {
         if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth && v.MouseRow >= 1 &&
             v.MouseRow <= p.PatHeight) {
             long a = v.MouseStitch, b = v.MouseRow;
-            std::string unit = "(St,Tr)";
+            const char* unit = texts::kPosUnitStitchesRows;
             if (!m_g.menu.isChecked(MenuId::IDM_Pos_ST)) {
                 const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
                 a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
                 b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
-                unit = "(mm)";
+                unit = texts::kPosUnitMillimetres;
             }
             std::string text = Str(a) + "," + Str(b);
             if (text.size() < 15) text.append(15 - text.size(), ' ');
-            v.posLabelText = text + unit;
+            v.posLabelText = text + tr(unit);
             m_sendFile.showMemoDigit(v.MouseRow);
         }
         v.LastStitch = v.MouseStitch;

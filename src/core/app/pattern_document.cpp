@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "picture/colour.h"
 #include "picture/texts.h"
@@ -84,7 +85,7 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
     p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
 
-    p.PatTitle = texts::kUntitled;
+    p.PatTitle = tr(texts::kUntitled);
     p.label = p.PatTitle + " " + sizeText(p.NewPatStitches, p.NewPatRows);
     GetContrastColor();
     p.Pattern = PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor);
@@ -142,7 +143,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     PictureRead read = m_files.read(joinPath(dir, name), kMaxStitches, kMaxRows);
     if (read.outcome != PictureRead::Outcome::Read) {
         const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
-        refuse(m_prompter, name + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
+        refuse(m_prompter, name + tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
@@ -163,7 +164,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
         askYesNo(m_prompter, texts::kAskMapToPalette, Answer::Yes) == Answer::Yes)
         *picture = picture::mappedToPalette(*picture);
     if (!anyPaletteColour(*picture)) {
-        refuse(m_prompter, name + texts::kNoPaletteColours);
+        refuse(m_prompter, name + tr(texts::kNoPaletteColours));
         m_prompter.setBusy(false);
         return Outcome::Refused;
     }
@@ -195,7 +196,7 @@ bool PatternDocument::writePattern(const std::string& dir, const std::string& na
     std::string error;
     const auto& p = m_g.pattern;
     if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) return true;
-    refuse(m_prompter, std::string(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
+    refuse(m_prompter, tr(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
     return false;
 }
 

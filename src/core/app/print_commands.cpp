@@ -5,6 +5,7 @@
 #include "app/gauge.h"
 #include "common/paths.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "print/chart_plan.h"
 #include "print/draw_chart.h"
@@ -91,7 +92,7 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
     std::unique_ptr<ChartSurface> surface = choice.toPdf ? m_outputs.pdfFile(pdfPath) : m_outputs.printer();
     const std::optional<ChartPageInfo> page = surface ? surface->begin() : std::nullopt;
     const auto notWritten = [&] {
-        std::string text = texts::kPdfNotWritten + pdfPath;
+        std::string text = tr(texts::kPdfNotWritten) + pdfPath;
         if (surface && !surface->errorText().empty()) text += "\r" + surface->errorText();
         return text;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"
@@ -80,7 +81,7 @@ void SendFileCommands::setPatternLabel(const char* closing) {
 void SendFileCommands::DetachPattern() {
     auto& p = m_g.pattern;
     if (p.SourcePatNo <= 0 || !p.PatLoaded) return;
-    p.PatTitle = texts::kUntitled;
+    p.PatTitle = tr(texts::kUntitled);
     setPatternLabel(" )");
     p.PatFileName.clear();
     p.PatDir.clear();
@@ -136,9 +137,9 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
     const auto data = m_files.readAll(joinPath(dir, name), error);
     Outcome outcome = Outcome::Refused;
     if (!data) {
-        refuse(m_prompter, name + texts::kCannotReadSendFile + "\r" + error);
+        refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + error);
     } else if (data->size() != static_cast<std::size_t>(kMemImageSize)) {
-        refuse(m_prompter, name + texts::kNotASendFile);
+        refuse(m_prompter, name + tr(texts::kNotASendFile));
     } else {
         std::copy(data->begin(), data->end(), s.memImage.bytes().begin());
         s.SendFileName = name;
@@ -157,7 +158,7 @@ bool SendFileCommands::writeImage(const std::string& dir, const std::string& nam
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     std::string error;
     if (m_files.writeAll(joinPath(dir, name), data, error)) return true;
-    refuse(m_prompter, name + texts::kCannotWriteSendFile + "\r" + error);
+    refuse(m_prompter, name + tr(texts::kCannotWriteSendFile) + "\r" + error);
     return false;
 }
 
@@ -323,9 +324,9 @@ void SendFileCommands::IDM_PAT_ToVB_Click() {
     if (p.SourcePatNo > 0) {
         const int slot = p.SourcePatNo - kFirstPatternNumber;
         const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(slot)];
-        replace =
-            askYesNo(m_prompter, texts::kAskReplacePrefix + Str(entry.Number) + texts::kAskReplaceSuffix,
-                     Answer::Yes) == Answer::Yes;
+        replace = askYesNo(m_prompter,
+                           tr(texts::kAskReplacePrefix) + Str(entry.Number) + tr(texts::kAskReplaceSuffix),
+                           Answer::Yes) == Answer::Yes;
         storedPasses = storedAsColourPasses(image, memoBaseOfSlot(image, slot));
         if (!replace && storedPasses && !s.MultiColourRows &&
             askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes) != Answer::Yes)
@@ -377,7 +378,7 @@ void SendFileCommands::IDM_PAT_ToVB_Click() {
     writeHalfWidthField(image, s.PatDirectory);
 
     const DirEntry& placed = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.PatTitle = texts::kPatternTitlePrefix + Str(placed.Number);
+    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(placed.Number);
     setPatternLabel(")");
     p.PatFileName.clear();
     p.SourcePatNo = s.ChosenPatNo;
@@ -409,7 +410,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     // A damaged image may describe a block that does not fit: refuse it
     // before anything changes rather than read a part.
     if (const auto why = slotUnreadable(s.memImage, slot, entry)) {
-        refuse(m_prompter, texts::kPatternTitlePrefix + Str(entry.Number) + *why);
+        refuse(m_prompter, tr(texts::kPatternTitlePrefix) + Str(entry.Number) + *why);
         return Outcome::Refused;
     }
 
@@ -424,7 +425,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = texts::kPatternTitlePrefix + Str(entry.Number);
+    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
     setPatternLabel(")");
     p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
@@ -463,7 +464,7 @@ void SendFileCommands::DecodePattern(int slot) {
             s.ColourCount = static_cast<std::int16_t>(v);
             p.PaletteChoice = p.BackColor;
             PaletRequest request;
-            request.caption = texts::kChooseYarnColour + Str(v);
+            request.caption = tr(texts::kChooseYarnColour) + Str(v);
             request.PaletteChoice = p.PaletteChoice;
             request.PaletteStart = p.PaletteStart;
             p.PaletteChoice = m_dialogs.Palet(request);

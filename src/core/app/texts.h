@@ -4,20 +4,24 @@
 
 namespace lorvan::texts {
 
-inline constexpr const char* kVgaNeeded = "Lorvan-SE heeft minimaal een VGA display nodig";
+inline constexpr const char* kVgaNeeded = LV_TEXT("Lorvan-SE heeft minimaal een VGA display nodig");
 
 // The colour boxes of the tool palette.
-inline constexpr const char* kChooseDrawColour = "Kies TekenKleur";
-inline constexpr const char* kAlreadyBackground = "Kleur al gekozen als achtergrond";
-inline constexpr const char* kMemoEditingFirstOff = "Zet eerst Wijzigen Memo uit";
+inline constexpr const char* kChooseDrawColour = LV_TEXT("Kies TekenKleur");
+inline constexpr const char* kAlreadyBackground = LV_TEXT("Kleur al gekozen als achtergrond");
+inline constexpr const char* kMemoEditingFirstOff = LV_TEXT("Zet eerst Wijzigen Memo uit");
 
 // The buttons the forms share.
-inline constexpr const char* kButtonOk = "OK";
-inline constexpr const char* kButtonCancel = "Annuleer";
-inline constexpr const char* kButtonReset = "Herstel";
+inline constexpr const char* kButtonOk = LV_TEXT("OK");
+inline constexpr const char* kButtonCancel = LV_TEXT("Annuleer");
+inline constexpr const char* kButtonReset = LV_TEXT("Herstel");
+
+// The unit after the mouse position in the edit view's read-out.
+inline constexpr const char* kPosUnitStitchesRows = LV_TEXT("(St,Tr)");
+inline constexpr const char* kPosUnitMillimetres = LV_TEXT("(mm)");
 
 // The message window `Msg` shown while a long operation runs.
-inline constexpr const char* kMsgCaption = "Lorvan";
+inline constexpr const char* kMsgCaption = LV_TEXT("Lorvan");
 
 // A file named when the program starts that is neither a picture nor a send
 // file: after its name.

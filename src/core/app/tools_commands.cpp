@@ -66,6 +66,10 @@ void SettingsSession::Settings_AchterCol_Click() {
     m_values = tools::backColChosen(m_values, choice);
 }
 
+void SettingsSession::Settings_Language_Click(UiLanguage language) {
+    m_values.Language = language;
+}
+
 bool SettingsSession::devicesShown() const {
 #ifdef _WIN32
     return false;

@@ -27,6 +27,7 @@ class SettingsSession : public SettingsForm {
     void Settings_Raster_Click(int index) override;
     void Settings_VoorCol_Click() override;
     void Settings_AchterCol_Click() override;
+    void Settings_Language_Click(UiLanguage language) override;
     bool devicesShown() const override;
     std::string device(int port) const override;
     void setDevice(int port, const std::string& device) override;

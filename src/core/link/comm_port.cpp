@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/translate.h"
 #include "link/texts.h"
 
 namespace lorvan::link {
@@ -213,18 +214,18 @@ std::optional<std::string> portProblemText(const PortTarget& port, const LineSta
         text = texts::kWhyOther;
         break;
     }
-    std::string s = text;
+    std::string s = tr(text);
 #ifndef _WIN32
     // A port number stands for a device the knitter chooses in the settings
     // window; the device may be the wrong one.
     const bool wrongDevice = status.problem == PortProblem::NotFound ||
                              status.problem == PortProblem::NotSerial || status.problem == PortProblem::Other;
-    if (wrongDevice && !port.name.empty() && port.name != port.device) s += texts::kChooseOtherDevice;
+    if (wrongDevice && !port.name.empty() && port.name != port.device) s += tr(texts::kChooseOtherDevice);
 #endif
     // A port given by its device alone is named once.
     if (port.name.empty() || port.name == port.device) {
         s = replaceAll(s, "%1 (%2)", "%2");
-        s = replaceAll(s, "%2 (poort %1)", "%2");
+        s = replaceAll(s, tr(texts::kWhyDeviceOfPort), "%2");
     }
     s = replaceAll(s, "%1", port.name);
     s = replaceAll(s, "%2", port.device);

@@ -1,6 +1,7 @@
 #include "pattern/file_chooser.h"
 
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 
 namespace lorvan::pattern {
@@ -184,7 +185,7 @@ bool FileChooser::CheckEntry(const std::string& typed) {
     const std::string dir = dirPart.size() > 1 ? dirPart.substr(0, dirPart.size() - 1) : dirPart;
     const auto resolved = findDirectory(dir);
     if (!resolved || !enterDirectory(*resolved)) {
-        plainMessage(m_prompter, std::string(texts::kBadPath) + dir + "'");
+        plainMessage(m_prompter, tr(texts::kBadPath) + dir + "'");
         return false;
     }
     if (CheckName(name)) return true;
@@ -223,7 +224,7 @@ bool FileChooser::CheckName(const std::string& typed) {
     // always reachable, whatever the length of its name.
     // A wildcard is a filter, not a name: it may be longer (a list of them).
     if (name.size() >= 13 && !onDisk && !hasWildcard(name)) {
-        plainMessage(m_prompter, std::string(texts::kNameTooLong) + name + "'");
+        plainMessage(m_prompter, tr(texts::kNameTooLong) + name + "'");
         return false;
     }
     if (hasWildcard(name)) {
@@ -236,8 +237,7 @@ bool FileChooser::CheckName(const std::string& typed) {
 
     if (onDisk) {
         if (isSaving()) {
-            const Answer a =
-                askYesNo(m_prompter, std::string(texts::kReplaceExisting) + toUpperAscii(*onDisk) + "?");
+            const Answer a = askYesNo(m_prompter, tr(texts::kReplaceExisting) + toUpperAscii(*onDisk) + "?");
             if (a != Answer::Yes) return false;
             // The existing file is not deleted here: the caller writes the new
             // one beside it and puts it in its place once it is complete.
@@ -246,7 +246,7 @@ bool FileChooser::CheckName(const std::string& typed) {
         return true;
     }
     if (isOpening()) {
-        plainMessage(m_prompter, std::string(texts::kFileMissing) + name);
+        plainMessage(m_prompter, tr(texts::kFileMissing) + name);
         return false;
     }
     m_nameBox = name;

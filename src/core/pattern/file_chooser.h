@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "pattern/texts.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
 #include "ports/prompter.h"
@@ -85,7 +86,7 @@ class FileChooser {
 
     FileSystem& m_fs;
     Prompter& m_prompter;
-    std::string m_title = "Bestanden";
+    std::string m_title = texts::kChooserTitle;
     ChooserMode m_mode = ChooserMode::FromTitle;
     std::string m_currentDir;
     std::string m_fileFilter = "*.*";

@@ -87,6 +87,8 @@ class SettingsForm {
     virtual void Settings_Raster_Click(int index) = 0;   // 0..3
     virtual void Settings_VoorCol_Click() = 0;
     virtual void Settings_AchterCol_Click() = 0;
+    // The language of the texts from the next start on.
+    virtual void Settings_Language_Click(UiLanguage language) = 0;
     // The device each port number stands for, where the system names serial
     // devices by path (not on Windows, where port n is COMn): shown, and
     // changed by the knitter.

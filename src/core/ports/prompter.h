@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/text_marker.h"
+
 namespace lorvan {
 
-inline constexpr const char* kAppTitle = "Lorvan-SE";
+inline constexpr const char* kAppTitle = LV_TEXT("Lorvan-SE");
 
 enum class Icon { None, Stop, Exclamation, Question, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

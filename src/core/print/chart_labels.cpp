@@ -4,6 +4,7 @@
 
 #include "common/paths.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "print/texts.h"
 
 namespace lorvan::print {
@@ -32,7 +33,7 @@ std::string Print_PatOrg(int SourcePatNo, const std::string& SendFileName, const
 }
 
 std::string Print_Patsize(int PatWidth, int PatHeight) {
-    return (Str(PatWidth) + texts::kPrintStitches + Str(PatHeight) + texts::kPrintRows).substr(1);
+    return (Str(PatWidth) + tr(texts::kPrintStitches) + Str(PatHeight) + tr(texts::kPrintRows)).substr(1);
 }
 
 std::string Print_DateTime(const DateTime& when) {
@@ -43,7 +44,7 @@ std::string Print_DateTime(const DateTime& when) {
 }
 
 std::string sheetLabel(int number, int total) {
-    return texts::kSheetLabel + Str(number) + texts::kSheetOf + Str(total);
+    return tr(texts::kSheetLabel) + Str(number) + tr(texts::kSheetOf) + Str(total);
 }
 
 } // namespace lorvan::print

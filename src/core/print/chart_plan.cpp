@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/translate.h"
 #include "print/chart_labels.h"
 #include "print/texts.h"
 
@@ -18,7 +19,7 @@ struct TextCursor {
     void put(int x, const std::string& text) {
         if (!text.empty()) out.push_back({x, y, text, ChartText::Align::Left});
     }
-    void line(const char* label, const std::string& value) {
+    void line(const std::string& label, const std::string& value) {
         put(left, label);
         put(valueColumn, value);
         y += lineHeight;
@@ -64,10 +65,10 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
     std::vector<ChartText> textBlock;
     TextCursor cursor{plan.left, plan.valueColumn, request.lineHeight, ry, textBlock};
     const TextBlock& text = request.text;
-    cursor.line(texts::kPrintPatternLabel, text.Print_Patname);
-    if (!text.Print_PatOrg.empty()) cursor.line(texts::kPrintSourceLabel, text.Print_PatOrg);
-    cursor.line(texts::kPrintSizeLabel, text.Print_Patsize);
-    cursor.line(texts::kPrintDateLabel, text.Print_DateTime);
+    cursor.line(tr(texts::kPrintPatternLabel), text.Print_Patname);
+    if (!text.Print_PatOrg.empty()) cursor.line(tr(texts::kPrintSourceLabel), text.Print_PatOrg);
+    cursor.line(tr(texts::kPrintSizeLabel), text.Print_Patsize);
+    cursor.line(tr(texts::kPrintDateLabel), text.Print_DateTime);
     cursor.line(std::string());
     cursor.line(text.Print_text);
     cursor.line(std::string());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/translate.h"
 #include "sendfile/texts.h"
 
 namespace lorvan::sendfile {
@@ -41,11 +42,11 @@ MemoScan scanMemo(const MemImage& image, int memoBase, int rows) {
 }
 
 std::optional<std::string> slotUnreadable(const MemImage& image, int slot, const DirEntry& entry) {
-    if (entry.Stitches > kMaxStitches) return std::string(texts::kTooManyStitches);
+    if (entry.Stitches > kMaxStitches) return tr(texts::kTooManyStitches);
     const int address = entryAddress(image, slot);
     if (address == 0 || entry.Stitches <= 0 || entry.Rows <= 0 ||
         !blockInsideImage(32767L - address, entry.Rows, entry.Stitches))
-        return std::string(texts::kBlockOutsideImage);
+        return tr(texts::kBlockOutsideImage);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "sendfile/memo.h"
 
+#include "common/translate.h"
 #include "sendfile/texts.h"
 
 namespace lorvan::sendfile {
@@ -23,7 +24,7 @@ char memoChar(int digit) {
 }
 
 std::string memoLabelText(int digit) {
-    return std::string(texts::kMemoLabelPrefix) + memoChar(digit);
+    return tr(texts::kMemoLabelPrefix) + memoChar(digit);
 }
 
 int stepMemoDigit(MemImage& image, int memoBase, int row, int button) {

@@ -1,6 +1,7 @@
 #include "sendfile/pattern_check.h"
 
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "sendfile/palette_lookup.h"
 #include "sendfile/texts.h"
 
@@ -84,9 +85,10 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
     if (count == 1)
         c.refusal = stop(texts::kNoContrast);
     else if (!c.MultiColourRows && E > -1)
-        c.refusal = stop(texts::kEvenRowPrefix + Str(E + 1) + texts::kEvenRowMiddle + Str(E) + ".");
+        c.refusal = stop(tr(texts::kEvenRowPrefix) + Str(E + 1) + tr(texts::kEvenRowMiddle) + Str(E) + ".");
     else if (c.MultiColourRows && F > -1)
-        c.refusal = stop(texts::kMultiPairPrefix + Str(F + 1) + texts::kMultiPairMiddle + Str(F) + ".");
+        c.refusal =
+            stop(tr(texts::kMultiPairPrefix) + Str(F + 1) + tr(texts::kMultiPairMiddle) + Str(F) + ".");
     else if (c.MultiColourRows && count > 4)
         c.refusal = stop(texts::kMultiMoreThan4);
     else if (c.MultiColourRows && machineRows > kMaxRows)
@@ -104,8 +106,9 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
         const int low = image.LowNibble(offset);
         const int high = image.HighNibble(offset);
         if (low == high && low != 0) continue;
-        const std::string rows = texts::kMemoRowsPrefix + Str(i + 1) + texts::kMemoRowsAnd + Str(i + 2);
-        c.refusal = stop(rows + (low == high ? texts::kMemoRowsMissing : texts::kMemoRowsDiffer));
+        const std::string rows =
+            tr(texts::kMemoRowsPrefix) + Str(i + 1) + tr(texts::kMemoRowsAnd) + Str(i + 2);
+        c.refusal = stop(rows + tr(low == high ? texts::kMemoRowsMissing : texts::kMemoRowsDiffer));
         return c;
     }
     if (height % 2 != 0) {
@@ -146,9 +149,9 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
     else if (count == 1)
         c.refusal = stop(texts::kMergeNoContrast);
     else if (G > -1)
-        c.refusal = stop(texts::kRowPrefix + Str(G) + texts::kRowMultiColour);
+        c.refusal = stop(tr(texts::kRowPrefix) + Str(G) + tr(texts::kRowMultiColour));
     else if (F > -1)
-        c.refusal = stop(texts::kEvenRowPrefix + Str(F + 1) + texts::kMergePairMiddle + Str(F) + ".");
+        c.refusal = stop(tr(texts::kEvenRowPrefix) + Str(F + 1) + tr(texts::kMergePairMiddle) + Str(F) + ".");
     else if (count >= 6)
         c.refusal = stop(texts::kMergeMoreThan4);
     return c;

@@ -8,6 +8,7 @@
 #include "editor/clip.h"
 #include "model/palette.h"
 #include "model/pattern_grid.h"
+#include "pattern/texts.h"
 #include "state/link_state.h"
 #include "state/menu_table.h"
 #include "state/sendfile_state.h"
@@ -66,7 +67,7 @@ struct PatternState {
     std::string PatFileName;
     std::string PatTitle;
     std::string PatDir;
-    std::string label = "Geen Patroon"; // the text of `Patternlabel`
+    std::string label = texts::kNoPattern; // the text of `Patternlabel`
     Rgb DrawColor = 0;
     Rgb BackColor = 0;
     std::int16_t SourcePatNo = 0;

@@ -1,6 +1,7 @@
 #include "tools/about.h"
 
 #include "common/paths.h"
+#include "common/translate.h"
 #include "ports/prompter.h"
 #include "tools/texts.h"
 #include "tools/version.h"
@@ -13,10 +14,10 @@ std::string kilobytes(std::uint64_t bytes) {
 
 AboutTexts aboutTexts(const MemoryFigures& memory) {
     AboutTexts t;
-    t.caption = std::string(kAppTitle) + texts::kAboutCaptionTail;
-    t.Label1 = std::string(kAppTitle) + " " + kProgramVersion;
-    t.PhysMem = std::string(texts::kAboutTotalMemory) + kilobytes(memory.totalBytes) + texts::kAboutKb;
-    t.Memcap = std::string(texts::kAboutFreeMemory) + kilobytes(memory.availableBytes) + texts::kAboutKb;
+    t.caption = tr(kAppTitle) + tr(texts::kAboutCaptionTail);
+    t.Label1 = tr(kAppTitle) + " " + kProgramVersion;
+    t.PhysMem = tr(texts::kAboutTotalMemory) + kilobytes(memory.totalBytes) + tr(texts::kAboutKb);
+    t.Memcap = tr(texts::kAboutFreeMemory) + kilobytes(memory.availableBytes) + tr(texts::kAboutKb);
     return t;
 }
 

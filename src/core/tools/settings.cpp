@@ -12,6 +12,12 @@ const SettingRange kRanges[] = {
     {"BackCol", &SettingsValues::BackCol, 0, 15, 15},
 };
 
+const tools::LanguageOption kLanguages[] = {
+    {UiLanguage::Dutch, "Nederlands"},
+    {UiLanguage::English, "English"},
+};
+const char* const kLanguageCodes[] = {"nl", "en"};
+
 const tools::OptionGroup kGroups[] = {
     {texts::kSettingsPortFrame, texts::kSettingsPortOptions, 4, 1, &SettingsValues::ComPort},
     {texts::kSettingsEnlargeFrame, texts::kSettingsEnlargeOptions, 4, 0, &SettingsValues::Enlarge},
@@ -32,6 +38,7 @@ SettingsValues LoadSettings(SettingsStore& store) {
         const bool valid = v && *v >= r.lowest && *v <= r.highest;
         values.*(r.field) = static_cast<std::int16_t>(valid ? *v : r.fallback);
     }
+    values.Language = languageOfCode(store.readText(kLanguageKey).value_or(""));
     return values;
 }
 
@@ -39,7 +46,16 @@ void SaveSettings(SettingsStore& store, const SettingsValues& values) {
     store.ensureGroup();
     for (const auto& r : kRanges)
         store.writeNumber(r.name, values.*(r.field));
+    store.writeText(kLanguageKey, languageCode(values.Language));
     store.sync();
+}
+
+const char* languageCode(UiLanguage language) {
+    return language == UiLanguage::English ? kLanguageCodes[1] : kLanguageCodes[0];
+}
+
+UiLanguage languageOfCode(const std::string& code) {
+    return code == kLanguageCodes[1] ? UiLanguage::English : UiLanguage::Dutch;
 }
 
 namespace tools {
@@ -47,6 +63,11 @@ namespace tools {
 const OptionGroup* settingsOptionGroups(int& count) {
     count = static_cast<int>(std::size(kGroups));
     return kGroups;
+}
+
+const LanguageOption* languageOptions(int& count) {
+    count = static_cast<int>(std::size(kLanguages));
+    return kLanguages;
 }
 
 ForeColChoice foreColChosen(const SettingsValues& values, Rgb choice) {

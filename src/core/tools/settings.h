@@ -4,6 +4,7 @@
 // the grid of the edit view without storing it.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "model/palette.h"
 #include "ports/settings_store.h"
@@ -22,15 +23,22 @@ struct SettingRange {
 // ranges and defaults.
 const SettingRange* settingRanges(int& count);
 
-// Reads the five values; a missing value, or one outside its valid range,
-// takes its default. Never reports an error. "Annuleer" of the settings
+// Reads the five values and the language; a missing value, or one outside
+// its valid range, takes its default. Never reports an error. "Annuleer" of the settings
 // window reads them back the same way, which undoes every change made there.
 SettingsValues LoadSettings(SettingsStore& store);
 
 // "OK" of the settings window: writes the five values as numbers, in the
-// order "ComPort", "Enlarge", "Raster", "ForeCol", "BackCol", creating the
-// settings group when it is missing. Failures of the store are not reported.
+// order "ComPort", "Enlarge", "Raster", "ForeCol", "BackCol", then the
+// language as a text, creating the settings group when it is missing.
+// Failures of the store are not reported.
 void SaveSettings(SettingsStore& store, const SettingsValues& values);
+
+// The language is stored as a text under kLanguageKey: its code ("nl",
+// "en"). A missing or unknown code reads as Dutch.
+inline constexpr const char* kLanguageKey = "Language";
+const char* languageCode(UiLanguage language);
+UiLanguage languageOfCode(const std::string& code);
 
 namespace tools {
 
@@ -45,6 +53,14 @@ struct OptionGroup {
 };
 // "Comm poort", "Vergroting" and "Raster soort", in that order.
 const OptionGroup* settingsOptionGroups(int& count);
+
+// The language group of the settings window: each language under its own
+// name, as a knitter looks for it whatever the language shown.
+struct LanguageOption {
+    UiLanguage language;
+    const char* caption;
+};
+const LanguageOption* languageOptions(int& count);
 
 // A drawing colour chosen in the palette window: refused while it is the
 // background colour of the settings (the palette is then shown again on the

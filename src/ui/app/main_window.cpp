@@ -38,7 +38,7 @@ QSize MainWindow::startSize(int menuBarHeight) {
 
 MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g) {
     setObjectName("Main");
-    setWindowTitle(kAppTitle);
+    setWindowTitle(trText(kAppTitle));
     QFont f = font();
     f.setPointSize(8);
     f.setBold(true);
@@ -159,7 +159,7 @@ void MainWindow::buildMenus() {
     for (const auto& item : kMenuTable) {
         const auto index = static_cast<std::size_t>(item.id);
         if (lorvan::isTopLevel(item.id)) {
-            current = menuBar()->addMenu(qs(std::string(item.caption)));
+            current = menuBar()->addMenu(trText(std::string(item.caption)));
             current->setObjectName(qs(std::string(item.name)));
             current->menuAction()->setObjectName(qs(std::string(item.name)));
             m_actions[index] = current->menuAction();
@@ -171,7 +171,7 @@ void MainWindow::buildMenus() {
             });
             continue;
         }
-        QAction* action = current->addAction(qs(std::string(item.caption)));
+        QAction* action = current->addAction(trText(std::string(item.caption)));
         action->setObjectName(qs(std::string(item.name)));
         if (!item.shortcut.empty()) action->setShortcut(QKeySequence(qs(std::string(item.shortcut))));
         action->setCheckable(item.checkable);
@@ -259,7 +259,7 @@ void MainWindow::refresh() {
     const auto& v = m_g.view;
     const auto& p = m_g.pattern;
 
-    m_patternLabel->setText(qs(p.label));
+    m_patternLabel->setText(trText(p.label));
     m_patternLabel->adjustSize();
     m_patternLabel->move(64, 0);
     const int pw = p.PatLoaded ? p.PatWidth + 2 : 102;

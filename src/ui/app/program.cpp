@@ -6,9 +6,17 @@
 #include <QScreen>
 
 #include "platform/system/qt_system_info.h"
+#include "tools/settings.h"
+#include "ui/app/translation.h"
 #include "ui/print/qt_chart_outputs.h"
 
 namespace lorvan::ui {
+
+UiLanguage loadLanguage(SettingsStore& settings) {
+    const UiLanguage language = LoadSettings(settings).Language;
+    installTranslators(language);
+    return language;
+}
 
 Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, ByteFiles& bytes,
                  FileSystem& files, const std::string& startDir)

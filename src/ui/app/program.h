@@ -30,6 +30,11 @@
 
 namespace lorvan::ui {
 
+// The language stored in the settings, with its catalogues loaded
+// (installTranslators): the program's first step, before any window is
+// built, since the windows take their texts as they are built.
+UiLanguage loadLanguage(SettingsStore& settings);
+
 class Program {
   public:
     // The real windows; the file chooser starts in `startDir`.

@@ -72,7 +72,7 @@ Rgb QtDialogHost::Palet(const PaletRequest& request) {
     d->setChoice(request.PaletteChoice);
     if (request.currentFill) d->setCurrent(*request.currentFill);
     d->setStart(request.PaletteStart);
-    d->setWindowTitle(qs(request.caption));
+    d->setWindowTitle(trText(request.caption));
     centreOver(d, m_owner);
     d->exec();
     return d->choice();

@@ -9,6 +9,7 @@
 
 #include "app/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 namespace {
@@ -96,7 +97,7 @@ QtPrompter::~QtPrompter() {
 }
 
 Answer QtPrompter::ask(const Prompt& prompt) {
-    QMessageBox box(iconOf(prompt.icon), qs(prompt.title), displayText(prompt.text),
+    QMessageBox box(iconOf(prompt.icon), trText(prompt.title), displayText(prompt.text),
                     buttonsOf(prompt.buttons), m_owner);
     box.setDefaultButton(toQt(prompt.defaultButton));
     if (prompt.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
@@ -109,7 +110,7 @@ void QtPrompter::ShowMsg(const std::string& text) {
     if (!m_msg) {
         m_msg = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
         m_msg->setObjectName("Msg");
-        m_msg->setWindowTitle(texts::kMsgCaption);
+        m_msg->setWindowTitle(trText(texts::kMsgCaption));
         m_msg->setModal(false);
         auto* layout = new QVBoxLayout(m_msg);
         m_msgLabel = new QLabel(m_msg);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/palette.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -18,9 +19,11 @@ inline QColor qcolor(Rgb c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-// Texts keep carriage returns as their line breaks; a label wants new lines.
+// A text of the program for a label or a message box: in the knitter's
+// language (looked up whole), and with new lines where the text keeps
+// carriage returns as its line breaks.
 inline QString displayText(const std::string& s) {
-    QString t = qs(s);
+    QString t = trText(s);
     t.replace("\r\n", "\n");
     t.replace('\r', '\n');
     return t;

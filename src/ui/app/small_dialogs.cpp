@@ -18,6 +18,7 @@
 #include "tools/texts.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -26,19 +27,19 @@ using namespace lorvan::pattern;
 RasterInstDialog::RasterInstDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("RasterInst");
-    setWindowTitle(texts::kRasterCaption);
+    setWindowTitle(trText(texts::kRasterCaption));
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(texts::kRasterFrame);
+    auto* frame = new QGroupBox(trText(texts::kRasterFrame));
     auto* inner = new QVBoxLayout(frame);
     const char* objects[] = {"R_Zwart", "R_Grijs", "R_Wit", "R_geen"};
     for (int i = 0; i < 4; ++i) {
-        m_options[i] = new QRadioButton(texts::kRasterOptions[i]);
+        m_options[i] = new QRadioButton(trText(texts::kRasterOptions[i]));
         m_options[i]->setObjectName(objects[i]);
         inner->addWidget(m_options[i]);
         connect(m_options[i], &QRadioButton::clicked, this, [this, i] { m_type = i; });
     }
     layout->addWidget(frame);
-    auto* ok = new QPushButton(texts::kRasterOk);
+    auto* ok = new QPushButton(trText(texts::kRasterOk));
     ok->setObjectName("Command1");
     ok->setDefault(true);
     layout->addWidget(ok);
@@ -54,21 +55,21 @@ void RasterInstDialog::setType(int type) {
 XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("XYFact");
-    setWindowTitle(texts::kGaugeCaption);
+    setWindowTitle(trText(texts::kGaugeCaption));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(texts::kGaugeIntro), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(texts::kGaugeStitchesLabel), 1, 0);
+    grid->addWidget(new QLabel(trText(texts::kGaugeIntro)), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(trText(texts::kGaugeStitchesLabel)), 1, 0);
     m_steken = new QLineEdit;
     m_steken->setObjectName("Steken");
     grid->addWidget(m_steken, 1, 1);
-    grid->addWidget(new QLabel(texts::kGaugeRowsLabel), 2, 0);
+    grid->addWidget(new QLabel(trText(texts::kGaugeRowsLabel)), 2, 0);
     m_toeren = new QLineEdit;
     m_toeren->setObjectName("Toeren");
     grid->addWidget(m_toeren, 2, 1);
-    auto* ok = new QPushButton(texts::kGaugeOk);
+    auto* ok = new QPushButton(trText(texts::kGaugeOk));
     ok->setObjectName("OKbutt");
     ok->setDefault(true);
-    auto* herstel = new QPushButton(texts::kGaugeReset);
+    auto* herstel = new QPushButton(trText(texts::kGaugeReset));
     herstel->setObjectName("Herstbutt");
     herstel->setAutoDefault(false);
     grid->addWidget(ok, 3, 0);

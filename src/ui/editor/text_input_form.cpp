@@ -10,12 +10,13 @@
 #include "editor/text_stamp.h"
 #include "editor/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 namespace {
 
 QLabel* label(QWidget* parent, const char* text, int x, int y, int w = 160) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    auto* l = new QLabel(trText(text), parent);
     l->setGeometry(x, y, w, 16);
     return l;
 }
@@ -31,7 +32,7 @@ TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_textFont(text),
       m_families(std::move(families)) {
     setObjectName("TextInput");
-    setWindowTitle(QString::fromUtf8(texts::kTextInputCaption));
+    setWindowTitle(trText(texts::kTextInputCaption));
     setFixedSize(369, 270);
 
     label(this, texts::kTextTypeHere, 8, 8, 300);
@@ -64,11 +65,11 @@ TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget
     m_voorbeeld->setAlignment(Qt::AlignCenter);
     m_voorbeeld->setGeometry(274, 118, 87, 60);
 
-    m_ok = new QPushButton(QString::fromUtf8(texts::kTextOkButton), this);
+    m_ok = new QPushButton(trText(texts::kTextOkButton), this);
     m_ok->setObjectName("OKButt");
     m_ok->setGeometry(196, 236, 80, 26);
     m_ok->setDefault(true);
-    m_wis = new QPushButton(QString::fromUtf8(texts::kTextClearButton), this);
+    m_wis = new QPushButton(trText(texts::kTextClearButton), this);
     m_wis->setObjectName("Wisbutt");
     m_wis->setGeometry(282, 236, 80, 26);
     m_wis->setAutoDefault(false);

@@ -8,6 +8,7 @@
 
 #include "link/texts.h"
 #include "model/palette.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 namespace {
@@ -53,7 +54,7 @@ void ProgressStrip::paintEvent(QPaintEvent*) {
 RecForm::RecForm(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_main(mainWindow) {
     setObjectName("RecForm");
-    setWindowTitle(QString::fromUtf8(texts::kRecFormCaption));
+    setWindowTitle(trText(texts::kRecFormCaption));
     // The main window takes no commands while a transfer runs; this window
     // itself stays usable, and the transfer goes on without waiting for it.
     setWindowModality(Qt::ApplicationModal);
@@ -64,10 +65,10 @@ RecForm::RecForm(QWidget* mainWindow)
     m_label1->setWordWrap(true);
     m_label1->setMinimumHeight(40);
     m_label1->setAlignment(Qt::AlignCenter);
-    m_label2 = new QLabel(QString::fromUtf8(texts::kRecFormStatus), this);
+    m_label2 = new QLabel(trText(texts::kRecFormStatus), this);
     m_label2->setObjectName("Label2");
     m_picture1 = new ProgressStrip(this);
-    m_stopButt = new QPushButton(QString::fromUtf8(texts::kRecFormStop), this);
+    m_stopButt = new QPushButton(trText(texts::kRecFormStop), this);
     m_stopButt->setObjectName("StopButt");
     m_stopButt->setDefault(true); // Enter presses it, and so does Escape (reject)
     connect(m_stopButt, &QPushButton::clicked, this, &RecForm::RecForm_StopButt_Click);
@@ -109,7 +110,7 @@ void RecForm::showCentred() {
 }
 
 void RecForm::setInstruction(const std::string& text) {
-    m_label1->setText(QString::fromUtf8(text.c_str()));
+    m_label1->setText(trText(text));
     m_label1->repaint();
 }
 

@@ -13,6 +13,7 @@
 #include "app/texts.h"
 #include "pattern/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -42,10 +43,10 @@ class ChooserList : public QListWidget {
 FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_chooser(chooser) {
     setObjectName("FileForm");
-    setWindowTitle(texts::kChooserTitle);
+    setWindowTitle(trText(texts::kChooserTitle));
     auto* grid = new QGridLayout(this);
 
-    auto* nameLabel = new QLabel(texts::kFileNameLabel);
+    auto* nameLabel = new QLabel(trText(texts::kFileNameLabel));
     nameLabel->setObjectName("LAB_FileName");
     m_name = new QLineEdit;
     m_name->setObjectName("Pattern");
@@ -57,7 +58,7 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     grid->addWidget(m_name, 1, 0);
     grid->addWidget(m_files, 2, 0, 3, 1);
 
-    auto* dirLabel = new QLabel(texts::kDirectoriesLabel);
+    auto* dirLabel = new QLabel(trText(texts::kDirectoriesLabel));
     dirLabel->setObjectName("LAB_Directories");
     m_currentDir = new QLabel(texts::kCurrentDirStart);
     m_currentDir->setObjectName("LAB_CurrentDir");
@@ -66,7 +67,7 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     m_dirs = dirs;
     m_dirs->setObjectName("Dir1");
     dirLabel->setBuddy(m_dirs);
-    auto* driveLabel = new QLabel(texts::kDrivesLabel);
+    auto* driveLabel = new QLabel(trText(texts::kDrivesLabel));
     driveLabel->setObjectName("LAB_Drives");
     m_drives = new QComboBox;
     m_drives->setObjectName("Drive1");
@@ -80,10 +81,10 @@ FileFormDialog::FileFormDialog(FileChooser& chooser, QWidget* parent)
     grid->addWidget(m_drives, 4, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_ok = new QPushButton(texts::kButtonOk);
+    m_ok = new QPushButton(trText(texts::kButtonOk));
     m_ok->setObjectName("BTN_Ok");
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(texts::kButtonCancel);
+    m_cancel = new QPushButton(trText(texts::kButtonCancel));
     m_cancel->setObjectName("BTN_Cancel");
     m_cancel->setAutoDefault(false);
     buttons->addWidget(m_ok);
@@ -148,7 +149,7 @@ void FileFormDialog::afterEvent() {
 
 void FileFormDialog::sync() {
     m_syncing = true;
-    setWindowTitle(qs(m_chooser.title()));
+    setWindowTitle(trText(m_chooser.title()));
     if (m_name->text() != qs(m_chooser.nameBox())) m_name->setText(qs(m_chooser.nameBox()));
     const QString current = qs(m_chooser.currentDir());
     m_currentDir->setText(m_currentDir->fontMetrics().elidedText(current, Qt::ElideLeft, kCurrentDirWidth));

@@ -12,6 +12,7 @@
 #include "pattern/texts.h"
 #include "ui/app/number_box.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -20,27 +21,27 @@ using namespace lorvan::pattern;
 NewPatDialog::NewPatDialog(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("NewPat");
-    setWindowTitle(texts::kNewPatCaption);
+    setWindowTitle(trText(texts::kNewPatCaption));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(texts::kNewPatPrompt), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(texts::kNewPatStitchesLabel), 1, 0);
+    grid->addWidget(new QLabel(trText(texts::kNewPatPrompt)), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(trText(texts::kNewPatStitchesLabel)), 1, 0);
     m_steken = new QLineEdit;
     m_steken->setObjectName("Steken");
-    m_steken->setToolTip(texts::kNewPatStitchesTip);
+    m_steken->setToolTip(trText(texts::kNewPatStitchesTip));
     grid->addWidget(m_steken, 1, 1);
-    grid->addWidget(new QLabel(texts::kNewPatRowsLabel), 2, 0);
+    grid->addWidget(new QLabel(trText(texts::kNewPatRowsLabel)), 2, 0);
     m_toeren = new QLineEdit;
     m_toeren->setObjectName("Toeren");
-    m_toeren->setToolTip(texts::kNewPatRowsTip);
+    m_toeren->setToolTip(trText(texts::kNewPatRowsTip));
     grid->addWidget(m_toeren, 2, 1);
     auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(texts::kButtonOk);
+    m_ok = new QPushButton(trText(texts::kButtonOk));
     m_ok->setObjectName("OK");
-    m_ok->setToolTip(texts::kNewPatOkTip);
+    m_ok->setToolTip(trText(texts::kNewPatOkTip));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(texts::kButtonCancel);
+    m_cancel = new QPushButton(trText(texts::kButtonCancel));
     m_cancel->setObjectName("Annuleer");
-    m_cancel->setToolTip(texts::kNewPatCancelTip);
+    m_cancel->setToolTip(trText(texts::kNewPatCancelTip));
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);

@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "pattern/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -21,7 +22,7 @@ void ColourBox::paintEvent(QPaintEvent*) {
 PaletDialog::PaletDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("Palet");
-    setWindowTitle(texts::kPaletCaption);
+    setWindowTitle(trText(texts::kPaletCaption));
     setFixedSize(198, 214);
     static const int xs[] = {40, 72, 104, 136};
     static const int ys[] = {48, 80, 112, 144};
@@ -33,17 +34,17 @@ PaletDialog::PaletDialog(QWidget* parent)
         connect(box, &ColourBox::clicked, this, [this, i] { Col_Click(i); });
         m_boxes[i] = box;
     }
-    auto* label = new QLabel(texts::kPaletCurrentLabel, this);
+    auto* label = new QLabel(trText(texts::kPaletCurrentLabel), this);
     label->setGeometry(30, 12, 100, 17);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_current = new ColourBox(this);
     m_current->setObjectName("Current");
     m_current->setGeometry(136, 8, 25, 25);
-    m_ok = new QPushButton(texts::kButtonOk, this);
+    m_ok = new QPushButton(trText(texts::kButtonOk), this);
     m_ok->setObjectName("OKBut");
     m_ok->setGeometry(24, 178, 70, 26);
     m_ok->setDefault(true);
-    m_herstel = new QPushButton(texts::kButtonReset, this);
+    m_herstel = new QPushButton(trText(texts::kButtonReset), this);
     m_herstel->setObjectName("HertelBut");
     m_herstel->setGeometry(104, 178, 70, 26);
     m_herstel->setAutoDefault(false);

@@ -10,19 +10,20 @@
 
 #include "print/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
 PrintQryDialog::PrintQryDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("PrintQry");
-    setWindowTitle(texts::kPrintCaption);
+    setWindowTitle(trText(texts::kPrintCaption));
     auto* layout = new QVBoxLayout(this);
 
-    auto* options = new QGroupBox(texts::kPrintOptionsFrame);
+    auto* options = new QGroupBox(trText(texts::kPrintOptionsFrame));
     auto* optionsLayout = new QHBoxLayout(options);
     auto check = [&](const char* caption, const char* name) {
-        auto* box = new QCheckBox(caption);
+        auto* box = new QCheckBox(trText(caption));
         box->setObjectName(name);
         optionsLayout->addWidget(box);
         return box;
@@ -32,7 +33,7 @@ PrintQryDialog::PrintQryDialog(QWidget* parent)
     m_arceer = check(texts::kPrintArceer, "Print_Arceer");
     layout->addWidget(options);
 
-    auto* data = new QGroupBox(texts::kPrintDataFrame);
+    auto* data = new QGroupBox(trText(texts::kPrintDataFrame));
     auto* dataLayout = new QVBoxLayout(data);
     auto label = [&](const char* name) {
         auto* l = new QLabel;
@@ -47,7 +48,7 @@ PrintQryDialog::PrintQryDialog(QWidget* parent)
     m_dateTime = label("Print_DateTime");
     layout->addWidget(data);
 
-    auto* extra = new QGroupBox(texts::kPrintTextFrame);
+    auto* extra = new QGroupBox(trText(texts::kPrintTextFrame));
     auto* extraLayout = new QVBoxLayout(extra);
     m_text = new QLineEdit;
     m_text->setObjectName("Print_text");
@@ -56,13 +57,13 @@ PrintQryDialog::PrintQryDialog(QWidget* parent)
     layout->addWidget(extra);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(texts::kPrintOk);
+    auto* ok = new QPushButton(trText(texts::kPrintOk));
     ok->setObjectName("OKButt");
     ok->setDefault(true);
-    auto* pdf = new QPushButton(texts::kPrintPdf);
+    auto* pdf = new QPushButton(trText(texts::kPrintPdf));
     pdf->setObjectName("PdfButt");
     pdf->setAutoDefault(false);
-    auto* cancel = new QPushButton(texts::kPrintCancel);
+    auto* cancel = new QPushButton(trText(texts::kPrintCancel));
     cancel->setObjectName("StopButt");
     cancel->setAutoDefault(false);
     buttons->addStretch();

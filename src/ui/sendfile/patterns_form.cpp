@@ -12,6 +12,7 @@
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -21,12 +22,12 @@ PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, Q
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_request(request),
       m_prompter(prompter) {
     setObjectName("Patterns");
-    setWindowTitle(texts::kPatternsCaption);
+    setWindowTitle(trText(texts::kPatternsCaption));
     setModal(true);
     // The columns line up in a font whose characters are all equally wide.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    m_label = new QLabel(texts::kPatternsHeading, this);
+    m_label = new QLabel(trText(texts::kPatternsHeading), this);
     m_label->setObjectName("Label1");
     m_label->setFont(fixed);
     m_label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -39,10 +40,10 @@ PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, Q
         m_list->addItem(qs(request.lines[static_cast<std::size_t>(i)]));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
 
-    m_ok = new QPushButton(texts::kButtonOk, this);
+    m_ok = new QPushButton(trText(texts::kButtonOk), this);
     m_ok->setObjectName("OKButt");
     m_ok->setDefault(true);
-    m_stop = new QPushButton(texts::kButtonCancel, this);
+    m_stop = new QPushButton(trText(texts::kButtonCancel), this);
     m_stop->setObjectName("StopButt");
     m_stop->setAutoDefault(false);
 
@@ -66,7 +67,7 @@ void PatternsForm::refuse(const std::string& text) {
         lorvan::refuse(*m_prompter, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, kAppTitle, displayText(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, trText(kAppTitle), displayText(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -7,13 +7,14 @@
 
 #include "tools/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
 CalculatorWindow::CalculatorWindow(Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
     setObjectName("Rekenmachine");
-    setWindowTitle(texts::kCalcCaption);
+    setWindowTitle(trText(texts::kCalcCaption));
     setModal(false);
     auto* grid = new QGridLayout(this);
     m_readout = new QLabel;
@@ -27,7 +28,7 @@ CalculatorWindow::CalculatorWindow(Prompter& prompter, QWidget* parent)
     grid->addWidget(m_readout, 0, 0, 1, 6);
 
     auto add = [&](const char* caption, const char* name, int row, int column, int span, auto onClick) {
-        auto* b = new QPushButton(QString::fromUtf8(caption));
+        auto* b = new QPushButton(trText(caption));
         b->setObjectName(name);
         b->setAutoDefault(false);
         b->installEventFilter(this);
@@ -73,10 +74,21 @@ CalculatorWindow::CalculatorWindow(Prompter& prompter, QWidget* parent)
         // "=" is the default button: Enter presses it.
         if (op == tools::Rekenmachine::Equals) b->setDefault(true);
     }
-    add(texts::kCalcStCM, "StCM", 1, 5, 1, [this] { convert(tools::Conversion::StCM); });
-    add(texts::kCalcToCM, "toCM", 2, 5, 1, [this] { convert(tools::Conversion::toCM); });
-    add(texts::kCalcCMst, "CMst", 3, 5, 1, [this] { convert(tools::Conversion::CMst); });
-    add(texts::kCalcCMto, "CMto", 4, 5, 1, [this] { convert(tools::Conversion::CMto); });
+    const struct {
+        const char* caption;
+        const char* name;
+        tools::Conversion which;
+    } conversions[] = {
+        {texts::kCalcStCM, "StCM", tools::Conversion::StCM},
+        {texts::kCalcToCM, "toCM", tools::Conversion::toCM},
+        {texts::kCalcCMst, "CMst", tools::Conversion::CMst},
+        {texts::kCalcCMto, "CMto", tools::Conversion::CMto},
+    };
+    int row = 1;
+    for (const auto& c : conversions) {
+        const tools::Conversion which = c.which;
+        addConversionKey(add(c.caption, c.name, row++, 5, 1, [this, which] { convert(which); }), which);
+    }
     m_readout->setText(qs(m_calc.readout()));
     setFixedSize(sizeHint());
 }
@@ -148,17 +160,28 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.size() != 1 || text.at(0).unicode() > 0x7F || !text.at(0).isPrint()) return false;
     const char c = text.at(0).toLatin1();
-    const bool conversion = QString("sStTmMnN").contains(text.at(0));
-    if (conversion) {
-        tools::Conversion which = tools::Conversion::StCM;
-        if (c == 't' || c == 'T') which = tools::Conversion::toCM;
-        if (c == 'm' || c == 'M') which = tools::Conversion::CMst;
-        if (c == 'n' || c == 'N') which = tools::Conversion::CMto;
-        convert(which);
-    } else {
-        handle(m_calc.doKeyPress(c, {}));
+    for (const auto& [letter, which] : m_conversionKeys) {
+        if (letter == text.at(0).toLower()) {
+            convert(which);
+            return true;
+        }
     }
+    handle(m_calc.doKeyPress(c, {}));
     return true;
+}
+
+void CalculatorWindow::addConversionKey(const QPushButton* button, tools::Conversion which) {
+    // The letter after the "&" of the caption ("&&" is a plain "&").
+    const QString caption = button->text();
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&') continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        m_conversionKeys.append({caption.at(i + 1).toLower(), which});
+        return;
+    }
 }
 
 } // namespace lorvan::ui

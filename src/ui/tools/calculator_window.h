@@ -3,6 +3,8 @@
 // calculator. Every button, and every key typed whichever button has the
 // focus, goes to the calculator; the readout shows what it holds.
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 #include "ports/dialog_host.h"
 #include "ports/prompter.h"
@@ -34,11 +36,15 @@ class CalculatorWindow : public QDialog {
     void handle(tools::CalcEvent event);
     void convert(tools::Conversion which);
     tools::Gauge gauge(bool ask) const;
+    void addConversionKey(const QPushButton* button, tools::Conversion which);
 
     Prompter& m_prompter;
     GaugeSource m_gauge;
     tools::Rekenmachine m_calc;
     QLabel* m_readout = nullptr;
+    // The letter that runs each conversion: its button's access key, in the
+    // language the captions are shown in.
+    QList<QPair<QChar, tools::Conversion>> m_conversionKeys;
 };
 
 } // namespace lorvan::ui

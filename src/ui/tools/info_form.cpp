@@ -9,6 +9,7 @@
 
 #include "tools/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -38,7 +39,7 @@ InfoFormDialog::InfoFormDialog(QWidget* parent)
         l->setTextFormat(Qt::PlainText);
     grid->addWidget(m_physMem, 1, 1);
     grid->addWidget(m_memcap, 2, 1);
-    auto* ok = new QPushButton(texts::kAboutOk);
+    auto* ok = new QPushButton(trText(texts::kAboutOk));
     ok->setObjectName("Command1");
     ok->setDefault(true);
     grid->addWidget(ok, 3, 1, Qt::AlignRight);

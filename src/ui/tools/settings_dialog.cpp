@@ -13,6 +13,7 @@
 #include "tools/settings.h"
 #include "tools/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 namespace {
@@ -35,7 +36,7 @@ void fill(QPushButton* box, Rgb colour) {
 SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form) {
     setObjectName("Settings");
-    setWindowTitle(texts::kSettingsCaption);
+    setWindowTitle(trText(texts::kSettingsCaption));
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     layout->addLayout(groups);
@@ -47,11 +48,11 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     const char* objectNames[] = {"Com_Port", "Enlarge", "Raster"};
     for (int gi = 0; gi < count && gi < 3; ++gi) {
         const tools::OptionGroup& def = defs[gi];
-        auto* frame = new QGroupBox(def.frame);
+        auto* frame = new QGroupBox(trText(def.frame));
         auto* inner = new QVBoxLayout(frame);
         auto* exclusive = new QButtonGroup(frame);
         for (int i = 0; i < def.count; ++i) {
-            auto* option = new QRadioButton(def.captions[i]);
+            auto* option = new QRadioButton(trText(def.captions[i]));
             const int index = def.firstIndex + i;
             option->setObjectName(QString("%1%2").arg(objectNames[gi]).arg(index));
             exclusive->addButton(option);
@@ -66,13 +67,37 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
         groups->addWidget(frame);
     }
 
+    // The language, with a word on when it takes effect: the texts of the
+    // windows already built stay as they are.
+    auto* languageFrame = new QGroupBox(trText(texts::kSettingsLanguageFrame));
+    languageFrame->setObjectName("LanguageFrame");
+    auto* languageLayout = new QVBoxLayout(languageFrame);
+    auto* languageGroup = new QButtonGroup(languageFrame);
+    int languageCount = 0;
+    const tools::LanguageOption* languages = tools::languageOptions(languageCount);
+    for (int i = 0; i < languageCount && i < static_cast<int>(m_languages.size()); ++i) {
+        const UiLanguage language = languages[i].language;
+        auto* option = new QRadioButton(QString::fromUtf8(languages[i].caption));
+        option->setObjectName(QString("Language%1").arg(static_cast<int>(language)));
+        languageGroup->addButton(option);
+        languageLayout->addWidget(option);
+        m_languages[static_cast<std::size_t>(language)] = option;
+        connect(option, &QRadioButton::clicked, this,
+                [this, language] { m_form.Settings_Language_Click(language); });
+    }
+    auto* note = new QLabel(trText(texts::kSettingsLanguageNote));
+    note->setObjectName("LanguageNote");
+    note->setWordWrap(true);
+    languageLayout->addWidget(note);
+    layout->addWidget(languageFrame);
+
     auto* colours = new QGridLayout;
     m_voorCol = colourBox("VoorCol");
     m_achterCol = colourBox("AchterCol");
     colours->addWidget(m_voorCol, 0, 0);
-    colours->addWidget(new QLabel(texts::kSettingsForeLabel), 0, 1);
+    colours->addWidget(new QLabel(trText(texts::kSettingsForeLabel)), 0, 1);
     colours->addWidget(m_achterCol, 1, 0);
-    colours->addWidget(new QLabel(texts::kSettingsBackLabel), 1, 1);
+    colours->addWidget(new QLabel(trText(texts::kSettingsBackLabel)), 1, 1);
     colours->setColumnStretch(2, 1);
     layout->addLayout(colours);
     connect(m_voorCol, &QPushButton::clicked, this, [this] {
@@ -85,7 +110,7 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     });
 
     if (m_form.devicesShown()) {
-        auto* frame = new QGroupBox(texts::kSettingsDevicesFrame);
+        auto* frame = new QGroupBox(trText(texts::kSettingsDevicesFrame));
         auto* grid = new QGridLayout(frame);
         for (int port = 1; port <= 4; ++port) {
             auto* box = new QLineEdit(qs(m_form.device(port)));
@@ -103,10 +128,10 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     }
 
     auto* buttonsRow = new QHBoxLayout;
-    auto* ok = new QPushButton(texts::kSettingsOk);
+    auto* ok = new QPushButton(trText(texts::kSettingsOk));
     ok->setObjectName("OKButt");
     ok->setDefault(true);
-    auto* cancel = new QPushButton(texts::kSettingsCancel);
+    auto* cancel = new QPushButton(trText(texts::kSettingsCancel));
     cancel->setObjectName("StopButt");
     cancel->setAutoDefault(false);
     buttonsRow->addStretch();
@@ -125,6 +150,8 @@ void SettingsDialog::showValues() {
     if (v.ComPort >= 1 && v.ComPort <= 4) m_ports[static_cast<std::size_t>(v.ComPort - 1)]->setChecked(true);
     if (v.Enlarge >= 0 && v.Enlarge <= 3) m_enlarge[static_cast<std::size_t>(v.Enlarge)]->setChecked(true);
     if (v.Raster >= 0 && v.Raster <= 3) m_raster[static_cast<std::size_t>(v.Raster)]->setChecked(true);
+    if (QRadioButton* language = m_languages[static_cast<std::size_t>(v.Language)])
+        language->setChecked(true);
     fill(m_voorCol, PaletteColor(v.ForeCol));
     fill(m_achterCol, PaletteColor(v.BackCol));
 }

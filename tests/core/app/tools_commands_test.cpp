@@ -108,6 +108,22 @@ TEST_F(ToolsFixture, PortDevicesAreShownAndAChangeCountsForTheNextTransfer) {
     EXPECT_EQ(settings.textValues["Com2Device"], "/dev/ttyACM3") << "\"Annuleer\" writes nothing";
 }
 
+// The language chosen is stored with "OK" and in use from the next start;
+// "Annuleer" leaves the stored one.
+TEST_F(ToolsFixture, LanguageChoiceIsStoredWithOk) {
+    for (const bool ok : {false, true}) {
+        dialogs.settingsScripts.push_back([ok](SettingsForm& form) {
+            EXPECT_EQ(form.values().Language, UiLanguage::Dutch);
+            form.Settings_Language_Click(UiLanguage::English);
+            EXPECT_EQ(form.values().Language, UiLanguage::English);
+            return ok;
+        });
+        app.run(M::IDM_Pat_instel);
+        EXPECT_EQ(LoadSettings(settings).Language, ok ? UiLanguage::English : UiLanguage::Dutch) << ok;
+        EXPECT_EQ(g.shell.settings.Language, ok ? UiLanguage::English : UiLanguage::Dutch) << ok;
+    }
+}
+
 TEST_F(ToolsFixture, AboutBoxKeepsItsFiguresUntilUnloaded) {
     dialogs.infoResults = {false, false};
     app.run(M::IDM_Info);

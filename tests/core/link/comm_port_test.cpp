@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "link/comm_port.h"
+#include "link/texts.h"
 #include "link_fakes.h"
 #include "support/fakes.h"
+#include "support/scripted_lookup.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
@@ -187,6 +189,21 @@ TEST(PortProblemText, SaysWhyInDutch) {
     EXPECT_EQ(portProblemText(byPath, LineStatus::failure(2, PortProblem::NotFound))
                   ->rfind("Poort /dev/pts/7 bestaat niet.", 0),
               0u);
+}
+
+// In another language the message is looked up before the port is filled
+// in, and a port known by its device alone is still named once.
+TEST(PortProblemText, TranslatedBeforeThePortIsFilledIn) {
+    ScriptedLookup english({
+        {texts::kWhyNotSerial, "%2 (port %1) is not a serial port."},
+        {texts::kWhyDeviceOfPort, "%2 (port %1)"},
+        {texts::kChooseOtherDevice, "\rChoose another device for port %1."},
+    });
+    EXPECT_EQ(*portProblemText(kCom2, LineStatus::failure(25, PortProblem::NotSerial)),
+              "/dev/ttyUSB0 (port Com2) is not a serial port.\rChoose another device for port Com2.");
+    const PortTarget byPath{"/dev/pts/7", "/dev/pts/7"};
+    EXPECT_EQ(*portProblemText(byPath, LineStatus::failure(25, PortProblem::NotSerial)),
+              "/dev/pts/7 is not a serial port.");
 }
 
 } // namespace

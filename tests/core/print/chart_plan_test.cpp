@@ -10,6 +10,7 @@
 #include "print/chart_labels.h"
 #include "print/chart_plan.h"
 #include "print/texts.h"
+#include "support/scripted_lookup.h"
 
 namespace lorvan::print {
 namespace {
@@ -229,6 +230,28 @@ TEST(ChartText, TextBlockOnTheFirstSheetOnly) {
     const ChartPlan plain = planChart(PatternGrid(10, 10), request());
     EXPECT_EQ(plain.chartTop, 1200);
     EXPECT_EQ(plain.sheets[0].texts.size(), 6u);
+}
+
+// In another language every label of the printout is looked up, and the
+// numbers go between the pieces as in Dutch.
+TEST(ChartText, LabelsInTheKnittersLanguage) {
+    test::ScriptedLookup english({
+        {texts::kPrintPatternLabel, "Pattern:    "},
+        {texts::kPrintSizeLabel, "Size:      "},
+        {texts::kPrintDateLabel, "Printed:   "},
+        {texts::kSheetLabel, "Page"},
+        {texts::kSheetOf, " of"},
+        {texts::kPrintStitches, " Stitches x"},
+        {texts::kPrintRows, " Rows"},
+    });
+    EXPECT_EQ(Print_Patsize(26, 35), "26 Stitches x 35 Rows");
+    const ChartPlan plan = planChart(PatternGrid(101, 30), request());
+    std::vector<std::string> texts;
+    for (const ChartText& t : plan.sheets[0].texts)
+        texts.push_back(t.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Pattern:    ", "NAAMLOOS", "Size:      ", "20 Steken x 30 Toeren",
+                                        "Printed:   ", "05-03-2024   14:07", "Page 1 of 2"}));
 }
 
 TEST(ChartHatching, LinesStayInsideTheirBox) {

@@ -46,6 +46,34 @@ TEST(Settings, CancelReadsTheStoredValuesBack) {
         << "values out of range take their default";
 }
 
+// The language is stored beside the five numbers, as a text; whatever else
+// is found there reads as Dutch, the language the texts are written in.
+TEST(Settings, LanguageIsStoredAsItsCode) {
+    RecordingSettings store;
+    SettingsValues english;
+    english.Language = UiLanguage::English;
+    SaveSettings(store, english);
+    EXPECT_EQ(store.writes.size(), 5u) << "the five numbers are written as before";
+    EXPECT_EQ(store.textValues[kLanguageKey], "en");
+    EXPECT_EQ(LoadSettings(store), english);
+
+    struct Case {
+        const char* stored; // null: nothing stored
+        UiLanguage expected;
+    };
+    const Case cases[] = {
+        {nullptr, UiLanguage::Dutch}, {"nl", UiLanguage::Dutch}, {"en", UiLanguage::English},
+        {"EN", UiLanguage::Dutch},    {"fr", UiLanguage::Dutch}, {"", UiLanguage::Dutch},
+    };
+    for (const auto& c : cases) {
+        test::MemorySettings s;
+        if (c.stored) s.textValues[kLanguageKey] = c.stored;
+        EXPECT_EQ(LoadSettings(s).Language, c.expected) << (c.stored ? c.stored : "(nothing)");
+    }
+    SaveSettings(store, SettingsValues{});
+    EXPECT_EQ(store.textValues[kLanguageKey], "nl");
+}
+
 TEST(Settings, OptionGroupsCoverTheValidValues) {
     int groups = 0;
     const tools::OptionGroup* g = tools::settingsOptionGroups(groups);

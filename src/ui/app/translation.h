@@ -1,0 +1,48 @@
+#pragma once
+// The program's texts in the knitter's language. The texts are written in
+// Dutch and marked in the core (LV_TEXT); lupdate files them under the
+// namespace they stand in. English comes from the catalogue
+// translations/lorvan_en.ts, built into the program; Qt's own texts (the
+// buttons of a message box, say) come from Qt's Dutch catalogue when Dutch is
+// chosen.
+#include <QString>
+#include <string>
+
+#include "ports/settings_store.h"
+
+namespace lorvan::ui {
+
+// The contexts of the marked texts: the texts.h files, and the menu table and
+// the program's title.
+inline constexpr const char* kTextContexts[] = {"lorvan::texts", "lorvan"};
+
+// Where the English catalogue is kept among the program's resources.
+inline constexpr const char* kCatalogueFolder = ":/i18n";
+
+// A marked text in the language now loaded, looked up whole; a text that is
+// not in the catalogue (a file name, a message glued together by the core,
+// which translated its pieces) is shown as it is.
+QString trText(const char* text);
+QString trText(const std::string& text);
+
+// What installTranslators loaded.
+struct TranslatorsLoaded {
+    bool program = false; // the program's catalogue (English only)
+    bool qtBase = false;  // Qt's own Dutch texts (Dutch only)
+};
+
+// Loads the catalogues for `language` into the application, replacing those
+// loaded by an earlier call, and lets the core look its texts up too
+// (lorvan::tr). For Dutch, Qt's own Dutch texts (qtbase_nl from Qt's
+// translations folder) and no catalogue of the program's, whose texts are
+// Dutch already; for English, the program's English catalogue and nothing of
+// Qt's, whose texts are English already. A catalogue that cannot be found is
+// left out: those texts stay as written. Call it before any window is built;
+// a QCoreApplication must exist.
+TranslatorsLoaded installTranslators(UiLanguage language);
+
+// Removes what installTranslators loaded: every text as written, the core's
+// included.
+void removeTranslators();
+
+} // namespace lorvan::ui

@@ -1,0 +1,910 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nl">
+<context>
+    <name>lorvan</name>
+    <message>
+        <source>Lorvan-SE</source>
+        <translation>Lorvan-SE</translation>
+    </message>
+    <message>
+        <source>&amp;Patroon</source>
+        <translation>&amp;Pattern</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Openen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Op&amp;slaan</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Ops&amp;laan als</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>&amp;Uit VerzendBestand</source>
+        <translation>&amp;From Send File</translation>
+    </message>
+    <message>
+        <source>&amp;In  VerzendBestand</source>
+        <translation>&amp;Into Send File</translation>
+    </message>
+    <message>
+        <source>Af&amp;knippen</source>
+        <translation>&amp;Crop</translation>
+    </message>
+    <message>
+        <source>&amp;Verdubbelen</source>
+        <translation>&amp;Double</translation>
+    </message>
+    <message>
+        <source>Samenvoegen &amp;toeren</source>
+        <translation>&amp;Merge Rows</translation>
+    </message>
+    <message>
+        <source>Af&amp;drukken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Standaard instellin&amp;gen</source>
+        <translation>Default Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>&amp;Afsluiten</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Verzendbestand</source>
+        <translation>&amp;Send File</translation>
+    </message>
+    <message>
+        <source>Naar &amp;Breimachine</source>
+        <translation>&amp;To Knitting Machine</translation>
+    </message>
+    <message>
+        <source>&amp;Van  Breimachine</source>
+        <translation>&amp;From Knitting Machine</translation>
+    </message>
+    <message>
+        <source>Wijzigen &amp;Memo</source>
+        <translation>Edit &amp;Memo</translation>
+    </message>
+    <message>
+        <source>&amp;Bewerk</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Herstel</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Afbeelding</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Ver&amp;groten</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinen</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Raster</source>
+        <translation>&amp;Grid</translation>
+    </message>
+    <message>
+        <source>&amp;Op Schaal</source>
+        <translation>To &amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Steken,Toeren</source>
+        <translation>S&amp;titches,Rows</translation>
+    </message>
+    <message>
+        <source>&amp;Millimeters</source>
+        <translation>&amp;Millimetres</translation>
+    </message>
+    <message>
+        <source>M&amp;emo informatie</source>
+        <translation>M&amp;emo Information</translation>
+    </message>
+    <message>
+        <source>&amp;Knipsel</source>
+        <translation>&amp;Clip</translation>
+    </message>
+    <message>
+        <source>&amp;Importeer</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exporteer</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Patroon naar knipsel</source>
+        <translation>&amp;Pattern to Clip</translation>
+    </message>
+    <message>
+        <source>&amp;Knipsel naar patroon</source>
+        <translation>&amp;Clip to Pattern</translation>
+    </message>
+    <message>
+        <source>&amp;Draaien</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontaal spiegelen</source>
+        <translation>Mirror &amp;Horizontally</translation>
+    </message>
+    <message>
+        <source>&amp;Vertikaal spiegelen</source>
+        <translation>Mirror &amp;Vertically</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Inhoud</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Over Lorvan-SE</source>
+        <translation>About Lorvan-SE</translation>
+    </message>
+</context>
+<context>
+    <name>lorvan::texts</name>
+    <message>
+        <source>Lorvan-SE heeft minimaal een VGA display nodig</source>
+        <translation>Lorvan-SE needs at least a VGA display</translation>
+    </message>
+    <message>
+        <source>Kies TekenKleur</source>
+        <translation>Choose Drawing Colour</translation>
+    </message>
+    <message>
+        <source>Kleur al gekozen als achtergrond</source>
+        <translation>Colour already chosen as background</translation>
+    </message>
+    <message>
+        <source>Zet eerst Wijzigen Memo uit</source>
+        <translation>Turn Edit Memo off first</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleer</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Herstel</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>(St,Tr)</source>
+        <translation>(St,Rw)</translation>
+    </message>
+    <message>
+        <source>(mm)</source>
+        <translation>(mm)</translation>
+    </message>
+    <message>
+        <source>Lorvan</source>
+        <translation>Lorvan</translation>
+    </message>
+    <message>
+        <source>Het Knipsel is te groot</source>
+        <translation>The clip is too large</translation>
+    </message>
+    <message>
+        <source>Knipsel draaien...</source>
+        <translation>Rotating the clip...</translation>
+    </message>
+    <message>
+        <source>Knipsel te groot voor (afgebeeld gedeelte van) patroon!</source>
+        <translation>Clip too large for (the shown part of) the pattern!</translation>
+    </message>
+    <message>
+        <source>Patroon wordt afgeknipt...</source>
+        <translation>Cropping the pattern...</translation>
+    </message>
+    <message>
+        <source>Patroon wordt te klein bij afknippen</source>
+        <translation>The pattern would become too small when cropped</translation>
+    </message>
+    <message>
+        <source>Patroon zou te groot worden na verdubbelen</source>
+        <translation>The pattern would become too large when doubled</translation>
+    </message>
+    <message>
+        <source>Tekst te groot voor (afgebeeld gedeelte van) patroon!</source>
+        <translation>Text too large for (the shown part of) the pattern!</translation>
+    </message>
+    <message>
+        <source>Tekst invoer</source>
+        <translation>Text Input</translation>
+    </message>
+    <message>
+        <source>Typ hier de gewenste tekst:</source>
+        <translation>Type the text here:</translation>
+    </message>
+    <message>
+        <source>Tekstbreedte in steken:</source>
+        <translation>Text width in stitches:</translation>
+    </message>
+    <message>
+        <source>Teksthoogte in toeren:</source>
+        <translation>Text height in rows:</translation>
+    </message>
+    <message>
+        <source>Lettertype:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Afmeting:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Voorbeeld:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Wissen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Maak de kabel vast tussen breimachine en computer. Zet de breimachine aan.</source>
+        <translation>Connect the cable between the knitting machine and the computer. Switch the knitting machine on.</translation>
+    </message>
+    <message>
+        <source>communicatiepoort niet beschikbaar</source>
+        <translation>communication port not available</translation>
+    </message>
+    <message>
+        <source>Communicatiepoort niet beschikbaar</source>
+        <translation>Communication port not available</translation>
+    </message>
+    <message>
+        <source>Er is een Communicatiefout opgetreden!</source>
+        <translation>A communication error has occurred!</translation>
+    </message>
+    <message>
+        <source>Was de breimachine gekoppeld, zet deze dan uit en weer aan</source>
+        <translation>If the knitting machine was connected, switch it off and on again</translation>
+    </message>
+    <message>
+        <source>Overdracht VerzendBestand</source>
+        <translation>Send File Transfer</translation>
+    </message>
+    <message>
+        <source>Overdracht status:</source>
+        <translation>Transfer status:</translation>
+    </message>
+    <message>
+        <source>Stop Overdracht</source>
+        <translation>Stop Transfer</translation>
+    </message>
+    <message>
+        <source>Kies funktie 552 op de breimachine</source>
+        <translation>Choose function 552 on the knitting machine</translation>
+    </message>
+    <message>
+        <source>Kies funktie 551 op de breimachine, patroonnummer 1</source>
+        <translation>Choose function 551 on the knitting machine, pattern number 1</translation>
+    </message>
+    <message>
+        <source>Druk op Step op de breimachine</source>
+        <translation>Press Step on the knitting machine</translation>
+    </message>
+    <message>
+        <source>Overdracht loopt</source>
+        <translation>Transfer running</translation>
+    </message>
+    <message>
+        <source>Poort %1 (%2) bestaat niet.<byte value="xd"/>Is de kabel aangesloten? Een USB-kabel krijgt pas een poort als hij in de computer zit.</source>
+        <translation>Port %1 (%2) does not exist.<byte value="xd"/>Is the cable connected? A USB cable gets a port only once it is plugged into the computer.</translation>
+    </message>
+    <message>
+        <source>U heeft geen toegang tot poort %1 (%2).<byte value="xd"/>De poort hoort bij de groep %3. Word lid van die groep met<byte value="xd"/>    sudo usermod -aG %3 $USER<byte value="xd"/>en meld u daarna af en weer aan.</source>
+        <translation>You have no access to port %1 (%2).<byte value="xd"/>The port belongs to the group %3. Join that group with<byte value="xd"/>    sudo usermod -aG %3 $USER<byte value="xd"/>then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Poort %1 (%2) is in gebruik door een ander programma.<byte value="xd"/>Dat kan een tweede Lorvan-SE zijn, een modembeheerder (ModemManager) of een dienst voor brailleleesregels (brltty), die op sommige Linux-systemen USB-seriële kabels overneemt.</source>
+        <translation>Port %1 (%2) is in use by another program.<byte value="xd"/>That can be a second Lorvan-SE, a modem manager (ModemManager) or a service for braille displays (brltty), which takes over USB serial cables on some Linux systems.</translation>
+    </message>
+    <message>
+        <source>%2 (poort %1) is geen seriële poort.</source>
+        <translation>%2 (port %1) is not a serial port.</translation>
+    </message>
+    <message>
+        <source>%2 (poort %1)</source>
+        <translation>%2 (port %1)</translation>
+    </message>
+    <message>
+        <source>Poort %1 (%2) kan niet geopend worden.</source>
+        <translation>Port %1 (%2) cannot be opened.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Een ander apparaat voor poort %1 kiest u in &quot;Standaard instellingen&quot; in het menu &quot;Patroon&quot;.</source>
+        <translation><byte value="xd"/>Choose another device for port %1 in &quot;Default Settings&quot; in the menu &quot;Pattern&quot;.</translation>
+    </message>
+    <message>
+        <source>Geen Patroon</source>
+        <translation>No Pattern</translation>
+    </message>
+    <message>
+        <source>Naamloos</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Gewijzigd patroon bewaren?</source>
+        <translation>Save the changed pattern?</translation>
+    </message>
+    <message>
+        <source> is geen patroonbestand</source>
+        <translation> is not a pattern file</translation>
+    </message>
+    <message>
+        <source> is te groot om te openen</source>
+        <translation> is too large to open</translation>
+    </message>
+    <message>
+        <source>Patroon is te groot en wordt dus afgeknipt</source>
+        <translation>The pattern is too large and is therefore cropped</translation>
+    </message>
+    <message>
+        <source>Patroon wordt gekontroleerd...</source>
+        <translation>Checking the pattern...</translation>
+    </message>
+    <message>
+        <source> Gekozen kleur zit niet in patroon</source>
+        <translation> The chosen colour is not in the pattern</translation>
+    </message>
+    <message>
+        <source>Kies achtergrondkleur</source>
+        <translation>Choose background colour</translation>
+    </message>
+    <message>
+        <source>Bewaar Patroon als..</source>
+        <translation>Save Pattern As..</translation>
+    </message>
+    <message>
+        <source>Aantal steken tussen 2 en 200!</source>
+        <translation>Number of stitches between 2 and 200!</translation>
+    </message>
+    <message>
+        <source>Aantal toeren tussen 2 en 400!</source>
+        <translation>Number of rows between 2 and 400!</translation>
+    </message>
+    <message>
+        <source>aantal toeren moet even zijn</source>
+        <translation>number of rows must be even</translation>
+    </message>
+    <message>
+        <source>Verhouding Steken:Toeren is groter dan 1:4</source>
+        <translation>Ratio Stitches:Rows is greater than 1:4</translation>
+    </message>
+    <message>
+        <source>Bestanden</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Disk niet beschikbaar</source>
+        <translation>Disk not available</translation>
+    </message>
+    <message>
+        <source>Foutief pad: &apos;</source>
+        <translation>Invalid path: &apos;</translation>
+    </message>
+    <message>
+        <source>Naam te lang: &apos;</source>
+        <translation>Name too long: &apos;</translation>
+    </message>
+    <message>
+        <source>Vervang bestaande </source>
+        <translation>Replace existing </translation>
+    </message>
+    <message>
+        <source>Bestand bestaat niet: </source>
+        <translation>File does not exist: </translation>
+    </message>
+    <message>
+        <source>Bewaar Verzendbestand als..</source>
+        <translation>Save Send File As..</translation>
+    </message>
+    <message>
+        <source>&amp;Bestandsnaam:</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Mappen:</source>
+        <translation>&amp;Folders:</translation>
+    </message>
+    <message>
+        <source>&amp;Drives:</source>
+        <translation>&amp;Drives:</translation>
+    </message>
+    <message>
+        <source>Nieuw patroon</source>
+        <translation>New Pattern</translation>
+    </message>
+    <message>
+        <source>Geef de gewenste afmetingen voor het nieuwe patroon:</source>
+        <translation>Enter the size of the new pattern:</translation>
+    </message>
+    <message>
+        <source>Aantal steken:</source>
+        <translation>Number of stitches:</translation>
+    </message>
+    <message>
+        <source>Aantal steken</source>
+        <translation>Number of stitches</translation>
+    </message>
+    <message>
+        <source>Aantal toeren:</source>
+        <translation>Number of rows:</translation>
+    </message>
+    <message>
+        <source>Aantal toeren</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Bevestigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuleer nieuw patroon</source>
+        <translation>Cancel the new pattern</translation>
+    </message>
+    <message>
+        <source>Kies AchtergrondKleur</source>
+        <translation>Choose Background Colour</translation>
+    </message>
+    <message>
+        <source>Huidige keuze:</source>
+        <translation>Current choice:</translation>
+    </message>
+    <message>
+        <source>Het patroon is niet bewaard: </source>
+        <translation>The pattern was not saved: </translation>
+    </message>
+    <message>
+        <source> bevat geen enkele kleur uit het palet van 16 kleuren</source>
+        <translation> holds no colour of the palette of 16 colours</translation>
+    </message>
+    <message>
+        <source>Patroon Afdrukken</source>
+        <translation>Print Pattern</translation>
+    </message>
+    <message>
+        <source>Kies afdruk opties</source>
+        <translation>Choose print options</translation>
+    </message>
+    <message>
+        <source>&amp;Raster</source>
+        <translation>&amp;Grid</translation>
+    </message>
+    <message>
+        <source>&amp;Op Schaal</source>
+        <translation>To &amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Arcering</source>
+        <translation>&amp;Hatching</translation>
+    </message>
+    <message>
+        <source>Patroon gegevens</source>
+        <translation>Pattern details</translation>
+    </message>
+    <message>
+        <source>Eventuele extra &amp;tekst</source>
+        <translation>Extra &amp;text, if any</translation>
+    </message>
+    <message>
+        <source>Naar &amp;PDF...</source>
+        <translation>To &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Bewaar afdruk als..</source>
+        <translation>Save Printout As..</translation>
+    </message>
+    <message>
+        <source>De afdruk is niet bewaard: </source>
+        <translation>The printout was not saved: </translation>
+    </message>
+    <message>
+        <source>Patroon wordt afgedrukt ...</source>
+        <translation>Printing the pattern ...</translation>
+    </message>
+    <message>
+        <source>Printer probleem</source>
+        <translation>Printer problem</translation>
+    </message>
+    <message>
+        <source>Patroon:    </source>
+        <translation>Pattern:    </translation>
+    </message>
+    <message>
+        <source>Bron:       </source>
+        <translation>Source:     </translation>
+    </message>
+    <message>
+        <source>Afmeting:  </source>
+        <translation>Size:      </translation>
+    </message>
+    <message>
+        <source>Afgedrukt: </source>
+        <translation>Printed:   </translation>
+    </message>
+    <message>
+        <source> Steken x</source>
+        <translation> Stitches x</translation>
+    </message>
+    <message>
+        <source> Toeren</source>
+        <translation> Rows</translation>
+    </message>
+    <message>
+        <source>Bladzijde</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source> van</source>
+        <translation> of</translation>
+    </message>
+    <message>
+        <source>Gewijzigd Verzendbestand bewaren?</source>
+        <translation>Save the changed send file?</translation>
+    </message>
+    <message>
+        <source> is geen geldig verzendbestand</source>
+        <translation> is not a valid send file</translation>
+    </message>
+    <message>
+        <source> kan niet gelezen worden</source>
+        <translation> cannot be read</translation>
+    </message>
+    <message>
+        <source> kan niet bewaard worden</source>
+        <translation> cannot be saved</translation>
+    </message>
+    <message>
+        <source>Patroon wordt in verzendbestand geplaatst...</source>
+        <translation>Placing the pattern in the send file...</translation>
+    </message>
+    <message>
+        <source>aantal toeren is oneven!</source>
+        <translation>number of rows is odd!</translation>
+    </message>
+    <message>
+        <source>Patroon bevat geen achtergrondkleur<byte value="xd"/>(geen hoofddraad)</source>
+        <translation>The pattern holds no background colour<byte value="xd"/>(no main yarn)</translation>
+    </message>
+    <message>
+        <source>Patroon bevat geen voorgrondkleur<byte value="xd"/>(geen kontrastdraad)</source>
+        <translation>The pattern holds no foreground colour<byte value="xd"/>(no contrast yarn)</translation>
+    </message>
+    <message>
+        <source>Even Toer</source>
+        <translation>Even row</translation>
+    </message>
+    <message>
+        <source> heeft niet dezelfde<byte value="xd"/>kleur als oneven toer</source>
+        <translation> does not have the same<byte value="xd"/>colour as odd row</translation>
+    </message>
+    <message>
+        <source>Toeren zijn meerkleurig en even Toer</source>
+        <translation>Rows are multicoloured and even row</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>is niet gelijk aan oneven toer</source>
+        <translation><byte value="xd"/>is not equal to odd row</translation>
+    </message>
+    <message>
+        <source>Toeren zijn meerkleurig, en aantal<byte value="xd"/>kleuren is groter dan 4.</source>
+        <translation>Rows are multicoloured, and the number<byte value="xd"/>of colours is greater than 4.</translation>
+    </message>
+    <message>
+        <source>Toeren zijn meerkleurig, maar er kan geen<byte value="xd"/>meerkleurige toeren patroon gemaakt worden<byte value="xd"/>omdat het aantal toeren dan boven de 400 komt.</source>
+        <translation>Rows are multicoloured, but no<byte value="xd"/>multicoloured-row pattern can be made<byte value="xd"/>because the number of rows would then exceed 400.</translation>
+    </message>
+    <message>
+        <source>Patroon heeft meerdere kleuren per toer. Meerkleurige toeren patroon maken?</source>
+        <translation>The pattern has several colours per row. Make a multicoloured-row pattern?</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren is groter dan 8</source>
+        <translation>Number of colours is greater than 8</translation>
+    </message>
+    <message>
+        <source>Patroon </source>
+        <translation>Pattern </translation>
+    </message>
+    <message>
+        <source> in verzendbestand vervangen?<byte value="xd"/>(Ja = vervang patroon, Nee = Nieuw patroon)</source>
+        <translation> in the send file: replace it?<byte value="xd"/>(Yes = replace pattern, No = new pattern)</translation>
+    </message>
+    <message>
+        <source>Om een meerkleurige toeren patroon te maken<byte value="xd"/>moeten de toeren eerst samengevoegd worden<byte value="xd"/>Wilt u een ENKELkleurig patroon maken?</source>
+        <translation>To make a multicoloured-row pattern<byte value="xd"/>the rows must be merged first<byte value="xd"/>Do you want to make a SINGLE-colour pattern?</translation>
+    </message>
+    <message>
+        <source>Patroon eerst samenvoegen voor terugplaatsen.</source>
+        <translation>Merge the pattern before putting it back.</translation>
+    </message>
+    <message>
+        <source>Het Verzendbestand is vol</source>
+        <translation>The send file is full</translation>
+    </message>
+    <message>
+        <source>Kies Patroonnummer</source>
+        <translation>Choose Pattern Number</translation>
+    </message>
+    <message>
+        <source>Patroon      Steken      Toeren</source>
+        <translation>Pattern      Stitches    Rows</translation>
+    </message>
+    <message>
+        <source>Aantal toeren te groot</source>
+        <translation>Too many rows</translation>
+    </message>
+    <message>
+        <source>Patroon wordt gelezen...</source>
+        <translation>Reading the pattern...</translation>
+    </message>
+    <message>
+        <source>Problemen met informatie in memoveld  (Verschil in even/oneven toer)</source>
+        <translation>Problems with the information in the memo field  (difference between even/odd row)</translation>
+    </message>
+    <message>
+        <source>Memo nummer 1 in enkelkleurige toer</source>
+        <translation>Memo number 1 in a single-colour row</translation>
+    </message>
+    <message>
+        <source>Kies Kleur</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>Kleur is al Achtergrond</source>
+        <translation>Colour is already the background</translation>
+    </message>
+    <message>
+        <source>Kleur is al in gebruik</source>
+        <translation>Colour is already in use</translation>
+    </message>
+    <message>
+        <source>Moeten toeren worden samengevoegd?</source>
+        <translation>Should the rows be merged?</translation>
+    </message>
+    <message>
+        <source> ligt (deels) buiten het verzendbestand<byte value="xd"/>en kan niet gelezen worden.<byte value="xd"/>Het verzendbestand is beschadigd.</source>
+        <translation> lies (partly) outside the send file<byte value="xd"/>and cannot be read.<byte value="xd"/>The send file is damaged.</translation>
+    </message>
+    <message>
+        <source> is breder dan 200 steken<byte value="xd"/>en kan niet gelezen worden.<byte value="xd"/>Het verzendbestand is beschadigd.</source>
+        <translation> is wider than 200 stitches<byte value="xd"/>and cannot be read.<byte value="xd"/>The send file is damaged.</translation>
+    </message>
+    <message>
+        <source>Het verzendbestand is beschadigd;<byte value="xd"/>er kan geen patroon in geplaatst worden.</source>
+        <translation>The send file is damaged;<byte value="xd"/>no pattern can be placed in it.</translation>
+    </message>
+    <message>
+        <source>Patroon wordt gecontroleerd...</source>
+        <translation>Checking the pattern...</translation>
+    </message>
+    <message>
+        <source>Patroon wordt samengevoegd...</source>
+        <translation>Merging the pattern...</translation>
+    </message>
+    <message>
+        <source>Memoinformatie voor toeren</source>
+        <translation>Memo information for rows</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/> en</source>
+        <translation><byte value="xd"/> and</translation>
+    </message>
+    <message>
+        <source> ontbreekt</source>
+        <translation> is missing</translation>
+    </message>
+    <message>
+        <source> komt niet overeen</source>
+        <translation> does not match</translation>
+    </message>
+    <message>
+        <source>Patroon bevat geen achtergrondkleur</source>
+        <translation>The pattern holds no background colour</translation>
+    </message>
+    <message>
+        <source>Patroon bevat geen voorgrondkleur</source>
+        <translation>The pattern holds no foreground colour</translation>
+    </message>
+    <message>
+        <source>Toer</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source> is meerkleurig</source>
+        <translation> is multicoloured</translation>
+    </message>
+    <message>
+        <source> is niet<byte value="xd"/>gelijk aan oneven toer</source>
+        <translation> is not<byte value="xd"/>equal to odd row</translation>
+    </message>
+    <message>
+        <source>Aantal Kleuren is groter dan 4<byte value="xd"/></source>
+        <translation>Number of colours is greater than 4<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Memo: </source>
+        <translation>Memo: </translation>
+    </message>
+    <message>
+        <source>Bij meerkleurige toeren patronen komt memo<byte value="xd"/>informatie niet overeen met patroon.<byte value="xd"/>Patroon eerst uit verzendbestand halen<byte value="xd"/>en niet samenvoegen om memo af te beelden.</source>
+        <translation>With multicoloured-row patterns the memo<byte value="xd"/>information does not match the pattern.<byte value="xd"/>Take the pattern from the send file first<byte value="xd"/>without merging to show the memo.</translation>
+    </message>
+    <message>
+        <source>Memo informatie is alleen zichtbaar als patroon<byte value="xd"/>ook opgeslagen is in verzendbestand.</source>
+        <translation>Memo information is only visible when the pattern<byte value="xd"/>is also stored in the send file.</translation>
+    </message>
+    <message>
+        <source>Wijzig de Memo informatie op de gewenste toer met de muisknoppen, en kies daarna weer wijzigen memo om deze funktie uit te zetten.</source>
+        <translation>Change the memo information on the row you want with the mouse buttons, then choose Edit Memo again to turn this function off.</translation>
+    </message>
+    <message>
+        <source>Aantal steken mag niet 0 zijn!</source>
+        <translation>Number of stitches may not be 0!</translation>
+    </message>
+    <message>
+        <source>Aantal toeren mag niet 0 zijn!</source>
+        <translation>Number of rows may not be 0!</translation>
+    </message>
+    <message>
+        <source>Stekenverhouding</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Vul hier de opgemeten stekenverhouding in</source>
+        <translation>Enter the measured gauge here</translation>
+    </message>
+    <message>
+        <source>Steken per 10cm:</source>
+        <translation>Stitches per 10cm:</translation>
+    </message>
+    <message>
+        <source>Toeren per 10cm:</source>
+        <translation>Rows per 10cm:</translation>
+    </message>
+    <message>
+        <source>Rekenmachine</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>&amp;Uit</source>
+        <translation>T&amp;urn off</translation>
+    </message>
+    <message>
+        <source>&amp;steken naar cm</source>
+        <translation>&amp;stitches to cm</translation>
+    </message>
+    <message>
+        <source>&amp;toeren naar cm</source>
+        <translation>&amp;rows to cm</translation>
+    </message>
+    <message>
+        <source>c&amp;m naar steken</source>
+        <translation>c&amp;m to stitches</translation>
+    </message>
+    <message>
+        <source>cm &amp;naar toeren</source>
+        <translation>cm &amp;to rows</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Division by zero error</source>
+        <translation>Division by zero error</translation>
+    </message>
+    <message>
+        <source>Overflow error</source>
+        <translation>Overflow error</translation>
+    </message>
+    <message>
+        <source>Standaard instellingen</source>
+        <translation>Default Settings</translation>
+    </message>
+    <message>
+        <source>Comm poort</source>
+        <translation>Comm port</translation>
+    </message>
+    <message>
+        <source>Vergroting</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Raster soort</source>
+        <translation>Grid type</translation>
+    </message>
+    <message>
+        <source>Zwart</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Grijs</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Wit</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Geen</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Voorgrond kleur</source>
+        <translation>Foreground colour</translation>
+    </message>
+    <message>
+        <source>Achtergrond kleur</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Taal</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Een andere taal geldt vanaf de volgende start.</source>
+        <translation>Another language takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Apparaat per poort</source>
+        <translation>Device per port</translation>
+    </message>
+    <message>
+        <source>Raster instelling</source>
+        <translation>Grid Setting</translation>
+    </message>
+    <message>
+        <source>Kies Rastersoort</source>
+        <translation>Choose grid type</translation>
+    </message>
+    <message>
+        <source> Informatie</source>
+        <translation> Information</translation>
+    </message>
+    <message>
+        <source>Totaal geheugen</source>
+        <translation>Total memory</translation>
+    </message>
+    <message>
+        <source>Vrij geheugen    </source>
+        <translation>Free memory      </translation>
+    </message>
+    <message>
+        <source> Kb</source>
+        <translation> Kb</translation>
+    </message>
+    <message>
+        <source>Open Patroon</source>
+        <translation>Open Pattern</translation>
+    </message>
+    <message>
+        <source>Open Verzendbestand</source>
+        <translation>Open Send File</translation>
+    </message>
+</context>
+</TS>
