@@ -906,5 +906,100 @@
         <source>Open Verzendbestand</source>
         <translation>Open Send File</translation>
     </message>
+    <message>
+        <source> kan niet geopend worden: Lorvan-SE opent patronen (*.BPT, of een BMP-, PNG-, GIF- of JPEG-plaatje) en verzendbestanden (*.BVB)</source>
+        <translation> cannot be opened: Lorvan-SE opens patterns (*.BPT, or a BMP, PNG, GIF or JPEG picture) and send files (*.BVB)</translation>
+    </message>
+    <message>
+        <source>Het patroon bevat kleuren die niet in het palet staan.<byte value="xd"/>Omzetten naar de dichtstbijzijnde paletkleuren?</source>
+        <translation>The pattern contains colours that are not in the palette.<byte value="xd"/>Convert them to the nearest palette colours?</translation>
+    </message>
+    <message>
+        <source>Afbeelding i&amp;mporteren...</source>
+        <translation>I&amp;mport Picture...</translation>
+    </message>
+    <message>
+        <source>Open Afbeelding</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source> is geen leesbare afbeelding</source>
+        <translation> is not a readable picture</translation>
+    </message>
+    <message>
+        <source>Afbeelding importeren</source>
+        <translation>Import Picture</translation>
+    </message>
+    <message>
+        <source>Breedte in steken:</source>
+        <translation>Width in stitches:</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>In breiverhouding</source>
+        <translation>In knitted proportions</translation>
+    </message>
+    <message>
+        <source>Breiwijze:</source>
+        <translation>Way of knitting:</translation>
+    </message>
+    <message>
+        <source>Twee kleuren</source>
+        <translation>Two colours</translation>
+    </message>
+    <message>
+        <source>Kleurwisselaar</source>
+        <translation>Colour changer</translation>
+    </message>
+    <message>
+        <source>Meerkleurige toeren</source>
+        <translation>Multi-colour rows</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren:</source>
+        <translation>Number of colours:</translation>
+    </message>
+    <message>
+        <source>Kleuren automatisch kiezen</source>
+        <translation>Choose colours automatically</translation>
+    </message>
+    <message>
+        <source>Eigen garenkleuren</source>
+        <translation>Own yarn colours</translation>
+    </message>
+    <message>
+        <source>Klik om de garenkleur te kiezen</source>
+        <translation>Click to choose the yarn colour</translation>
+    </message>
+    <message>
+        <source>Kies garenkleur</source>
+        <translation>Choose Yarn Colour</translation>
+    </message>
+    <message>
+        <source>Rasteren:</source>
+        <translation>Dithering:</translation>
+    </message>
+    <message>
+        <source>Geordend</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>Foutverspreiding (Floyd-Steinberg)</source>
+        <translation>Error diffusion (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Drempel:</source>
+        <translation>Threshold:</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen</source>
+        <translation>Pattern file (.BPT) or send file (.BVB) to open</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/open_file.h"
 #include "app/texts.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "sendfile/texts.h"
 #include "tools/settings.h"
@@ -170,7 +171,7 @@ Outcome App::openFile(const std::string& path) {
         outcome = m_c.sendFile.openSendFile(dir, name);
         break;
     case FileKind::Unknown:
-        refuse(m_ports.prompter, name + texts::kUnknownFileKind);
+        refuse(m_ports.prompter, name + tr(texts::kUnknownFileKind));
         break;
     }
     m_ports.view.refresh();

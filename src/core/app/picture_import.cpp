@@ -4,6 +4,7 @@
 
 #include "app/gauge.h"
 #include "common/paths.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "picture/importer.h"
 #include "picture/texts.h"
@@ -104,7 +105,7 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     m_prompter.setBusy(false);
     if (decoded.outcome != PictureRead::Outcome::Read || decoded.picture.empty()) {
         const bool tooLarge = decoded.outcome == PictureRead::Outcome::TooLarge;
-        refuse(m_prompter, chosen.ChosenFile + (tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture));
+        refuse(m_prompter, chosen.ChosenFile + tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture));
         return Outcome::Refused;
     }
 
@@ -121,7 +122,7 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     p.Pattern = result.pattern;
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = texts::kUntitled;
+    p.PatTitle = tr(texts::kUntitled);
     p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
     p.BackColor = result.BackColor;
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);

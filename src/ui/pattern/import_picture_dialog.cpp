@@ -16,6 +16,7 @@
 
 #include "picture/texts.h"
 #include "ui/app/qt_util.h"
+#include "ui/app/translation.h"
 
 namespace lorvan::ui {
 
@@ -51,33 +52,34 @@ void ImportPreview::paintEvent(QPaintEvent*) {
 ImportPictureDialog::ImportPictureDialog(ImportPictureForm& form, QWidget* parent)
     : QDialog(parent), m_form(form) {
     setObjectName("ImportPicture");
-    setWindowTitle(qs(texts::kImportCaption));
+    setWindowTitle(trText(texts::kImportCaption));
     auto* fields = new QFormLayout;
     m_width = new QSpinBox(this);
     m_width->setObjectName("Breedte");
     m_width->setRange(1, 200);
-    fields->addRow(qs(texts::kImportWidth), m_width);
+    fields->addRow(trText(texts::kImportWidth), m_width);
     auto* rowsLine = new QHBoxLayout;
     m_rows = new QSpinBox(this);
     m_rows->setObjectName("Toeren");
     m_rows->setSingleStep(2);
-    m_rowsAuto = new QCheckBox(qs(texts::kImportRowsAuto), this);
+    m_rowsAuto = new QCheckBox(trText(texts::kImportRowsAuto), this);
     m_rowsAuto->setObjectName("ToerenAutomatisch");
     rowsLine->addWidget(m_rows);
     rowsLine->addWidget(m_rowsAuto);
-    fields->addRow(qs(texts::kImportRows), rowsLine);
-    m_toScale = new QCheckBox(qs(texts::kImportToScale), this);
+    fields->addRow(trText(texts::kImportRows), rowsLine);
+    m_toScale = new QCheckBox(trText(texts::kImportToScale), this);
     m_toScale->setObjectName("Breiverhouding");
     fields->addRow(QString(), m_toScale);
     m_kind = new QComboBox(this);
     m_kind->setObjectName("Breiwijze");
-    m_kind->addItems({qs(texts::kImportKindTwo), qs(texts::kImportKindChanger), qs(texts::kImportKindMulti)});
-    fields->addRow(qs(texts::kImportKind), m_kind);
+    m_kind->addItems(
+        {trText(texts::kImportKindTwo), trText(texts::kImportKindChanger), trText(texts::kImportKindMulti)});
+    fields->addRow(trText(texts::kImportKind), m_kind);
     m_colours = new QSpinBox(this);
     m_colours->setObjectName("Kleuren");
-    fields->addRow(qs(texts::kImportColours), m_colours);
-    m_auto = new QRadioButton(qs(texts::kImportAutoYarns), this);
-    m_fixed = new QRadioButton(qs(texts::kImportFixedYarns), this);
+    fields->addRow(trText(texts::kImportColours), m_colours);
+    m_auto = new QRadioButton(trText(texts::kImportAutoYarns), this);
+    m_fixed = new QRadioButton(trText(texts::kImportFixedYarns), this);
     m_fixed->setObjectName("EigenGaren");
     fields->addRow(QString(), m_auto);
     fields->addRow(QString(), m_fixed);
@@ -86,7 +88,7 @@ ImportPictureDialog::ImportPictureDialog(ImportPictureForm& form, QWidget* paren
         auto* b = new QPushButton(this);
         b->setObjectName(QString("Garen%1").arg(i));
         b->setFixedSize(24, 24);
-        b->setToolTip(qs(texts::kImportYarnTip));
+        b->setToolTip(trText(texts::kImportYarnTip));
         connect(b, &QPushButton::clicked, this, [this, i] {
             m_form.chooseYarn(static_cast<int>(i));
             showValues();
@@ -98,18 +100,18 @@ ImportPictureDialog::ImportPictureDialog(ImportPictureForm& form, QWidget* paren
     fields->addRow(QString(), yarns);
     m_dither = new QComboBox(this);
     m_dither->setObjectName("Rasteren");
-    m_dither->addItems(
-        {qs(texts::kImportDitherNone), qs(texts::kImportDitherOrdered), qs(texts::kImportDitherDiffusion)});
-    fields->addRow(qs(texts::kImportDither), m_dither);
+    m_dither->addItems({trText(texts::kImportDitherNone), trText(texts::kImportDitherOrdered),
+                        trText(texts::kImportDitherDiffusion)});
+    fields->addRow(trText(texts::kImportDither), m_dither);
     m_threshold = new QSlider(Qt::Horizontal, this);
     m_threshold->setObjectName("Drempel");
     m_threshold->setRange(0, 100);
-    m_thresholdLabel = new QLabel(qs(texts::kImportThreshold), this);
+    m_thresholdLabel = new QLabel(trText(texts::kImportThreshold), this);
     fields->addRow(m_thresholdLabel, m_threshold);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(qs(texts::kImportOk), QDialogButtonBox::AcceptRole)->setObjectName("OK");
-    buttons->addButton(qs(texts::kImportCancel), QDialogButtonBox::RejectRole)->setObjectName("Annuleer");
+    buttons->addButton(trText(texts::kImportOk), QDialogButtonBox::AcceptRole)->setObjectName("OK");
+    buttons->addButton(trText(texts::kImportCancel), QDialogButtonBox::RejectRole)->setObjectName("Annuleer");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
