@@ -159,6 +159,10 @@
         <source>Over Lorvan-SE</source>
         <translation>About Lorvan-SE</translation>
     </message>
+    <message>
+        <source>Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen</source>
+        <translation>Pattern file (.BPT) or send file (.BVB) to open</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -916,7 +920,7 @@
     </message>
     <message>
         <source>Afbeelding i&amp;mporteren...</source>
-        <translation>I&amp;mport Picture...</translation>
+        <translation>Impo&amp;rt Picture...</translation>
     </message>
     <message>
         <source>Open Afbeelding</source>
@@ -993,13 +997,6 @@
     <message>
         <source>Drempel:</source>
         <translation>Threshold:</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen</source>
-        <translation>Pattern file (.BPT) or send file (.BVB) to open</translation>
     </message>
 </context>
 </TS>

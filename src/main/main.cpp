@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     parser.addVersionOption();
     parser.addPositionalArgument(
         "bestand",
-        QCoreApplication::translate("main", "Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen"),
+        QCoreApplication::translate("lorvan", "Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen"),
         "[bestand]");
     parser.process(application);
     const QStringList named = parser.positionalArguments();

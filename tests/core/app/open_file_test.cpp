@@ -10,6 +10,7 @@
 #include "app/open_file.h"
 #include "app/texts.h"
 #include "pattern/texts.h"
+#include "picture/texts.h"
 #include "sendfile/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
@@ -93,6 +94,17 @@ Prompt refusal(const std::string& text) {
     return p;
 }
 
+// Asked of a picture with colours outside the palette; answered No, it keeps
+// its colours (and one without any palette colour is then refused).
+Prompt mappingQuestion() {
+    Prompt p;
+    p.icon = Icon::Question;
+    p.buttons = Buttons::YesNo;
+    p.defaultButton = Answer::Yes;
+    p.text = texts::kAskMapToPalette;
+    return p;
+}
+
 std::vector<Case> cases() {
     const auto image = [](std::size_t size) { return std::vector<std::uint8_t>(size, 0x55); };
     const auto warning = [](const std::string& text) {
@@ -144,7 +156,7 @@ std::vector<Case> cases() {
         {"no palette colour",
          "foto.bmp",
          [](Knitter& k) { k.pictures.files["/w/foto.bmp"] = PatternGrid(3, 3, makeRgb(1, 2, 3)); },
-         {refusal(std::string("foto.bmp") + texts::kNoPaletteColours)},
+         {mappingQuestion(), refusal(std::string("foto.bmp") + texts::kNoPaletteColours)},
          {},
          M::IDM_Pat_Open,
          false},
@@ -175,7 +187,7 @@ std::vector<Case> cases() {
 void script(Knitter& k, const Case& c) {
     c.files(k);
     for (const Prompt& p : c.prompts)
-        k.prompter.expect(p);
+        k.prompter.expect(p, p.buttons == Buttons::YesNo ? Answer::No : Answer::Ok);
     for (int b : c.backgrounds)
         k.dialogs.paletResults.push_back(PaletteColor(b));
 }
