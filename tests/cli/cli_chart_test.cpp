@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli_fixture.h"
 #include "pattern/texts.h"
 #include "platform/qt_files.h"
 #include "print/texts.h"
@@ -16,30 +17,13 @@
 namespace lorvan::test {
 namespace {
 
-class CliChart : public ::testing::Test {
+class CliChart : public CliFixture {
   protected:
-    QTemporaryDir dir;
-
-    std::string path(const std::string& name) const {
-        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
     std::string pattern(const std::string& name, const PatternGrid& grid) {
         QtPictureFiles files;
         std::string error;
         EXPECT_TRUE(files.save(path(name), grid, error)) << error;
         return path(name);
-    }
-    struct Run {
-        int status = -1;
-        std::string out, err;
-    };
-    Run run(const std::vector<std::string>& args) {
-        std::ostringstream out, err;
-        Run r;
-        r.status = cli::runCli(args, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        return r;
     }
     bool isPdf(const std::string& name) {
         QFile f(QString::fromStdString(path(name)));
@@ -49,7 +33,7 @@ class CliChart : public ::testing::Test {
 
 TEST_F(CliChart, EightSheetsForTheLargestPattern) {
     const std::string bpt = pattern("groot.bpt", PatternGrid(200, 400, PaletteColor(15)));
-    const Run r = run({"chart", bpt, path("groot.pdf"), "--text", "Voor Anna"});
+    const CliRun r = run({"chart", bpt, path("groot.pdf"), "--text", "Voor Anna"});
     ASSERT_EQ(r.status, cli::kExitOk) << r.err;
     EXPECT_NE(r.out.find("8 sheets"), std::string::npos) << r.out;
     EXPECT_TRUE(isPdf("groot.pdf"));
@@ -60,8 +44,8 @@ TEST_F(CliChart, EightSheetsForTheLargestPattern) {
 
 TEST_F(CliChart, ToScaleAndLetterPages) {
     const std::string bpt = pattern("klein.bpt", PatternGrid::fromAscii({"0F0F", "F0F0"}));
-    const Run r = run({"chart", bpt, path("klein.pdf"), "--to-scale", "--gauge", "28/40", "--page", "letter",
-                       "--hatched", "--no-grid"});
+    const CliRun r = run({"chart", bpt, path("klein.pdf"), "--to-scale", "--gauge", "28/40", "--page",
+                          "letter", "--hatched", "--no-grid"});
     ASSERT_EQ(r.status, cli::kExitOk) << r.err;
     // R = 40 / 28: the box is a fifth of an inch high and Int(R x 120) wide.
     EXPECT_NE(r.out.find("boxes 171 x 120 pixels at 600 dpi"), std::string::npos) << r.out;
@@ -91,7 +75,7 @@ TEST_F(CliChart, RefusalsAndUsageErrors) {
         {{"chart", bpt, path("no/such/dir/a.pdf")}, cli::kExitRefused, texts::kPdfNotWritten},
     };
     for (const Case& c : cases) {
-        const Run r = run(c.args);
+        const CliRun r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
         EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
     }

@@ -9,32 +9,14 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli_fixture.h"
 #include "platform/qt_files.h"
 
 namespace lorvan::test {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class CliImport : public ::testing::Test {
+class CliImport : public CliFixture {
   protected:
-    QTemporaryDir dir;
-
-    std::string path(const std::string& name) const {
-        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
-    CliRun run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        CliRun r;
-        r.status = cli::runCli(args, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        return r;
-    }
     // A 120 x 90 photograph-like picture: colours running across and down.
     std::string photo(const char* name, const char* format) {
         QImage image(120, 90, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli_fixture.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "platform/qt_files.h"
 #include "sendfile/texts.h"
@@ -18,29 +19,8 @@ namespace lorvan::test {
 using namespace lorvan::sendfile;
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class CliSendFile : public ::testing::Test {
+class CliSendFile : public CliFixture {
   protected:
-    QTemporaryDir dir;
-
-    std::string path(const std::string& name) const {
-        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
-
-    CliRun run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        CliRun r;
-        r.status = cli::runCli(args, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        return r;
-    }
-
     std::string picture(const std::string& name, const std::vector<std::string>& rows) {
         QtPictureFiles files;
         std::string error;
