@@ -13,8 +13,9 @@
 
 namespace lorvan::test {
 
-class AppFixture : public ::testing::Test {
-  protected:
+// The program with scripted questions and files in memory; a test that needs
+// two programs side by side makes two of these.
+struct AppRig {
     Globals g;
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
@@ -25,7 +26,10 @@ class AppFixture : public ::testing::Test {
     MemoryClipboard clipboard;
     BlockFont font;
     App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font}};
+};
 
+class AppFixture : public ::testing::Test, protected AppRig {
+  protected:
     void start() { ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
 
     // "&Nieuw" answered with a size and a background colour.

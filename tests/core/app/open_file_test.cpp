@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/open_file.h"
 #include "app/texts.h"
+#include "app_fixture.h"
 #include "pattern/texts.h"
 #include "picture/texts.h"
 #include "sendfile/texts.h"
@@ -61,19 +62,8 @@ TEST(OpenFile, PathIntoDirectoryAndName) {
     }
 }
 
-// One program with scripted questions and files in memory.
-struct Knitter {
-    Globals g;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    FakeMainView view;
-    MemorySettings settings;
-    MemoryClipboard clipboard;
-    BlockFont font;
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font}};
-
+// One program, started.
+struct Knitter : AppRig {
     Knitter() { EXPECT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
 };
 
