@@ -122,5 +122,63 @@ TEST(PrintQueue, TheChartComesOutOfTheDefaultQueue) {
     EXPECT_LE(rowsWithDarkRun(pages[0], 90), 110);
 }
 
+// Runs a CUPS administration command; false when it could not run or failed.
+bool runCups(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A cups-pdf queue of the test's own, removed again at the end.
+class TestQueue {
+  public:
+    explicit TestQueue(const QString& name) : m_name(name) {
+        m_made = runCups("lpadmin",
+                         {"-p", name, "-E", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+    }
+    ~TestQueue() { runCups("lpadmin", {"-x", m_name}); }
+    bool made() const { return m_made; }
+    bool refuseJobs() { return runCups("cupsreject", {m_name}); }
+
+  private:
+    QString m_name;
+    bool m_made = false;
+};
+
+// A queue that refuses jobs (cupsreject) must not look like a printed chart:
+// the surface fails, so "Af&drukken" reports the printer problem. The queue
+// may refuse from the start, or start refusing while the chart is drawn.
+TEST(PrintQueue, AQueueThatRefusesJobsIsAFailure) {
+    if (ui::QtChartOutputs::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "no print scheduler with a queue: CI makes a cups-pdf queue the default";
+    for (const bool refusesFromTheStart : {true, false}) {
+        SCOPED_TRACE(refusesFromTheStart ? "refuses from the start" : "starts refusing while drawn");
+        const QString name =
+            QString("LorvanRefusing%1_%2").arg(QCoreApplication::applicationPid()).arg(refusesFromTheStart);
+        TestQueue queue(name);
+        if (!queue.made()) GTEST_SKIP() << "this user may not add print queues (lpadmin)";
+        if (refusesFromTheStart) ASSERT_TRUE(queue.refuseJobs());
+
+        ui::QtChartOutputs outputs;
+        outputs.setPrinterName(name);
+        outputs.setDocumentName("lorvan-refused-job");
+        auto surface = outputs.printer();
+        ASSERT_TRUE(surface);
+        const auto page = surface->begin();
+        if (refusesFromTheStart) {
+            EXPECT_FALSE(page) << "a refusing queue was offered as a printer";
+            continue;
+        }
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(queue.refuseJobs());
+        print::ChartRequest request;
+        request.page = print::pageMetricsOf(*page);
+        request.lineHeight = page->lineHeight;
+        request.text.Print_Patname = "GEWEIGERD.BPT";
+        const print::ChartPlan plan = print::planChart(PatternGrid(4, 4, PaletteColor(0)), request);
+        EXPECT_FALSE(print::drawChart(plan, *surface)) << "a refused job was reported as printed";
+    }
+}
+
 } // namespace
 } // namespace lorvan::test

@@ -17,6 +17,9 @@ class QtChartOutputs : public ChartOutputs {
     // The name a print job carries in the queue ("Lorvan-SE").
     void setDocumentName(const QString& name) { m_documentName = name; }
 
+    // Prints on the queue named instead of the default printer.
+    void setPrinterName(const QString& name) { m_printerName = name; }
+
     std::unique_ptr<ChartSurface> printer() override;
     std::unique_ptr<ChartSurface> pdfFile(const std::string& path) override;
 
@@ -26,6 +29,7 @@ class QtChartOutputs : public ChartOutputs {
   private:
     QPageSize m_pdfPage;
     QString m_documentName = "Lorvan-SE";
+    QString m_printerName;
 };
 
 } // namespace lorvan::ui
