@@ -47,6 +47,7 @@ of it again.
 Patterns print as charts, in colour or hatched, or go into a PDF file; a
 knitting calculator converts stitches, rows and centimetres by the gauge.
 The command-line tool lorvan-cli does the same send-file and machine work
-from a terminal. The user interface is Dutch.")
+from a terminal. The user interface is Dutch; English can be chosen in the
+program's settings.")
 
 include(CPack)

@@ -128,6 +128,10 @@ int runImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         const std::string& outFile = positional[1];
         QtPictureFiles files;
         const PictureDecode decoded = files.decode(in, kImportDecodeWidth, kImportDecodeHeight);
+        if (decoded.outcome == PictureRead::Outcome::CannotOpen) {
+            err << in << texts::kCannotReadFile << "\n" << decoded.error << "\n";
+            return kExitRefused;
+        }
         if (decoded.outcome != PictureRead::Outcome::Read || decoded.picture.empty()) {
             const bool tooLarge = decoded.outcome == PictureRead::Outcome::TooLarge;
             err << QFileInfo(QString::fromStdString(in)).fileName().toStdString()

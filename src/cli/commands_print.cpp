@@ -10,6 +10,7 @@
 
 #include "app/print_commands.h"
 #include "cli/cli.h"
+#include "cli/pattern_file.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
 #include "platform/print/qt_chart_surface.h"
@@ -137,11 +138,8 @@ int runChart(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string& patternFile = o.positional[0];
     const std::string& pdfFile = o.positional[1];
     QtPictureFiles pictures;
-    auto picture = pictures.load(patternFile);
-    if (!picture || picture->empty()) {
-        err << patternFile << texts::kNotAPatternFile << "\n";
-        return kExitRefused;
-    }
+    auto picture = readPatternFile(pictures, patternFile, err);
+    if (!picture) return kExitRefused;
     if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
         err << texts::kPatternTooLarge << "\n";
         *picture = picture->cropped(kMaxStitches, kMaxRows);

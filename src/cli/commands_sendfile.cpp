@@ -14,6 +14,7 @@
 #include "app/controllers.h"
 #include "app/texts.h"
 #include "cli/cli.h"
+#include "cli/pattern_file.h"
 #include "common/text_format.h"
 #include "pattern/texts.h"
 #include "platform/qt_files.h"
@@ -319,11 +320,8 @@ int runAdd(const Args& a, std::ostream& out, std::ostream& err) {
     Session s(err);
     s.load(file, err);
     QtPictureFiles pictures;
-    auto picture = pictures.load(patternFile);
-    if (!picture) {
-        err << patternFile << texts::kNotAPatternFile << "\n";
-        return kExitRefused;
-    }
+    auto picture = readPatternFile(pictures, patternFile, err);
+    if (!picture) return kExitRefused;
     if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
         err << texts::kPatternTooLarge << "\n";
         *picture = picture->cropped(kMaxStitches, kMaxRows);

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "platform/system/picture_messages.h"
 
 int main(int argc, char** argv) {
+    // What the command says about a picture it cannot read is its own.
+    lorvan::platform::dropPictureReaderMessages();
     std::vector<std::string> args(argv + 1, argv + argc);
     // Charts need fonts, and fonts a QGuiApplication: on the offscreen
     // platform when there is no display.

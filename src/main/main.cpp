@@ -2,49 +2,74 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTimer>
+#include <QFontDatabase>
+#include <QScreen>
+#include <cstring>
+#include <memory>
 
-#include "platform/qt_file_system.h"
-#include "platform/qt_files.h"
 #include "platform/qt_settings.h"
+#include "platform/system/picture_messages.h"
 #include "tools/version.h"
 #include "ui/app/program.h"
-#include "ui/app/window_placement.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName("KelmorData");
-    QApplication::setApplicationName("Lorvan-SE");
-    QApplication::setApplicationVersion(lorvan::kProgramVersion);
-    // The menu entry and the file types are installed under this name.
-    QGuiApplication::setDesktopFileName("nl.kelmordata.LorvanSE");
-    QApplication::setWindowIcon(lorvan::ui::programIcon());
+namespace {
 
-    // The file manager starts the program with the file to open.
-    QCommandLineParser parser;
+void nameProgram() {
+    QCoreApplication::setOrganizationName("KelmorData");
+    QCoreApplication::setApplicationName("Lorvan-SE");
+    QCoreApplication::setApplicationVersion(lorvan::kProgramVersion);
+}
+
+// The file manager starts the program with the file to open.
+void describeArguments(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         "bestand",
         QCoreApplication::translate("lorvan", "Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen"),
         "[bestand]");
-    parser.process(application);
-    const QStringList named = parser.positionalArguments();
+}
 
-    lorvan::Globals globals;
-    lorvan::QtSettingsStore settings;
-    lorvan::QtPictureFiles pictures;
-    lorvan::QtByteFiles bytes;
-    lorvan::QtFileSystem files;
-    lorvan::ui::loadLanguage(settings);
-    lorvan::ui::Program program(globals, settings, pictures, bytes, files, QDir::currentPath().toStdString());
-    // The window comes back where the knitter left it.
-    lorvan::ui::restoreWindowPlacement(program.window(), settings.qsettings());
-    if (!program.start()) return 1;
-    // Opened once the window is up, as if chosen from its menu.
-    if (!named.isEmpty())
-        QTimer::singleShot(0, &program.window(), [&program, &named] { program.openFile(named.first()); });
-    const int code = application.exec();
-    lorvan::ui::storeWindowPlacement(program.window(), settings.qsettings());
-    return code;
+// Whether the arguments ask only for the help or the version: those are
+// answered without a display (over a remote shell, from a package's tests).
+bool onlyAsksForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0) return false; // the rest are file names
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(a, option) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    lorvan::platform::dropPictureReaderMessages();
+    nameProgram();
+    if (onlyAsksForText(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        QCommandLineParser parser;
+        describeArguments(parser);
+        parser.process(application); // prints the text and ends the program
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    // The menu entry and the file types are installed under this name.
+    QGuiApplication::setDesktopFileName("nl.kelmordata.LorvanSE");
+    QApplication::setWindowIcon(lorvan::ui::programIcon());
+    QCommandLineParser parser;
+    describeArguments(parser);
+    parser.process(application);
+
+    lorvan::ui::DesktopStart start;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    start.screen = screen ? screen->size() : QSize(0, 0);
+    const QStringList families = QFontDatabase::families();
+    start.firstFont = families.isEmpty() ? "" : families.first().toStdString();
+    start.openSettings = [] { return std::make_unique<lorvan::QtSettingsStore>(); };
+    start.files = parser.positionalArguments();
+    start.startDir = QDir::currentPath().toStdString();
+    return lorvan::ui::runDesktop(start);
 }

@@ -2,14 +2,18 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace lorvan {
 namespace {
@@ -118,30 +122,103 @@ bool beyondAllocationLimit(const QImageReader& reader, QSize size) {
 
 } // namespace
 
+namespace {
+
+// Whether the file can be opened for reading; when not, the system's reason
+// (no such file, no permission). A folder is no file to read either.
+bool openable(const QString& path, std::string& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = describe(file);
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    return true;
+}
+
+// A camera stores a photo as its sensor saw it and notes in the picture's
+// Exif data how to turn it upright. The reader decodes the picture as stored
+// (so that a clip or a smaller size asked for applies to what is decoded)
+// and the turn is made here: first mirrored left-right and top-bottom as
+// noted, then turned a quarter clockwise, which is the order in which the
+// picture format's eight orientations are written.
+class Orientation {
+  public:
+    explicit Orientation(QImageIOHandler::Transformations t) : m_t(t) {}
+    bool quarterTurn() const { return m_t.testFlag(QImageIOHandler::TransformationRotate90); }
+    // The upright size of a picture stored at `stored`, and back.
+    QSize upright(QSize stored) const { return quarterTurn() ? stored.transposed() : stored; }
+    QSize stored(QSize upright) const { return quarterTurn() ? upright.transposed() : upright; }
+    // The part of the stored picture (`storedSize`) that becomes `part` of
+    // the upright one.
+    QRect storedPart(QRect part, QSize storedSize) const {
+        const QPoint a = storedPoint(part.topLeft(), storedSize);
+        const QPoint b = storedPoint(part.bottomRight(), storedSize);
+        return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    }
+    // A stored picture, or a part of one as storedPart gives it, upright.
+    QImage turned(const QImage& image) const {
+        if (m_t == QImageIOHandler::TransformationNone) return image;
+        QImage out = image.mirrored(m_t.testFlag(QImageIOHandler::TransformationMirror),
+                                    m_t.testFlag(QImageIOHandler::TransformationFlip));
+        if (quarterTurn()) out = out.transformed(QTransform().rotate(90));
+        return out;
+    }
+
+  private:
+    // The stored pixel that the upright pixel `p` comes from.
+    QPoint storedPoint(QPoint p, QSize storedSize) const {
+        const int w = storedSize.width(), h = storedSize.height();
+        // Undo the quarter turn: upright (x, y) came from (y, h - 1 - x).
+        int x = quarterTurn() ? p.y() : p.x();
+        int y = quarterTurn() ? h - 1 - p.x() : p.y();
+        if (m_t.testFlag(QImageIOHandler::TransformationMirror)) x = w - 1 - x;
+        if (m_t.testFlag(QImageIOHandler::TransformationFlip)) y = h - 1 - y;
+        return {x, y};
+    }
+
+    QImageIOHandler::Transformations m_t;
+};
+
+} // namespace
+
 PictureRead QtPictureFiles::read(const std::string& path, int keepWidth, int keepHeight) {
     PictureRead result;
+    if (!openable(qpath(path), result.error)) {
+        result.outcome = PictureRead::Outcome::CannotOpen;
+        return result;
+    }
     QImageReader reader(qpath(path));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
-    const QSize size = reader.size(); // from the header; invalid when the reader cannot tell
+    const Orientation orientation(reader.transformation());
+    const QSize stored = reader.size(); // from the header; invalid when the reader cannot tell
     QImage image;
-    if (size.isValid() && !size.isEmpty()) {
+    if (stored.isValid() && !stored.isEmpty()) {
+        const QSize size = orientation.upright(stored);
         const QRect kept(0, 0, std::min(keepWidth, size.width()), std::min(keepHeight, size.height()));
+        const QRect storedKept = orientation.storedPart(kept, stored);
         if (reader.supportsOption(QImageIOHandler::ClipRect)) {
-            if (kept.size() != size) reader.setClipRect(kept);
-        } else if (beyondAllocationLimit(reader, size)) {
+            if (storedKept.size() != stored) reader.setClipRect(storedKept);
+        } else if (beyondAllocationLimit(reader, stored)) {
             result.outcome = PictureRead::Outcome::TooLarge;
             return result;
         }
         image = reader.read();
         if (image.isNull()) return result;
         // A reader that was given no clip, or ignored it, decoded it all.
-        if (image.size() != kept.size()) image = image.copy(kept);
+        if (image.size() != storedKept.size()) image = image.copy(storedKept);
+        image = orientation.turned(image);
         result.width = size.width();
         result.height = size.height();
     } else {
         image = reader.read();
         if (image.isNull()) return result;
+        image = orientation.turned(image);
         result.width = image.width();
         result.height = image.height();
         image = image.copy(0, 0, std::min(keepWidth, image.width()), std::min(keepHeight, image.height()));
@@ -174,10 +251,15 @@ Picture pictureFromImage(const QImage& image) {
 
 PictureDecode QtPictureFiles::decode(const std::string& path, int maxWidth, int maxHeight) {
     PictureDecode result;
+    if (!openable(qpath(path), result.error)) {
+        result.outcome = PictureRead::Outcome::CannotOpen;
+        return result;
+    }
     QImageReader reader(qpath(path));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
-    const QSize size = reader.size();
+    const Orientation orientation(reader.transformation());
+    const QSize stored = reader.size();
     const auto fitted = [&](QSize s) {
         if (s.width() <= maxWidth && s.height() <= maxHeight) return s;
         const double k =
@@ -186,22 +268,24 @@ PictureDecode QtPictureFiles::decode(const std::string& path, int maxWidth, int 
                      std::max(1, static_cast<int>(s.height() * k)));
     };
     QImage image;
-    if (size.isValid() && !size.isEmpty()) {
+    if (stored.isValid() && !stored.isEmpty()) {
+        const QSize size = orientation.upright(stored);
         const QSize target = fitted(size);
         if (target != size) {
             // JPEG decodes straight to a fraction of its size; other readers
             // decode whole first, which must fit in memory.
-            if (!reader.supportsOption(QImageIOHandler::ScaledSize) && beyondAllocationLimit(reader, size)) {
+            if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
+                beyondAllocationLimit(reader, stored)) {
                 result.outcome = PictureRead::Outcome::TooLarge;
                 return result;
             }
-            reader.setScaledSize(target);
+            reader.setScaledSize(orientation.stored(target));
         }
-        image = reader.read();
+        image = orientation.turned(reader.read());
         result.width = size.width();
         result.height = size.height();
     } else {
-        image = reader.read();
+        image = orientation.turned(reader.read());
         result.width = image.width();
         result.height = image.height();
     }

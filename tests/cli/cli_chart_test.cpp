@@ -58,6 +58,12 @@ TEST_F(CliChart, ToScaleAndLetterPages) {
 
 TEST_F(CliChart, RefusalsAndUsageErrors) {
     const std::string bpt = pattern("p.bpt", PatternGrid::fromAscii({"0F", "F0"}));
+    const std::string text = path("tekst.bpt");
+    {
+        QFile f(QString::fromStdString(text));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geen patroon");
+    }
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -71,7 +77,10 @@ TEST_F(CliChart, RefusalsAndUsageErrors) {
         {{"chart", bpt, path("a.pdf"), "--page", "a3"}, cli::kExitUsage, "not a4 or letter"},
         {{"chart", bpt}, cli::kExitUsage, "missing arguments"},
         {{"chart", bpt, path("a.pdf"), "--background", "red"}, cli::kExitRefused, "Gekozen kleur zit niet"},
-        {{"chart", path("nix.bpt"), path("a.pdf")}, cli::kExitRefused, texts::kNotAPatternFile},
+        {{"chart", path("nix.bpt"), path("a.pdf")},
+         cli::kExitRefused,
+         path("nix.bpt") + " kan niet gelezen worden\nNo such file or directory\n"},
+        {{"chart", text, path("a.pdf")}, cli::kExitRefused, text + texts::kNotAPatternFile},
         {{"chart", bpt, path("no/such/dir/a.pdf")}, cli::kExitRefused, texts::kPdfNotWritten},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli_fixture.h"
 #include "platform/qt_files.h"
+#include "support/qt/exif_jpeg.h"
 
 namespace lorvan::test {
 namespace {
@@ -100,6 +101,9 @@ TEST_F(CliImport, BadArgumentsAndFilesAreRefused) {
         {{"import", png, out, "--width", "20", "--yarns", "red,red"}, cli::kExitUsage, "twice"},
         {{"import", png, out, "--width", "20", "--gauge", "28"}, cli::kExitUsage, "STITCHES/ROWS"},
         {{"import", text, out, "--width", "20"}, cli::kExitRefused, "tekst.png is geen leesbare afbeelding"},
+        {{"import", path("weg.jpg"), out, "--width", "20"},
+         cli::kExitRefused,
+         "weg.jpg kan niet gelezen worden\nNo such file or directory\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -107,6 +111,26 @@ TEST_F(CliImport, BadArgumentsAndFilesAreRefused) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
+}
+
+// A photo taken upright on a phone (stored on its side, Exif orientation 6)
+// becomes an upright pattern: twice as many rows as stitches, dark at the
+// top-left where the upright photo is dark.
+TEST_F(CliImport, APhoneFotoIsImportedUpright) {
+    const QImage stored = quartersPicture(64, 32, {Qt::white, Qt::white, Qt::black, Qt::white});
+    const std::string jpeg = path("staand.jpg");
+    ASSERT_TRUE(writeJpegWithOrientation(stored, 6, QString::fromStdString(jpeg)));
+    const std::string out = path("staand.bpt");
+    const CliRun r = run({"import", jpeg, out, "--width", "16", "--dither", "none"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    QtPictureFiles files;
+    const auto grid = files.load(out);
+    ASSERT_TRUE(grid.has_value());
+    EXPECT_EQ(grid->width(), 16);
+    EXPECT_EQ(grid->height(), 32);
+    EXPECT_EQ(grid->at(3, 5), PaletteColor(0)) << "the stored bottom-left quarter is the upright top-left";
+    EXPECT_EQ(grid->at(12, 5), PaletteColor(15));
+    EXPECT_EQ(grid->at(3, 26), PaletteColor(15));
 }
 
 } // namespace

@@ -43,6 +43,9 @@ for lib in libqt6widgets6 libqt6gui6 libqt6serialport6 libqt6printsupport6 libc6
 done
 field Recommends | grep -q qt6-translations-l10n || fail "Recommends: $(field Recommends)"
 [ "$(field Description | wc -l)" -ge 5 ] || fail "no long description"
+# The interface is Dutch, and English can be chosen: the description says both.
+field Description | tr '\n' ' ' | grep -q "Dutch; English can be chosen" ||
+    fail "the description does not say that English can be chosen"
 
 echo "== contents"
 dpkg-deb -c "$deb" >"$work/listing"
@@ -75,14 +78,25 @@ grep -qF "./usr/share/lorvan-se/help/Lorvan Documentatie.html" "$work/listing" |
 echo "== unpacked files"
 dpkg-deb -x "$deb" "$work/root"
 share=$work/root/usr/share
-# The programs start (the package's own, stripped ones).
+# The programs start (the package's own, stripped ones), and answer --version
+# without a display.
 mkdir -m 700 "$work/runtime"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime "$work/root/usr/bin/lorvan-se" --version | grep -qx "Lorvan-SE $version" ||
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" \
+    "$work/root/usr/bin/lorvan-se" --version | grep -qx "Lorvan-SE $version" ||
     fail "lorvan-se --version"
 "$work/root/usr/bin/lorvan-cli" --help >/dev/null || fail "lorvan-cli --help"
 for bin in lorvan-se lorvan-cli; do
     if readelf -S "$work/root/usr/bin/$bin" | grep -q '\.symtab'; then fail "$bin is not stripped"; fi
 done
+# Every command that lorvan-cli --help lists has its entry in the manual page,
+# and the desktop program's page says that English can be chosen.
+commands=$("$work/root/usr/bin/lorvan-cli" --help | sed -n 's/^  lorvan-cli \([a-z]*\) .*/\1/p')
+[ -n "$commands" ] || fail "lorvan-cli --help lists no commands"
+for command in $commands; do
+    zcat "$share/man/man1/lorvan-cli.1.gz" | grep -q "^\.BI \"$command " || fail "lorvan-cli.1 lacks $command"
+done
+zcat "$share/man/man1/lorvan-se.1.gz" | tr '\n' ' ' | grep -q "English can be chosen" ||
+    fail "lorvan-se.1 does not say that English can be chosen"
 zcat "$share/doc/lorvan-se/changelog.gz" | head -1 | grep -q "^lorvan-se ($version)" || fail "changelog version"
 grep -q "version=\"$version\"" "$share/metainfo/$id.metainfo.xml" || fail "metainfo release version"
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/qt_files.h"
+#include "support/qt/exif_jpeg.h"
 
 namespace lorvan::test {
 namespace {
@@ -60,8 +61,78 @@ TEST(PictureDecode, TransparencyIsWhiteAndOtherFilesAreRefused) {
     text.close();
     EXPECT_EQ(files.decode(dir.filePath("x.jpg").toStdString(), 800, 1600).outcome,
               PictureRead::Outcome::NotAPicture);
-    EXPECT_EQ(files.decode(dir.filePath("missing.png").toStdString(), 800, 1600).outcome,
-              PictureRead::Outcome::NotAPicture);
+    // A file that is not there is no damaged picture: the system says why.
+    const PictureDecode missing = files.decode(dir.filePath("missing.png").toStdString(), 800, 1600);
+    EXPECT_EQ(missing.outcome, PictureRead::Outcome::CannotOpen);
+    EXPECT_EQ(missing.error, "No such file or directory");
+    const PictureRead notRead = files.read(dir.filePath("missing.png").toStdString(), 200, 400);
+    EXPECT_EQ(notRead.outcome, PictureRead::Outcome::CannotOpen);
+    EXPECT_EQ(notRead.error, "No such file or directory");
+    const PictureRead folder = files.read(dir.path().toStdString(), 200, 400);
+    EXPECT_EQ(folder.outcome, PictureRead::Outcome::CannotOpen);
+    EXPECT_FALSE(folder.error.empty());
+}
+
+// A photo taken upright on a phone is stored lying on its side, with an Exif
+// orientation of 6: it comes upright, for the pattern menu's "&Openen" (the
+// top-left part kept) as for the import (made smaller), whole or in part.
+TEST(PictureDecode, APhotoComesUprightAsItsExifOrientationSays) {
+    QTemporaryDir dir;
+    QtPictureFiles files;
+    const QRgb green = qRgb(0, 200, 0), red = qRgb(220, 0, 0), blue = qRgb(0, 0, 220),
+               yellow = qRgb(230, 230, 0);
+    // Stored 64 x 32; upright, turned a quarter clockwise, 32 x 64: the
+    // stored top-left quarter at the top right, the bottom-left at the top
+    // left, the bottom-right at the bottom left, the top-right at the bottom
+    // right.
+    const QImage stored = quartersPicture(64, 32, {green, red, blue, yellow});
+    const QString path = dir.filePath("foto.jpg");
+    ASSERT_TRUE(writeJpegWithOrientation(stored, 6, path));
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } upright[] = {{{4, 4}, blue}, {{27, 4}, green}, {{4, 59}, yellow}, {{27, 59}, red}};
+
+    const PictureRead whole = files.read(path.toStdString(), 200, 400);
+    ASSERT_EQ(whole.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(whole.width, 32);
+    EXPECT_EQ(whole.height, 64);
+    ASSERT_EQ(whole.picture.width(), 32);
+    ASSERT_EQ(whole.picture.height(), 64);
+    for (const auto& u : upright) {
+        const Rgb c = whole.picture.at(u.at.x(), u.at.y());
+        EXPECT_TRUE(nearColour(qRgb(redOf(c), greenOf(c), blueOf(c)), u.colour))
+            << "read, at " << u.at.x() << "," << u.at.y();
+    }
+
+    // Only the top-left 24 x 40 of the upright picture is kept.
+    const PictureRead part = files.read(path.toStdString(), 24, 40);
+    ASSERT_EQ(part.outcome, PictureRead::Outcome::Read);
+    EXPECT_EQ(part.width, 32);
+    EXPECT_EQ(part.height, 64);
+    ASSERT_EQ(part.picture.width(), 24);
+    ASSERT_EQ(part.picture.height(), 40);
+    for (const auto& [at, colour] : {std::pair{QPoint(4, 4), blue}, std::pair{QPoint(20, 4), green},
+                                     std::pair{QPoint(4, 36), yellow}, std::pair{QPoint(20, 36), red}}) {
+        const Rgb c = part.picture.at(at.x(), at.y());
+        EXPECT_TRUE(nearColour(qRgb(redOf(c), greenOf(c), blueOf(c)), colour))
+            << "part, at " << at.x() << "," << at.y();
+    }
+
+    for (const QSize bound : {QSize(800, 1600), QSize(16, 100)}) {
+        const PictureDecode d = files.decode(path.toStdString(), bound.width(), bound.height());
+        ASSERT_EQ(d.outcome, PictureRead::Outcome::Read);
+        EXPECT_EQ(d.width, 32);
+        EXPECT_EQ(d.height, 64);
+        const int w = std::min(32, bound.width());
+        ASSERT_EQ(d.picture.width, w);
+        ASSERT_EQ(d.picture.height, 2 * w);
+        for (const auto& u : upright) {
+            const Rgb c = d.picture.at(u.at.x() * w / 32, u.at.y() * w / 32);
+            EXPECT_TRUE(nearColour(qRgb(redOf(c), greenOf(c), blueOf(c)), u.colour))
+                << "decoded into " << bound.width() << ", at " << u.at.x() << "," << u.at.y();
+        }
+    }
 }
 
 } // namespace

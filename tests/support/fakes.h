@@ -126,11 +126,17 @@ class MemoryPictures : public PictureFiles {
     std::map<std::string, PatternGrid> files;
     std::map<std::string, std::string> failWrites; // path -> reason
     std::set<std::string> tooLarge;
-    std::map<std::string, Picture> pictures; // what `decode` finds, by path
+    std::map<std::string, std::string> cannotOpen; // path -> the system's reason
+    std::map<std::string, Picture> pictures;       // what `decode` finds, by path
     std::vector<std::pair<int, int>> decodeBounds;
     PictureDecode decode(const std::string& path, int maxWidth, int maxHeight) override {
         decodeBounds.emplace_back(maxWidth, maxHeight);
         PictureDecode r;
+        if (auto it = cannotOpen.find(path); it != cannotOpen.end()) {
+            r.outcome = PictureRead::Outcome::CannotOpen;
+            r.error = it->second;
+            return r;
+        }
         if (tooLarge.count(path)) {
             r.outcome = PictureRead::Outcome::TooLarge;
             return r;
@@ -145,6 +151,11 @@ class MemoryPictures : public PictureFiles {
     }
     PictureRead read(const std::string& path, int keepWidth, int keepHeight) override {
         PictureRead r;
+        if (auto it = cannotOpen.find(path); it != cannotOpen.end()) {
+            r.outcome = PictureRead::Outcome::CannotOpen;
+            r.error = it->second;
+            return r;
+        }
         if (tooLarge.count(path)) {
             r.outcome = PictureRead::Outcome::TooLarge;
             return r;

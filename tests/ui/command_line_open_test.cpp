@@ -57,8 +57,8 @@ TEST_F(CommandLineOpen, APatternFileOpensWithItsColourQuestion) {
     });
     EXPECT_EQ(program->openFile(dir.filePath("Golf.bpt")), Outcome::Done);
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.pattern.label, "GOLF.BPT ( 3 x 2 )");
-    EXPECT_EQ(window->patternLabel()->text(), "GOLF.BPT ( 3 x 2 )");
+    EXPECT_EQ(g.pattern.label, "Golf.bpt ( 3 x 2 )");
+    EXPECT_EQ(window->patternLabel()->text(), "Golf.bpt ( 3 x 2 )");
     EXPECT_EQ(g.pattern.PatDir, QDir(dir.path()).absolutePath().toStdString());
 }
 
@@ -101,6 +101,20 @@ TEST_F(CommandLineOpen, ABadFileGivesTheMenusMessage) {
     ASSERT_TRUE(named.done());
     EXPECT_EQ(fromCommandLine, "kapot.bpt is geen patroonbestand");
     EXPECT_EQ(fromCommandLine, fromMenu);
+    EXPECT_FALSE(g.pattern.PatLoaded);
+}
+
+// A file that is not there (a name mistyped on the command line) is said to
+// be unreadable, with the system's reason, not to be no pattern.
+TEST_F(CommandLineOpen, AFileThatIsNotThereSaysSo) {
+    for (const char* name : {"weg.bpt", "weg.jpg"}) {
+        QString message;
+        ModalScript script;
+        script.then(readMessage(message));
+        EXPECT_EQ(program->openFile(dir.filePath(name)), Outcome::Refused);
+        ASSERT_TRUE(script.done());
+        EXPECT_EQ(message, QString(name) + " kan niet gelezen worden\nNo such file or directory");
+    }
     EXPECT_FALSE(g.pattern.PatLoaded);
 }
 

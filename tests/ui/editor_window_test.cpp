@@ -223,9 +223,13 @@ TEST_F(TextWindow, ShowsTheSizeTheTextToolStamps) {
     EXPECT_GT(e.width, 20);
     EXPECT_EQ(form.tb()->text(), QString::fromStdString(Str(e.width)));
     EXPECT_EQ(form.th()->text(), QString::fromStdString(Str(e.height)));
+    // These letters stay inside their box: the ink lies within what the
+    // window shows.
     const GlyphMask mask = font.render(kTestFont, 12, "Lorvan");
-    EXPECT_EQ(mask.width, e.width);
-    EXPECT_EQ(mask.height, e.height);
+    EXPECT_GE(mask.originX, 0);
+    EXPECT_GE(mask.originY, 0);
+    EXPECT_LE(mask.originX + mask.width, e.width);
+    EXPECT_LE(mask.originY + mask.height, e.height);
     int ink = 0;
     for (auto b : mask.bits)
         ink += b;

@@ -4,7 +4,9 @@
 // directory, real bitmap files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,7 +67,7 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Save);
     ASSERT_TRUE(save.done());
     EXPECT_TRUE(QFile::exists(dir.filePath("proef.BPT")));
-    EXPECT_EQ(g.pattern.label, "PROEF.BPT  ( 24 x 60 )");
+    EXPECT_EQ(g.pattern.label, "proef.BPT  ( 24 x 60 )");
     EXPECT_FALSE(g.pattern.PatChanged);
     const PatternGrid saved = g.pattern.Pattern;
 
@@ -82,8 +84,68 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
     EXPECT_EQ(g.pattern.Pattern, saved);
-    EXPECT_EQ(g.pattern.label, "PROEF.BPT ( 24 x 60 )");
+    EXPECT_EQ(g.pattern.label, "proef.BPT ( 24 x 60 )") << "the name on disk, whatever case was typed";
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(14));
+}
+
+// Whatever letter case a name is typed in, the title shows the pattern file's
+// name exactly as it was written on disk.
+TEST_F(EndToEnd, TheTitleIsTheNameOfTheFileOnDisk) {
+    ModalScript make;
+    make.then([](QWidget* w) {
+            auto* d = qobject_cast<ui::NewPatDialog*>(w);
+            ASSERT_TRUE(d);
+            typeInto(d->steken(), "4");
+            typeInto(d->toeren(), "2");
+            d->okButton()->click();
+        })
+        .then([](QWidget* w) { chooseColour(w, 15); });
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_New);
+    ASSERT_TRUE(make.done());
+    for (const char* typed : {"T1.BPT", "Trui", "mouw.bpt"}) {
+        SCOPED_TRACE(typed);
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        ModalScript save;
+        save.then([typed](QWidget* w) {
+            auto* d = qobject_cast<ui::FileFormDialog*>(w);
+            ASSERT_TRUE(d);
+            typeInto(d->nameBox(), typed);
+            d->okButton()->click();
+        });
+        choose(MenuId::IDM_Pat, MenuId::IDM_Pat_SaveAs);
+        ASSERT_TRUE(save.done());
+        QStringList written = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& old : before)
+            written.removeOne(old);
+        ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
+        EXPECT_EQ(g.pattern.PatTitle, written.first().toStdString());
+        EXPECT_EQ(window->patternLabel()->text().toStdString(),
+                  written.first().toStdString() + "  ( 4 x 2 )");
+    }
+}
+
+// A chart saved as a PDF file under a name typed without an extension gets
+// ".pdf" in lower case, as the chooser's other new names are.
+TEST_F(EndToEnd, APdfNameWithoutExtensionGetsItInLowerCase) {
+    std::string error;
+    ASSERT_TRUE(
+        pictures.save(dir.filePath("golf.bpt").toStdString(), PatternGrid::fromAscii({"0F", "F4"}), error));
+    ModalScript open;
+    open.then([](QWidget* w) { chooseColour(w, 15); });
+    ASSERT_EQ(program->openFile(dir.filePath("golf.bpt")), Outcome::Done);
+    ASSERT_TRUE(open.done());
+
+    ModalScript print;
+    print.then([](QWidget* w) { pressOk(w, "PdfButt"); }).then([](QWidget* w) {
+        auto* d = qobject_cast<ui::FileFormDialog*>(w);
+        ASSERT_TRUE(d);
+        typeInto(d->nameBox(), "Kaart");
+        d->okButton()->click();
+    });
+    choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Print);
+    ASSERT_TRUE(print.done());
+    EXPECT_TRUE(QFile::exists(dir.filePath("kaart.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("kaart.PDF")));
 }
 
 TEST_F(EndToEnd, APictureTooLargeToReadIsRefusedAsSuch) {

@@ -67,12 +67,15 @@ App::App(Globals& g, AppPorts ports)
     m_commands.add(MenuId::IDM_Stop, [this] { m_quit = IDM_Stop_Click(); });
 }
 
+bool CheckDisplay(Prompter& prompter, int screenWidth, int screenHeight) {
+    if (screenWidth >= 640 && screenHeight >= 480) return true;
+    prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kVgaNeeded, kAppTitle});
+    return false;
+}
+
 bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstFont) {
     auto& prompter = m_ports.prompter;
-    if (screenWidth < 640 || screenHeight < 480) {
-        prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kVgaNeeded, kAppTitle});
-        return false;
-    }
+    if (!CheckDisplay(prompter, screenWidth, screenHeight)) return false;
     prompter.setBusy(true);
     auto& shell = m_g.shell;
     shell.PatFilter = "*.BPT";

@@ -47,6 +47,11 @@ struct AppPorts {
     ChartOutputs* charts = nullptr;
 };
 
+// The check that opens start-up, before anything is read or written: false,
+// after the message that says so, on a display narrower than 640 or lower
+// than 480 pixels, where the program must end at once.
+bool CheckDisplay(Prompter& prompter, int screenWidth, int screenHeight);
+
 class App {
   public:
     App(Globals& g, AppPorts ports);

@@ -141,6 +141,11 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     auto& p = m_g.pattern;
     // Only the part that is kept is read: a huge picture is not decoded whole.
     PictureRead read = m_files.read(joinPath(dir, name), kMaxStitches, kMaxRows);
+    if (read.outcome == PictureRead::Outcome::CannotOpen) {
+        refuse(m_prompter, name + tr(texts::kCannotReadFile) + "\r" + read.error);
+        m_prompter.setBusy(false);
+        return Outcome::Refused;
+    }
     if (read.outcome != PictureRead::Outcome::Read) {
         const bool tooLarge = read.outcome == PictureRead::Outcome::TooLarge;
         refuse(m_prompter, name + tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPatternFile));
@@ -174,7 +179,9 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     p.PatDir = dir;
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = toUpperAscii(name);
+    // The title is the file's name exactly as it is on disk: names that
+    // differ in letter case are different files.
+    p.PatTitle = name;
     p.label = p.PatTitle + " " + sizeText(p.PatWidth, p.PatHeight);
     p.PatLoaded = true;
     p.PatChanged = false;
@@ -226,7 +233,7 @@ Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
     if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return Outcome::Failed;
     p.PatFileName = chosen.ChosenFile;
     p.PatDir = chosen.ChosenDir;
-    p.PatTitle = toUpperAscii(chosen.ChosenFile);
+    p.PatTitle = chosen.ChosenFile; // the name as written, as on opening
     p.label = p.PatTitle + "  " + sizeText(p.PatWidth, p.PatHeight);
     p.PatChanged = false;
     m_view.refresh();

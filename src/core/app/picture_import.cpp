@@ -103,6 +103,10 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     const PictureDecode decoded = m_files.decode(joinPath(chosen.ChosenDir, chosen.ChosenFile),
                                                  kImportDecodeWidth, kImportDecodeHeight);
     m_prompter.setBusy(false);
+    if (decoded.outcome == PictureRead::Outcome::CannotOpen) {
+        refuse(m_prompter, chosen.ChosenFile + tr(texts::kCannotReadFile) + "\r" + decoded.error);
+        return Outcome::Refused;
+    }
     if (decoded.outcome != PictureRead::Outcome::Read || decoded.picture.empty()) {
         const bool tooLarge = decoded.outcome == PictureRead::Outcome::TooLarge;
         refuse(m_prompter, chosen.ChosenFile + tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture));

@@ -51,7 +51,7 @@ std::string PrintCommands::choosePdfFile() {
     request.mode = ChooserMode::Save;
     request.dir = m_g.pattern.PatDir;
     request.fileFilter = texts::kPrintPdfFilter;
-    request.ChooserFilter = texts::kPrintPdfFilter;
+    request.ChooserFilter = texts::kPrintPdfNewName;
     // The pattern file's name with the extension of a PDF file, as a start.
     const std::string& name = m_g.pattern.PatFileName;
     if (!name.empty()) request.nameBox = toLowerAscii(name.substr(0, name.rfind('.'))) + ".pdf";

@@ -17,11 +17,13 @@ int pointsToPixels(int points) {
 
 int stampText(PatternGrid& pattern, const GlyphMask& mask, int x0, int y0, Rgb pen) {
     int changed = 0;
+    const int left = x0 + mask.originX;
+    const int top = y0 + mask.originY;
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
-            if (!mask.at(x, y) || !pattern.contains(x0 + x, y0 + y)) continue;
-            if (pattern.at(x0 + x, y0 + y) != pen) {
-                pattern.set(x0 + x, y0 + y, pen);
+            if (!mask.at(x, y) || !pattern.contains(left + x, top + y)) continue;
+            if (pattern.at(left + x, top + y) != pen) {
+                pattern.set(left + x, top + y, pen);
                 ++changed;
             }
         }

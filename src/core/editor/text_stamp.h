@@ -26,8 +26,9 @@ std::vector<std::string> fontSizeEntries();
 inline constexpr int kTextDotsPerInch = 96;
 int pointsToPixels(int points);
 
-// Puts the letters into the pattern in the pen colour, the mask's top-left
-// at stitch (x0, y0); the stitches between the letters keep their colour and
+// Puts the letters into the pattern in the pen colour, the text's box with
+// its top-left at stitch (x0, y0) and the mask where its origin puts it
+// against the box; the stitches between the letters keep their colour and
 // what falls outside the pattern is left out. Returns how many stitches
 // changed colour.
 int stampText(PatternGrid& pattern, const GlyphMask& mask, int x0, int y0, Rgb pen);

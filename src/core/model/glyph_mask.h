@@ -2,6 +2,13 @@
 // One line of text rendered one bit per stitch: set bits are the pixels of
 // the letters. The font machinery makes it; the editor stamps it into the
 // pattern.
+//
+// The text's box (its advance by the font's line height) is what the text
+// window measures and the text tool places, but letters are not held to it:
+// the hook of an "f" or the tail of a "j" reach beyond the advance, and a
+// "W" may begin left of it. The mask holds the whole ink, and its top-left
+// pixel lies at (`originX`, `originY`) from the box's top-left corner:
+// negative where the ink reaches left of or above the box.
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +17,8 @@ namespace lorvan {
 struct GlyphMask {
     int width = 0;
     int height = 0;
+    int originX = 0;
+    int originY = 0;
     std::vector<std::uint8_t> bits; // row by row from the top, one byte per pixel (0 or 1)
 
     GlyphMask() = default;

@@ -9,6 +9,9 @@ inline constexpr const char* kNoPattern = LV_TEXT("Geen Patroon");
 inline constexpr const char* kUntitled = LV_TEXT("Naamloos");
 inline constexpr const char* kAskSavePattern = LV_TEXT("Gewijzigd patroon bewaren?");
 inline constexpr const char* kNotAPatternFile = LV_TEXT(" is geen patroonbestand");
+// Our own: after the file name, a file that cannot be opened at all (it does
+// not exist, say); the system's reason follows on a line of its own.
+inline constexpr const char* kCannotReadFile = LV_TEXT(" kan niet gelezen worden");
 // Our own: a picture too large to read into memory.
 inline constexpr const char* kPictureTooLarge = LV_TEXT(" is te groot om te openen");
 inline constexpr const char* kPatternTooLarge = LV_TEXT("Patroon is te groot en wordt dus afgeknipt");

@@ -20,11 +20,13 @@ struct PictureRead {
         Read,        // `picture` holds the kept part
         NotAPicture, // the file cannot be read as a picture
         TooLarge,    // a picture, but too large to read into memory
+        CannotOpen,  // no such file, or the system will not open it: `error` says why
     };
     Outcome outcome = Outcome::NotAPicture;
     PatternGrid picture;
     int width = 0; // of the whole picture in the file
     int height = 0;
+    std::string error; // the system's reason when the file cannot be opened
     // Whether the picture in the file is larger than what was kept.
     bool wasCut() const {
         return outcome == Outcome::Read && (width > picture.width() || height > picture.height());
@@ -39,6 +41,7 @@ struct PictureDecode {
     Picture picture;
     int width = 0; // of the whole picture in the file
     int height = 0;
+    std::string error; // the system's reason when the file cannot be opened
 };
 
 class PictureFiles {

@@ -19,8 +19,9 @@ class TextRasteriser {
   public:
     virtual ~TextRasteriser() = default;
     virtual TextExtent measure(const std::string& family, int points, const std::string& text) = 0;
-    // The letters, one bit per stitch, in a mask exactly as large as
-    // `measure` says.
+    // The letters' whole ink, one bit per stitch, placed against the box
+    // that `measure` gives (GlyphMask::originX, originY): what overhangs the
+    // box is in the mask too.
     virtual GlyphMask render(const std::string& family, int points, const std::string& text) = 0;
 };
 

@@ -19,6 +19,9 @@ inline constexpr const char* kPrintCancel = LV_TEXT("Annuleer");
 inline constexpr const char* kPrintPdf = LV_TEXT("Naar &PDF...");
 inline constexpr const char* kPrintPdfTitle = LV_TEXT("Bewaar afdruk als..");
 inline constexpr const char* kPrintPdfFilter = "*.PDF";
+// Whose last four characters a PDF name typed without an extension gets: in
+// lower case, as the chooser's other new names are.
+inline constexpr const char* kPrintPdfNewName = "*.pdf";
 inline constexpr const char* kPdfNotWritten = LV_TEXT("De afdruk is niet bewaard: ");
 
 // While printing, and when the printer cannot be used.

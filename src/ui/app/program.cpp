@@ -1,13 +1,18 @@
 #include "ui/app/program.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include "platform/qt_file_system.h"
+#include "platform/qt_files.h"
 #include "platform/system/qt_system_info.h"
 #include "tools/settings.h"
 #include "ui/app/translation.h"
+#include "ui/app/window_placement.h"
 #include "ui/print/qt_chart_outputs.h"
 
 namespace lorvan::ui {
@@ -64,6 +69,33 @@ bool Program::start() {
 
 Outcome Program::openFile(const QString& path) {
     return m_app->openFile(QFileInfo(path).absoluteFilePath().toStdString());
+}
+
+int runDesktop(const DesktopStart& start) {
+    {
+        // Nothing is known yet of the knitter's language: the message is
+        // the program's own.
+        QtPrompter early;
+        if (!CheckDisplay(early, start.screen.width(), start.screen.height())) return 1;
+    }
+    const std::unique_ptr<QtSettingsStore> settings = start.openSettings();
+    Globals globals;
+    QtPictureFiles pictures;
+    QtByteFiles bytes;
+    QtFileSystem files;
+    loadLanguage(*settings);
+    Program program(globals, *settings, pictures, bytes, files, start.startDir);
+    // The window comes back where the knitter left it.
+    restoreWindowPlacement(program.window(), settings->qsettings());
+    if (!program.start(start.screen.width(), start.screen.height(), start.firstFont)) return 1;
+    // Opened once the window is up, as if chosen from its menu.
+    if (!start.files.isEmpty()) {
+        const QString first = start.files.first();
+        QTimer::singleShot(0, &program.window(), [&program, first] { program.openFile(first); });
+    }
+    const int code = QApplication::exec();
+    storeWindowPlacement(program.window(), settings->qsettings());
+    return code;
 }
 
 QIcon programIcon() {

@@ -8,12 +8,16 @@
 // program makes them itself and centres them over its main window; a test
 // hands in scripted ones.
 #include <QIcon>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/app.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_settings.h"
 #include "platform/qt_text_rasteriser.h"
 #include "ports/chart_surface.h"
 #include "ports/dialog_host.h"
@@ -84,6 +88,25 @@ class Program {
     std::unique_ptr<App> m_app;
     std::unique_ptr<WindowCommands> m_windowCommands;
 };
+
+// What the desktop program starts from, once the application object exists.
+struct DesktopStart {
+    QSize screen;          // the display's size
+    std::string firstFont; // the first of the system's fonts
+    // The knitter's settings, opened only once the display has passed its
+    // check.
+    std::function<std::unique_ptr<QtSettingsStore>()> openSettings;
+    QStringList files;    // named on the command line: the first is opened
+    std::string startDir; // where the file chooser starts
+};
+
+// The desktop program from its start to its end, as main() runs it: the
+// display is checked before anything is read or written, so a display too
+// small gets its message and the program ends (status 1) leaving no trace;
+// then the settings, the language they name, the main window where the
+// knitter left it, the file named on the command line, the event loop, and
+// the window's place kept for the next start. Returns the exit status.
+int runDesktop(const DesktopStart& start);
 
 // The program's icon in the sizes of the desktop's icon theme (16 to 256
 // pixels), from the program's resources: PNG pictures, so no SVG plugin is

@@ -136,6 +136,13 @@ std::vector<Case> cases() {
          {},
          M::IDM_Pat_Open,
          false},
+        {"a pattern that is not there",
+         "weg.bpt",
+         [](Knitter& k) { k.pictures.cannotOpen["/w/weg.bpt"] = "No such file or directory"; },
+         {refusal(std::string("weg.bpt") + texts::kCannotReadFile + "\rNo such file or directory")},
+         {},
+         M::IDM_Pat_Open,
+         false},
         {"too large to read",
          "reus.bpt",
          [](Knitter& k) { k.pictures.tooLarge.insert("/w/reus.bpt"); },
@@ -225,7 +232,7 @@ TEST(OpenFile, ThePatternOpensWithItsNameAndSize) {
     k.pictures.files["/w/golf.bpt"] = PatternGrid::fromAscii({"0F4", "F40"});
     k.dialogs.paletResults.push_back(PaletteColor(4));
     EXPECT_EQ(k.app.openFile("/w/golf.bpt"), Outcome::Done);
-    EXPECT_EQ(k.g.pattern.label, "GOLF.BPT ( 3 x 2 )");
+    EXPECT_EQ(k.g.pattern.label, "golf.bpt ( 3 x 2 )");
     EXPECT_EQ(k.g.pattern.PatDir, "/w");
     EXPECT_TRUE(k.g.pattern.PatLoaded);
 }

@@ -95,7 +95,7 @@ TEST_F(OpenFixture, OpeningAskesTheBackgroundUntilItOccurs) {
     prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
     open("abc.bpt", {14, 2, 4});
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(4));
-    EXPECT_EQ(g.pattern.label, "ABC.BPT ( 2 x 2 )");
+    EXPECT_EQ(g.pattern.label, "abc.bpt ( 2 x 2 )");
     EXPECT_EQ(g.pattern.PatFileName, "abc.bpt");
     EXPECT_EQ(g.pattern.PatDir, "/w");
     EXPECT_EQ(prompter.msgHistory.back(), "Patroon wordt gekontroleerd...");
@@ -205,7 +205,7 @@ TEST_F(AppFixture, SaveOfANewPatternGoesThroughSaveAs) {
     EXPECT_EQ(req.ChooserFilter, "*.BPT");
     ASSERT_TRUE(pictures.files.count("/w/abc.BPT"));
     EXPECT_EQ(pictures.files["/w/abc.BPT"], g.pattern.Pattern);
-    EXPECT_EQ(g.pattern.label, "ABC.BPT  ( 4 x 2 )");
+    EXPECT_EQ(g.pattern.label, "abc.BPT  ( 4 x 2 )");
     EXPECT_FALSE(g.pattern.PatChanged);
 
     // Save again writes to the same file without a chooser.

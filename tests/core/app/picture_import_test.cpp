@@ -70,7 +70,7 @@ TEST_F(AppFixture, OpeningAPictureOutsideThePaletteAsksToMapIt) {
     dialogs.fileResults.push_back({"pal.bmp", "/w"});
     dialogs.paletResults.push_back(PaletteColor(15));
     app.run(M::IDM_Pat_Open);
-    EXPECT_EQ(g.pattern.label, "PAL.BMP ( 2 x 2 )");
+    EXPECT_EQ(g.pattern.label, "pal.bmp ( 2 x 2 )");
 }
 
 TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
@@ -147,8 +147,11 @@ TEST_F(ImportFixture, TheSaveQuestionComesFirstAndCancelKeepsThePattern) {
 TEST_F(ImportFixture, AFileThatIsNoPictureIsRefused) {
     start();
     pictures.tooLarge.insert("/w/huge.png");
-    for (const auto& [name, text] : {std::pair<std::string, std::string>{"tekst.gif", texts::kNotAPicture},
-                                     {"huge.png", texts::kPictureTooLarge}}) {
+    pictures.cannotOpen["/w/weg.jpg"] = "No such file or directory";
+    for (const auto& [name, text] :
+         {std::pair<std::string, std::string>{"tekst.gif", texts::kNotAPicture},
+          {"huge.png", texts::kPictureTooLarge},
+          {"weg.jpg", std::string(texts::kCannotReadFile) + "\rNo such file or directory"}}) {
         prompter.expectRefusal(name + text);
         EXPECT_EQ(import(name, nullptr), Outcome::Refused);
         prompter.verifyDone();

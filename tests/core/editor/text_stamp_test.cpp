@@ -47,5 +47,22 @@ TEST(TextStamp, ClippedAndCountsOnlyChanges) {
     EXPECT_EQ(stampText(pattern, mask, 1, -1, PaletteColor(4)), 0) << "(1,-1) outside, (2,0) outside";
 }
 
+// Ink that overhangs the text's box lands where the box puts it: left of and
+// above the chosen stitch for a negative origin, clipped at the pattern's edge.
+TEST(TextStamp, InkOutsideTheBoxLandsByTheMasksOrigin) {
+    GlyphMask mask(2, 2);
+    mask.set(0, 0);
+    mask.set(1, 1);
+    mask.originX = -1;
+    mask.originY = 2;
+    PatternGrid pattern = PatternGrid::fromAscii({"FFFF", "FFFF", "FFFF", "FFFF", "FFFF"});
+    EXPECT_EQ(stampText(pattern, mask, 2, 1, PaletteColor(0)), 2);
+    EXPECT_EQ(pattern.toAscii(), (std::vector<std::string>{"FFFF", "FFFF", "FFFF", "F0FF", "FF0F"}));
+    PatternGrid corner = PatternGrid::fromAscii({"FF", "FF", "FF", "FF"});
+    EXPECT_EQ(stampText(corner, mask, 0, 0, PaletteColor(0)), 1)
+        << "the pixel left of the pattern is cut off";
+    EXPECT_EQ(corner.toAscii(), (std::vector<std::string>{"FF", "FF", "FF", "0F"}));
+}
+
 } // namespace
 } // namespace lorvan::editor
