@@ -318,35 +318,45 @@ std::vector<std::uint8_t> writeDiskFile(const Disk& disk, DiskFileKind kind) {
 }
 
 std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder) {
-    // The names already there: sectors 0-9 under one digit and joined 930
-    // tracks are written again so that no reader finds them stale.
+    // Every name the folder already has for a sector's part (two digits or
+    // one, in any letter case) and for a joined 930 track is written, so
+    // that no reader finds stale bytes under one of them; a part without a
+    // file gets its two-digit name. A file that already holds the bytes is
+    // left alone, so saving one track rewrites only that track's files.
     std::string error;
-    std::array<bool, 10> oneDigitData{}, oneDigitId{};
-    std::array<bool, 41> joined{};
-    if (const auto names = folder.fileNames(error)) {
+    std::array<std::array<std::vector<std::string>, 2>, kSectorCount> partNames{};
+    std::array<std::vector<std::string>, 41> joinedNames{};
+    const auto names = folder.fileNames(error);
+    if (names) {
         for (const std::string& name : *names) {
-            if (const auto f = sectorFileName(name); f && !f->twoDigits)
-                (f->part == Part::Data ? oneDigitData : oneDigitId)[static_cast<std::size_t>(f->sector)] =
-                    true;
-            if (const auto t = joinedTrackFileName(name)) joined[static_cast<std::size_t>(*t)] = true;
+            if (const auto f = sectorFileName(name))
+                partNames[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->part)].push_back(
+                    name);
+            if (const auto t = joinedTrackFileName(name))
+                joinedNames[static_cast<std::size_t>(*t)].push_back(name);
         }
     }
+    auto put = [&](const std::vector<std::string>& existing, const std::string& fresh,
+                   const std::vector<std::uint8_t>& bytes) -> std::optional<DiskProblem> {
+        if (existing.empty()) return writeFile(folder, fresh, bytes);
+        for (const std::string& name : existing) {
+            std::string ignored;
+            const auto old = folder.read(name, bytes.size(), ignored);
+            if (old && *old == bytes) continue;
+            if (auto p = writeFile(folder, name, bytes)) return p;
+        }
+        return std::nullopt;
+    };
     for (int k = 0; k < kSectorCount; ++k) {
         const Sector& s = disk.sector(k);
-        const std::vector<std::uint8_t> data(s.data.begin(), s.data.end());
-        const std::vector<std::uint8_t> id(s.id.begin(), s.id.end());
-        if (auto p = writeFile(folder, twoDigits(k) + ".dat", data)) return p;
-        if (auto p = writeFile(folder, twoDigits(k) + ".id", id)) return p;
-        if (k < 10 && oneDigitData[static_cast<std::size_t>(k)])
-            if (auto p = writeFile(folder, std::to_string(k) + ".dat", data)) return p;
-        if (k < 10 && oneDigitId[static_cast<std::size_t>(k)])
-            if (auto p = writeFile(folder, std::to_string(k) + ".id", id)) return p;
+        const auto& existing = partNames[static_cast<std::size_t>(k)];
+        if (auto p = put(existing[0], twoDigits(k) + ".dat", {s.data.begin(), s.data.end()})) return p;
+        if (auto p = put(existing[1], twoDigits(k) + ".id", {s.id.begin(), s.id.end()})) return p;
     }
     for (int t = 1; t <= trackMap(Machine::Kh930).trackCount; ++t) {
-        if (!joined[static_cast<std::size_t>(t)]) continue;
-        if (auto p = writeFile(folder, "file-" + twoDigits(t) + ".dat",
-                               trackMemory(disk, Machine::Kh930, t).bytes))
-            return p;
+        const auto& existing = joinedNames[static_cast<std::size_t>(t)];
+        if (existing.empty()) continue;
+        if (auto p = put(existing, {}, trackMemory(disk, Machine::Kh930, t).bytes)) return p;
     }
     return std::nullopt;
 }

@@ -5,11 +5,12 @@
 //
 //   folder        a folder of NN.dat (the data) and NN.id (the ID), NN = 00-79.
 //                 Names without the leading zero (5.dat) are read too; the
-//                 two-digit name wins where both are there. "file-QQ.dat"
-//                 (2048 bytes: sectors 2QQ-2 and 2QQ-1 joined) is derived
-//                 and ignored when reading; where one is there it is written
-//                 again with the rest, so that it never goes stale. A missing
-//                 sector file reads as a blank sector, and the read says so.
+//                 two-digit name wins where both are there, and both are
+//                 written. "file-QQ.dat" (2048 bytes: sectors 2QQ-2 and
+//                 2QQ-1 joined) is derived and ignored when reading; where
+//                 one is there it is written again with the rest, so that it
+//                 never goes stale. A missing sector file reads as a blank
+//                 sector, and the read says so.
 //   img           82,880 bytes: the data of sector k at 1024 k, then the ID of
 //                 sector k at 81,920 + 12 k.
 //   interleaved   82,880 bytes: 80 records of 1036 bytes, the ID then the data.
@@ -81,8 +82,9 @@ DiskRead readDiskFolder(DiskFolder& folder);
 
 // The disk as a file of a single-file kind (empty for Folder).
 std::vector<std::uint8_t> writeDiskFile(const Disk& disk, DiskFileKind kind);
-// Writes the disk into a folder of sector files; files of the folder that
-// are not the disk's are left alone.
+// Writes the disk into a folder of sector files. Files that already hold
+// the right bytes, and files of the folder that are not the disk's, are
+// left alone.
 std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder);
 
 // What the knitter should know about a disk file that was read (nothing to

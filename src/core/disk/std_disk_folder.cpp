@@ -62,13 +62,18 @@ std::optional<std::vector<std::uint8_t>> StdDiskFolder::read(const std::string& 
 bool StdDiskFolder::write(const std::string& name, const std::vector<std::uint8_t>& bytes,
                           std::string& error) {
     std::error_code ec;
-    fs::create_directories(m_path, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
+    if (!m_folderMade) {
+        fs::create_directories(m_path, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+        m_folderMade = true;
     }
     const fs::path target = fs::path(m_path) / name;
-    const fs::path temporary = fs::path(m_path) / (name + ".new");
+    // A new file is written in place: there is no old one to keep.
+    const bool replacing = fs::exists(target, ec);
+    const fs::path temporary = replacing ? fs::path(m_path) / (name + ".new") : target;
     errno = 0;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -80,6 +85,7 @@ bool StdDiskFolder::write(const std::string& name, const std::vector<std::uint8_
             return false;
         }
     }
+    if (!replacing) return true;
     fs::rename(temporary, target, ec);
     if (ec) {
         error = ec.message();

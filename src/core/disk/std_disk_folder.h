@@ -13,12 +13,13 @@ class StdDiskFolder : public DiskFolder {
     std::optional<std::vector<std::string>> fileNames(std::string& error) override;
     std::optional<std::vector<std::uint8_t>> read(const std::string& name, std::size_t limit,
                                                   std::string& error) override;
-    // Writes beside the target under a temporary name, then puts it in the
-    // target's place.
+    // Replaces a file by writing beside it under a temporary name and then
+    // putting that in its place; a new file is written where it belongs.
     bool write(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) override;
 
   private:
     std::string m_path;
+    bool m_folderMade = false;
 };
 
 } // namespace lorvan::disk

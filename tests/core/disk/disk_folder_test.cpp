@@ -57,6 +57,22 @@ TEST(DiskFolderFiles, WrittenIntoANewRealFolderAndReadBack) {
     EXPECT_EQ(*r.disk, d) << sectorDiff(*r.disk, d);
     EXPECT_TRUE(r.missingSectors.empty());
     EXPECT_TRUE(readNotes(r).empty());
+
+    // A track saved into the folder again: its files replaced, nothing left
+    // beside them.
+    Disk changed = d;
+    ASSERT_FALSE(putTrackMemory(changed, Machine::Kh930, 3, memory930(2, 99)));
+    StdDiskFolder again(dir.string());
+    ASSERT_FALSE(writeDiskFolder(changed, again));
+    const DiskRead r2 = readDiskFolder(again);
+    ASSERT_TRUE(r2.disk);
+    EXPECT_EQ(*r2.disk, changed) << sectorDiff(*r2.disk, changed);
+    int after = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        EXPECT_NE(e.path().extension(), ".new");
+        ++after;
+    }
+    EXPECT_EQ(after, 160);
 }
 
 TEST(DiskFolderFiles, ConvertedToEveryFileKindAndBack) {
@@ -133,7 +149,8 @@ TEST(DiskFolderFiles, JoinedTrackFilesAreIgnoredAndKeptInStep) {
     EXPECT_TRUE(sameBytes(memory, f.files["file-02.dat"]));
     EXPECT_EQ(f.files["file-7.dat"], std::vector<std::uint8_t>(5, 0xEE));
     EXPECT_EQ(f.files.count("file-03.dat"), 0u);
-    EXPECT_EQ(f.written.size(), 161u);
+    EXPECT_EQ(f.written, (std::vector<std::string>{"02.dat", "03.dat", "file-02.dat"}))
+        << "only the files whose bytes changed";
 }
 
 TEST(DiskFolderFiles, MissingSectorFilesReadBlankAndTheReadSaysSo) {
