@@ -1074,5 +1074,13 @@
         <source>Ontbrekende sectorbestanden zijn als lege sectoren gelezen:</source>
         <translation>Missing sector files were read as blank sectors:</translation>
     </message>
+    <message>
+        <source>Steken 5x7</source>
+        <translation>Stitches 5x7</translation>
+    </message>
+    <message>
+        <source>Steken 3x5</source>
+        <translation>Stitches 3x5</translation>
+    </message>
 </context>
 </TS>
