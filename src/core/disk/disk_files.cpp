@@ -117,11 +117,11 @@ DiskRead readPdd1(const std::vector<std::uint8_t>& file, int record) {
 
 // --- The folder ----------------------------------------------------------------
 
-enum class Part { Data, Id };
+enum class Content { Data, Id };
 
 struct SectorFileName {
     int sector = -1;
-    Part part = Part::Data;
+    Content content = Content::Data;
     bool twoDigits = false;
 };
 
@@ -137,7 +137,7 @@ std::optional<SectorFileName> sectorFileName(const std::string& name) {
         sector = sector * 10 + (name[i] - '0');
     }
     if (!Disk::validSector(sector)) return std::nullopt;
-    return SectorFileName{sector, ext == "dat" ? Part::Data : Part::Id, dot == 2};
+    return SectorFileName{sector, ext == "dat" ? Content::Data : Content::Id, dot == 2};
 }
 
 // "file-07.dat": the joined data of 930 track 7.
@@ -245,7 +245,7 @@ DiskRead readDiskFolder(DiskFolder& folder) {
         p.system = error;
         return refused(p, DiskFileKind::Folder);
     }
-    // The file of each sector's part, the two-digit name first.
+    // The file of each sector's data or ID, the two-digit name first.
     std::array<std::array<std::optional<SectorFileName>, 2>, kSectorCount> found{};
     std::array<std::array<std::string, 2>, kSectorCount> fileOf{};
     bool any = false;
@@ -253,10 +253,10 @@ DiskRead readDiskFolder(DiskFolder& folder) {
         const auto f = sectorFileName(name);
         if (!f) continue;
         any = true;
-        auto& slot = found[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->part)];
+        auto& slot = found[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->content)];
         if (slot && (slot->twoDigits || !f->twoDigits)) continue;
         slot = f;
-        fileOf[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->part)] = name;
+        fileOf[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->content)] = name;
     }
     if (!any) {
         DiskProblem p;
@@ -267,18 +267,17 @@ DiskRead readDiskFolder(DiskFolder& folder) {
     r.kind = DiskFileKind::Folder;
     Disk disk;
     for (int k = 0; k < kSectorCount; ++k) {
-        const auto& parts = found[static_cast<std::size_t>(k)];
         const auto& files = fileOf[static_cast<std::size_t>(k)];
         Sector& sector = disk.sector(k);
-        if (parts[0]) {
+        if (!files[0].empty()) {
             if (auto p = readSectorFile(folder, files[0], kDataSize, sector.data.data()))
                 return refused(*p, DiskFileKind::Folder);
         }
-        if (parts[1]) {
+        if (!files[1].empty()) {
             if (auto p = readSectorFile(folder, files[1], kIdSize, sector.id.data()))
                 return refused(*p, DiskFileKind::Folder);
         }
-        if (!parts[0] || !parts[1]) r.missingSectors.push_back(k);
+        if (files[0].empty() || files[1].empty()) r.missingSectors.push_back(k);
     }
     r.disk = std::move(disk);
     return r;
@@ -318,19 +317,19 @@ std::vector<std::uint8_t> writeDiskFile(const Disk& disk, DiskFileKind kind) {
 }
 
 std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder) {
-    // Every name the folder already has for a sector's part (two digits or
-    // one, in any letter case) and for a joined 930 track is written, so
-    // that no reader finds stale bytes under one of them; a part without a
-    // file gets its two-digit name. A file that already holds the bytes is
-    // left alone, so saving one track rewrites only that track's files.
+    // A sector's data and ID go under their two-digit names, and under every
+    // other name the folder already has for them (one digit, another letter
+    // case), as does a joined 930 track that has a file: no reader then
+    // finds stale bytes under one of them. A file that already holds the
+    // bytes is left alone, so saving one track rewrites only its files.
     std::string error;
-    std::array<std::array<std::vector<std::string>, 2>, kSectorCount> partNames{};
+    std::array<std::array<std::vector<std::string>, 2>, kSectorCount> namesOf{};
     std::array<std::vector<std::string>, 41> joinedNames{};
     const auto names = folder.fileNames(error);
     if (names) {
         for (const std::string& name : *names) {
             if (const auto f = sectorFileName(name))
-                partNames[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->part)].push_back(
+                namesOf[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->content)].push_back(
                     name);
             if (const auto t = joinedTrackFileName(name))
                 joinedNames[static_cast<std::size_t>(*t)].push_back(name);
@@ -338,7 +337,12 @@ std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder)
     }
     auto put = [&](const std::vector<std::string>& existing, const std::string& fresh,
                    const std::vector<std::uint8_t>& bytes) -> std::optional<DiskProblem> {
-        if (existing.empty()) return writeFile(folder, fresh, bytes);
+        const bool hasTwoDigits = std::any_of(existing.begin(), existing.end(), [](const std::string& name) {
+            const auto f = sectorFileName(name);
+            return f && f->twoDigits;
+        });
+        if (!fresh.empty() && !hasTwoDigits)
+            if (auto p = writeFile(folder, fresh, bytes)) return p;
         for (const std::string& name : existing) {
             std::string ignored;
             const auto old = folder.read(name, bytes.size(), ignored);
@@ -349,7 +353,7 @@ std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder)
     };
     for (int k = 0; k < kSectorCount; ++k) {
         const Sector& s = disk.sector(k);
-        const auto& existing = partNames[static_cast<std::size_t>(k)];
+        const auto& existing = namesOf[static_cast<std::size_t>(k)];
         if (auto p = put(existing[0], twoDigits(k) + ".dat", {s.data.begin(), s.data.end()})) return p;
         if (auto p = put(existing[1], twoDigits(k) + ".id", {s.id.begin(), s.id.end()})) return p;
     }

@@ -117,6 +117,11 @@ TEST(DiskFolderFiles, NamesWithoutTheLeadingZeroAreRead) {
     const DiskRead r = readDiskFolder(f);
     ASSERT_TRUE(r.disk);
     EXPECT_EQ(*r.disk, d) << sectorDiff(*r.disk, d);
+    // Written back: under two digits, and under the old names too.
+    ASSERT_FALSE(writeDiskFolder(d, f));
+    EXPECT_EQ(f.files.count("05.dat"), 1u);
+    EXPECT_EQ(f.files["05.dat"], f.files["5.dat"]);
+    EXPECT_EQ(f.files["05.id"], f.files["5.id"]);
 }
 
 TEST(DiskFolderFiles, TheTwoDigitNameWinsAndBothAreWrittenAgain) {
