@@ -998,5 +998,89 @@
         <source>Drempel:</source>
         <translation>Threshold:</translation>
     </message>
+    <message>
+        <source>Geen schijfbestand: een bestand van</source>
+        <translation>Not a disk file: a file of</translation>
+    </message>
+    <message>
+        <source> bytes is van geen bekende soort<byte value="xd"/>(82880, 82960 of 103440 bytes).</source>
+        <translation> bytes is of no known kind<byte value="xd"/>(82880, 82960 or 103440 bytes).</translation>
+    </message>
+    <message>
+        <source>Geen schijfbestand: in dit bestand van 82880 bytes zijn<byte value="xd"/>geen ID&apos;s van sectoren te herkennen.</source>
+        <translation>Not a disk file: no sector IDs can be found<byte value="xd"/>in this file of 82880 bytes.</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source> heeft sectorgrootte-code</source>
+        <translation> has sector size code</translation>
+    </message>
+    <message>
+        <source>;<byte value="xd"/>alleen code 5 (1024 bytes) kan gelezen worden.</source>
+        <translation>;<byte value="xd"/>only code 5 (1024 bytes) can be read.</translation>
+    </message>
+    <message>
+        <source>De map kan niet gelezen worden</source>
+        <translation>The folder cannot be read</translation>
+    </message>
+    <message>
+        <source>De map bevat geen sectorbestanden<byte value="xd"/>(00.dat en 00.id tot en met 79.dat en 79.id).</source>
+        <translation>The folder holds no sector files<byte value="xd"/>(00.dat and 00.id up to 79.dat and 79.id).</translation>
+    </message>
+    <message>
+        <source> heeft</source>
+        <translation> has</translation>
+    </message>
+    <message>
+        <source> bytes in plaats van</source>
+        <translation> bytes instead of</translation>
+    </message>
+    <message>
+        <source> bytes.</source>
+        <translation> bytes.</translation>
+    </message>
+    <message>
+        <source>Spoor</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source> bestaat niet: een </source>
+        <translation> does not exist: a </translation>
+    </message>
+    <message>
+        <source> heeft de sporen 1 tot en met</source>
+        <translation> has tracks 1 to</translation>
+    </message>
+    <message>
+        <source>Een geheugen van een </source>
+        <translation>The memory of a </translation>
+    </message>
+    <message>
+        <source> is</source>
+        <translation> is</translation>
+    </message>
+    <message>
+        <source> bytes groot, dit is</source>
+        <translation> bytes, this one is</translation>
+    </message>
+    <message>
+        <source>De indeling van dit schijfbestand is niet te herkennen;<byte value="xd"/>het is gelezen als eerst alle gegevens en dan alle ID&apos;s.</source>
+        <translation>The layout of this disk file cannot be told;<byte value="xd"/>it was read as all data first, then all IDs.</translation>
+    </message>
+    <message>
+        <source>Ontbrekende sectorbestanden zijn als lege sectoren gelezen:</source>
+        <translation>Missing sector files were read as blank sectors:</translation>
+    </message>
+    <message>
+        <source>Steken 5x7</source>
+        <translation>Stitches 5x7</translation>
+    </message>
+    <message>
+        <source>Steken 3x5</source>
+        <translation>Stitches 3x5</translation>
+    </message>
 </context>
 </TS>

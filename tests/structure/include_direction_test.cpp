@@ -3,8 +3,9 @@
 // table below, naming the file, the line and the include.
 //
 // Inside the core the order is: common and model, then the ports (interfaces
-// only), then the subsystems' own logic (each on its own, but the link may use
-// the send file's image), then the state, then the controllers in app/. The
+// only), then the subsystems' own logic (each on its own, but the link and
+// the disk may use the send file's image), then the state, then the
+// controllers in app/. The
 // platform layer implements ports with Qt and sees no state or controllers;
 // the windows and the command-line tool sit on top.
 #include <gtest/gtest.h>
@@ -21,16 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kCoreFolders = {"common", "model", "ports", "pattern", "sendfile", "editor",
-                                            "print",  "tools", "link",  "state",   "app",      "picture"};
+const std::set<std::string> kCoreFolders = {"common", "model",   "ports", "pattern", "sendfile",
+                                            "editor", "print",   "tools", "link",    "state",
+                                            "app",    "picture", "disk"};
 
 // Folder -> the folders its files may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& allowed() {
     static const std::set<std::string> base = {"core/common", "core/model"};
     static const std::set<std::string> ports = {"core/common", "core/model", "core/ports"};
-    static const std::set<std::string> logic = {"core/common",   "core/model",  "core/ports", "core/pattern",
-                                                "core/sendfile", "core/editor", "core/print", "core/tools",
-                                                "core/link",     "core/picture"};
+    static const std::set<std::string> logic = {"core/common",   "core/model",   "core/ports", "core/pattern",
+                                                "core/sendfile", "core/editor",  "core/print", "core/tools",
+                                                "core/link",     "core/picture", "core/disk"};
     auto with = [](std::set<std::string> s, std::initializer_list<std::string> more) {
         s.insert(more);
         return s;
@@ -46,6 +48,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"core/tools", ports},
         {"core/picture", ports},
         {"core/link", with(ports, {"core/sendfile"})},
+        {"core/disk", with(ports, {"core/sendfile"})},
         {"core/state", logic},
         {"core/app", with(logic, {"core/state", "core/app"})},
         {"platform", with(logic, {"platform"})},

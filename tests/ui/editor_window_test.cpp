@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "common/text_format.h"
+#include "editor/stitch_alphabets.h"
 #include "editor/text_stamp.h"
 #include "editor/texts.h"
 #include "editor/tool_palette.h"
@@ -32,6 +33,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/program.h"
 #include "ui/app/qt_dialog_host.h"
+#include "ui/app/translation.h"
 #include "ui/editor/text_input_form.h"
 #include "ui/editor/tools_palette.h"
 
@@ -275,6 +277,139 @@ TEST_F(TextWindow, OpensAgainOnWhatOkKept) {
     EXPECT_EQ(form.list1()->currentRow(), 1);
     EXPECT_EQ(form.fontgrootte()->currentRow(), 2);
     EXPECT_EQ(form.text1()->text(), "Lorvan");
+}
+
+// --- The stitch alphabets in the text window ---
+
+class StitchAlphabetWindow : public ::testing::Test {
+  protected:
+    void TearDown() override { ui::removeTranslators(); }
+    QtTextRasteriser system;
+    WithStitchAlphabets fonts{system};
+    ui::TextInputForm form{fonts, QStringList{"Steken 5x7", "Steken 3x5", kTestFont}};
+    TextInputRequest request(const std::string& family) const {
+        TextInputRequest r;
+        r.TextFontName = family;
+        r.TextContent = "Lorvan";
+        r.PatWidth = 30;
+        r.PatHeight = 80;
+        return r;
+    }
+};
+
+TEST_F(StitchAlphabetWindow, OfferedBesideTheSystemsFontsAndMeasuredInStitches) {
+    form.Form_Load(request("Steken 3x5"));
+    ASSERT_EQ(form.list1()->count(), 3);
+    EXPECT_EQ(form.list1()->item(0)->text(), "Steken 5x7");
+    EXPECT_EQ(form.list1()->item(2)->text(), kTestFont);
+    EXPECT_EQ(form.list1()->currentRow(), 1);
+    EXPECT_EQ(form.tb()->text(), " 23") << "6 letters of 3 and 5 stitches between";
+    EXPECT_EQ(form.th()->text(), " 5");
+    EXPECT_NE(form.tb()->styleSheet().indexOf("#000000"), -1) << "fits 30 stitches";
+    form.fontgrootte()->setCurrentRow(10);
+    EXPECT_EQ(form.tb()->text(), " 23") << "the size does not scale the stitches";
+
+    form.list1()->setCurrentRow(0);
+    form.text1()->setText("Lorvan");
+    EXPECT_EQ(form.tb()->text(), " 35");
+    EXPECT_EQ(form.th()->text(), " 7");
+    EXPECT_NE(form.tb()->styleSheet().indexOf("#ff0000"), -1) << "wider than 30 stitches";
+    // The sample shows the alphabet's stitches: "abc" is 17 x 7 of them.
+    EXPECT_EQ(form.voorbeeld()->pixmap().size(), QSize(17 * 3, 7 * 3));
+    form.okButton()->click();
+    EXPECT_EQ(form.result().TextFontName, "Steken 5x7");
+    EXPECT_EQ(form.result().TextFontIndex, 0);
+
+    form.Form_Load(request(kTestFont));
+    EXPECT_EQ(form.list1()->currentRow(), 2);
+    EXPECT_TRUE(form.voorbeeld()->pixmap().isNull()) << "a system font shows its letters";
+    EXPECT_EQ(form.voorbeeld()->text(), "abc");
+}
+
+TEST_F(StitchAlphabetWindow, TheNamesInEnglishChooseTheSameAlphabet) {
+    ASSERT_TRUE(ui::installTranslators(UiLanguage::English).program);
+    form.Form_Load(request("Steken 3x5"));
+    EXPECT_EQ(form.list1()->item(0)->text(), "Stitches 5x7");
+    EXPECT_EQ(form.list1()->item(1)->text(), "Stitches 3x5");
+    EXPECT_EQ(form.list1()->currentRow(), 1);
+    form.okButton()->click();
+    EXPECT_EQ(form.result().TextFontName, "Steken 3x5");
+}
+
+TEST(StitchAlphabetFamilies, FirstInTheListThenTheSystemsFonts) {
+    const QStringList families = ui::textFamilies();
+    ASSERT_GT(families.size(), 2);
+    EXPECT_EQ(families.at(0), "Steken 5x7");
+    EXPECT_EQ(families.at(1), "Steken 3x5");
+    EXPECT_TRUE(families.contains(kTestFont));
+}
+
+// The whole road with a stitch alphabet: chosen in the real window, the
+// text stamped where the knitter clicks, each letter exactly as drawn.
+TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
+    Globals g;
+    MemorySettings settings;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    ScriptedPrompter prompter;
+    struct Host : ScriptedDialogs {
+        ui::TextInputForm* form = nullptr;
+        TextInputResult TextInput(const TextInputRequest& request) override {
+            form->Form_Load(request);
+            form->exec();
+            return form->result();
+        }
+    } dialogs;
+    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
+    ui::TextInputForm form(program.textRasteriser(), QStringList{"Steken 5x7", "Steken 3x5", kTestFont});
+    dialogs.form = &form;
+    ASSERT_TRUE(program.start(1024, 768, kTestFont));
+    dialogs.newPatResults.push_back({false, 80, 40});
+    dialogs.paletResults.push_back(PaletteColor(15));
+    program.window().action(M::IDM_Pat_New)->trigger();
+    program.app().run(M::IDM_Kleiner); // zoom 4: the whole pattern in the view
+
+    ModalScript script;
+    script.then([](QWidget* w) {
+        auto* f = qobject_cast<ui::TextInputForm*>(w);
+        ASSERT_NE(f, nullptr);
+        f->list1()->setCurrentRow(1);
+        QTest::keyClicks(f->text1(), "Ok");
+        f->okButton()->click();
+    });
+    QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
+    ASSERT_TRUE(script.done());
+    EXPECT_EQ(g.shell.TextFontName, "Steken 3x5");
+
+    ui::EditPic* pic = program.window().editPic();
+    const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);
+    QTest::mousePress(pic, Qt::LeftButton, {}, at);
+    EXPECT_EQ(g.draw.TextPlaceWidth, 7 * 4);
+    EXPECT_EQ(g.draw.TextPlaceHeight, 5 * 4);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, at);
+    // "OK" in 3 x 5 with its bottom row on row 29, from stitch 2.
+    const std::vector<std::string> expected = {
+        "FFF0FF0F0F", // row 25
+        "FF0F0F0F0F", // row 26
+        "FF0F0F00FF", // row 27
+        "FF0F0F0F0F", // row 28
+        "FFF0FF0F0F", // row 29
+    };
+    std::vector<std::string> got;
+    for (int y = 25; y < 30; ++y) {
+        std::string row;
+        for (int x = 0; x < 10; ++x)
+            row += g.pattern.Pattern.at(x, y) == PaletteColor(0) ? '0' : 'F';
+        got.push_back(row);
+    }
+    EXPECT_EQ(got, expected);
+    int ink = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            ink += g.pattern.Pattern.at(x, y) == PaletteColor(0);
+    EXPECT_EQ(ink, 18) << "nothing beside the letters";
+    g.pattern.PatChanged = false;
+    program.window().close();
 }
 
 // The whole road: the text cell opens the real window, the text typed there

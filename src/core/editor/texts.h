@@ -29,5 +29,9 @@ inline constexpr const char* kTextPreviewLabel = LV_TEXT("Voorbeeld:");
 inline constexpr const char* kTextPreviewSample = "abc";
 inline constexpr const char* kTextOkButton = LV_TEXT("OK");
 inline constexpr const char* kTextClearButton = LV_TEXT("Wissen");
+// The alphabets drawn stitch by stitch, offered beside the system's fonts
+// under these names.
+inline constexpr const char* kStitchAlphabet5x7 = LV_TEXT("Steken 5x7");
+inline constexpr const char* kStitchAlphabet3x5 = LV_TEXT("Steken 3x5");
 
 } // namespace lorvan::texts

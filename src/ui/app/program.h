@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "editor/stitch_alphabets.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_settings.h"
 #include "platform/qt_text_rasteriser.h"
@@ -77,9 +78,11 @@ class Program {
     std::unique_ptr<SystemInfo> m_system;
     std::unique_ptr<ChartOutputs> m_charts;
     std::unique_ptr<HelpViewer> m_help;
-    // The system clipboard and the fonts, the same for every composition.
+    // The system clipboard and the fonts (the system's, with the stitch
+    // alphabets beside them), the same for every composition.
     QtClipboard m_clipboard;
-    QtTextRasteriser m_text;
+    QtTextRasteriser m_systemText;
+    editor::WithStitchAlphabets m_text{m_systemText};
     std::unique_ptr<QtPrompter> m_ownPrompter;
     std::unique_ptr<QtDialogHost> m_ownDialogs;
     Prompter& m_prompter;

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 
+#include "editor/stitch_alphabets.h"
 #include "platform/qt_text_rasteriser.h"
 #include "ui/app/qt_util.h"
 #include "ui/app/small_dialogs.h"
@@ -175,12 +176,20 @@ void QtDialogHost::Rekenmachine(const GaugeSource& gauge) {
     w->activateWindow();
 }
 
+QStringList textFamilies() {
+    QStringList families;
+    for (const std::string& name : editor::stitchAlphabetNames())
+        families << qs(name);
+    return families + QFontDatabase::families();
+}
+
 TextInputForm* QtDialogHost::textInput() {
     if (!m_text) {
-        m_ownText = std::make_unique<QtTextRasteriser>();
+        m_ownSystemText = std::make_unique<QtTextRasteriser>();
+        m_ownText = std::make_unique<editor::WithStitchAlphabets>(*m_ownSystemText);
         m_text = m_ownText.get();
     }
-    if (!m_textInput) m_textInput = new TextInputForm(*m_text, QFontDatabase::families(), m_owner);
+    if (!m_textInput) m_textInput = new TextInputForm(*m_text, textFamilies(), m_owner);
     return m_textInput.data();
 }
 

@@ -2,6 +2,7 @@
 // The modal windows of the program on Qt Widgets, each filled by its caller's
 // request, shown centred over the main window, and read back.
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 
 #include "pattern/file_chooser.h"
@@ -22,6 +23,10 @@ class PrintQryDialog;
 class RasterInstDialog;
 class XYFactDialog;
 class TextInputForm;
+
+// The typefaces the text window offers: the stitch alphabets first, then
+// the system's fonts.
+QStringList textFamilies();
 
 class QtDialogHost : public DialogHost {
   public:
@@ -74,7 +79,8 @@ class QtDialogHost : public DialogHost {
     QPointer<CalculatorWindow> m_calculator;
     QPointer<TextInputForm> m_textInput;
     TextRasteriser* m_text = nullptr;
-    std::unique_ptr<TextRasteriser> m_ownText;
+    std::unique_ptr<TextRasteriser> m_ownSystemText;
+    std::unique_ptr<TextRasteriser> m_ownText; // the system's fonts and the stitch alphabets
 };
 
 } // namespace lorvan::ui

@@ -1,12 +1,15 @@
 #include "ui/editor/text_input_form.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 
+#include "editor/stitch_alphabets.h"
 #include "editor/text_stamp.h"
 #include "editor/texts.h"
 #include "ui/app/qt_util.h"
@@ -104,7 +107,9 @@ void TextInputForm::Form_Load(const TextInputRequest& request) {
 
     m_list1->blockSignals(true);
     m_list1->clear();
-    m_list1->addItems(m_families);
+    // The stitch alphabets under their names in the knitter's language.
+    for (const QString& family : m_families)
+        m_list1->addItem(editor::findStitchAlphabet(ss(family)) ? trText(ss(family)) : family);
     m_list1->blockSignals(false);
     // The typeface of the state, where the list holds it; else the entry at
     // its index (the system's fonts can change between two runs).
@@ -113,7 +118,7 @@ void TextInputForm::Form_Load(const TextInputRequest& request) {
     m_list1->setCurrentRow(-1);
     if (!m_families.isEmpty()) m_list1->setCurrentRow(row);
 
-    m_voorbeeld->setText(QString::fromUtf8(texts::kTextPreviewSample));
+    showSample();
     m_text1->setText(qs(request.TextContent));
     Text1_Change();
     m_formLoading = false;
@@ -147,8 +152,31 @@ void TextInputForm::List1_Click() {
     QFont sample(m_families.at(row));
     sample.setPixelSize(editor::pointsToPixels(18));
     m_voorbeeld->setFont(sample);
+    showSample();
     readOut("A");
     if (!m_formLoading) m_text1->setFocus();
+}
+
+void TextInputForm::showSample() {
+    const QString sample = QString::fromUtf8(texts::kTextPreviewSample);
+    if (!editor::findStitchAlphabet(m_fontName)) {
+        m_voorbeeld->setText(sample);
+        return;
+    }
+    // A stitch alphabet has no system font to show it: its stitches, drawn
+    // as small squares.
+    constexpr int kStitch = 3;
+    const GlyphMask mask = m_textFont.render(m_fontName, m_fontSize, ss(sample));
+    QImage image(std::max(1, mask.width * kStitch), std::max(1, mask.height * kStitch),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.at(x, y))
+                for (int dy = 0; dy < kStitch; ++dy)
+                    for (int dx = 0; dx < kStitch; ++dx)
+                        image.setPixel(x * kStitch + dx, y * kStitch + dy, qRgb(0, 0, 0));
+    m_voorbeeld->setPixmap(QPixmap::fromImage(image));
 }
 
 void TextInputForm::OKButt_Click() {

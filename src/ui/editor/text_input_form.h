@@ -1,6 +1,6 @@
 #pragma once
 // `TextInput` ("Tekst invoer"): the knitter types a line of text and chooses
-// a typeface from the system's fonts and a size; the window shows how many
+// a typeface from the system's fonts (or a stitch alphabet) and a size; the window shows how many
 // stitches wide and rows high the text will be, in light red when it is
 // larger than the pattern. It measures with the same font machinery as the
 // text tool stamps with. It can only be left with "OK".
@@ -20,7 +20,8 @@ namespace lorvan::ui {
 class TextInputForm : public QDialog {
     Q_OBJECT
   public:
-    // `families`: the typefaces to offer, in the system's order.
+    // `families`: the typefaces to offer, in the system's order; a stitch
+    // alphabet among them is shown under its name in the knitter's language.
     TextInputForm(TextRasteriser& text, QStringList families, QWidget* parent = nullptr);
 
     // Fills the window from the state (before it is shown).
@@ -49,6 +50,8 @@ class TextInputForm : public QDialog {
     void Wisbutt_Click();
     // Shows `Th` and `Tb`: the height of `heightOf` and the width of the text.
     void readOut(const QString& heightOf);
+    // The sample in the chosen typeface.
+    void showSample();
 
     TextRasteriser& m_textFont;
     QStringList m_families;

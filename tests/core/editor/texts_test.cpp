@@ -30,6 +30,8 @@ TEST(EditorTexts, ExactlyAsShown) {
         {kTextPreviewSample, "abc"},
         {kTextOkButton, "OK"},
         {kTextClearButton, "Wissen"},
+        {kStitchAlphabet5x7, "Steken 5x7"},
+        {kStitchAlphabet3x5, "Steken 3x5"},
     };
     for (const auto& [constant, literal] : table)
         EXPECT_EQ(std::string(constant), literal);

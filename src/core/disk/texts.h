@@ -1,0 +1,49 @@
+#pragma once
+// The exact texts about disks and disk files: why one is refused, and what
+// the knitter should know about one that was read. A line break inside a
+// message is a carriage return.
+#include "common/text_marker.h"
+
+namespace lorvan::texts {
+
+// "Geen schijfbestand: een bestand van 12345 bytes is van geen bekende
+// soort (82880, 82960 of 103440 bytes)."
+inline constexpr const char* kDiskUnknownSizePrefix = LV_TEXT("Geen schijfbestand: een bestand van");
+inline constexpr const char* kDiskUnknownSizeSuffix =
+    LV_TEXT(" bytes is van geen bekende soort\r(82880, 82960 of 103440 bytes).");
+inline constexpr const char* kDiskNoLayout =
+    LV_TEXT("Geen schijfbestand: in dit bestand van 82880 bytes zijn\rgeen ID's van sectoren te herkennen.");
+// "Sector 12 heeft sectorgrootte-code 3;\ralleen code 5 (1024 bytes) kan gelezen worden."
+inline constexpr const char* kDiskSectorPrefix = LV_TEXT("Sector");
+inline constexpr const char* kDiskSizeCodeMiddle = LV_TEXT(" heeft sectorgrootte-code");
+inline constexpr const char* kDiskSizeCodeSuffix =
+    LV_TEXT(";\ralleen code 5 (1024 bytes) kan gelezen worden.");
+// The folder's problem, then the system's reason on a line of its own.
+inline constexpr const char* kDiskFolderUnreadable = LV_TEXT("De map kan niet gelezen worden");
+inline constexpr const char* kDiskNoSectorFiles =
+    LV_TEXT("De map bevat geen sectorbestanden\r(00.dat en 00.id tot en met 79.dat en 79.id).");
+// A file's name, this text, then the system's reason on a line of its own.
+inline constexpr const char* kDiskCannotRead = LV_TEXT(" kan niet gelezen worden");
+inline constexpr const char* kDiskCannotWrite = LV_TEXT(" kan niet bewaard worden");
+// "05.dat heeft 1000 bytes in plaats van 1024 bytes."
+inline constexpr const char* kDiskFileSizeMiddle = LV_TEXT(" heeft");
+inline constexpr const char* kDiskFileSizeInsteadOf = LV_TEXT(" bytes in plaats van");
+inline constexpr const char* kDiskBytesEnd = LV_TEXT(" bytes.");
+// "Spoor 41 bestaat niet: een KH-930 heeft de sporen 1 tot en met 40."
+inline constexpr const char* kDiskTrackPrefix = LV_TEXT("Spoor");
+inline constexpr const char* kDiskNoSuchTrackMiddle = LV_TEXT(" bestaat niet: een ");
+inline constexpr const char* kDiskTracksUpTo = LV_TEXT(" heeft de sporen 1 tot en met");
+// "Een geheugen van een KH-930 is 2048 bytes groot, dit is 1000 bytes."
+inline constexpr const char* kDiskMemorySizePrefix = LV_TEXT("Een geheugen van een ");
+inline constexpr const char* kDiskMemorySizeMiddle = LV_TEXT(" is");
+inline constexpr const char* kDiskMemorySizeThisIs = LV_TEXT(" bytes groot, dit is");
+
+// What the knitter should know about a disk file that was read.
+inline constexpr const char* kDiskLayoutAmbiguous =
+    LV_TEXT("De indeling van dit schijfbestand is niet te herkennen;\rhet is gelezen als eerst alle gegevens "
+            "en dan alle ID's.");
+// "Ontbrekende sectorbestanden zijn als lege sectoren gelezen: 3, 4, 79."
+inline constexpr const char* kDiskSectorsMissing =
+    LV_TEXT("Ontbrekende sectorbestanden zijn als lege sectoren gelezen:");
+
+} // namespace lorvan::texts
