@@ -142,7 +142,6 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
     Outcome outcome = Outcome::Refused;
     if (!data) {
         refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + error);
-        outcome = Outcome::Failed;
     } else if (!loadImage(s.memImage, *data)) {
         refuse(m_prompter, name + tr(texts::kNotASendFile));
     } else {
