@@ -62,18 +62,21 @@ int usageError(std::ostream& err, const std::string& what, const Command* c) {
     return kExitUsage;
 }
 
-bool asksFor(const std::vector<std::string>& args, std::initializer_list<const char*> names) {
-    for (const auto& a : args) {
-        if (a == "--") return false; // what follows is no option
-        for (const char* n : names)
-            if (a == n) return true;
-    }
-    return false;
-}
+// What the arguments after a command's name ask for.
+struct Parsed {
+    enum class Wish { Run, Help, Version } wish = Wish::Run;
+    std::optional<Invocation> invocation; // to run
+};
 
 // Parses the arguments after the command's name against what it declares.
-Invocation parse(const Command& c, const std::vector<std::string>& args) {
+// --help and --version come before anything else, also among arguments that
+// are wrong otherwise: a knitter who asks for help gets it.
+Parsed parse(const Command& c, const std::vector<std::string>& args) {
     QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
     for (const auto& o : c.options) {
         QCommandLineOption option(QString::fromStdString(o.name));
         if (!o.valueName.empty()) option.setValueName(QString::fromStdString(o.valueName));
@@ -82,7 +85,10 @@ Invocation parse(const Command& c, const std::vector<std::string>& args) {
     QStringList list{QStringLiteral("lorvan-cli")};
     for (const auto& a : args)
         list << QString::fromStdString(a);
-    if (!parser.parse(list)) throw UsageError(parser.errorText().toStdString());
+    const bool parsed = parser.parse(list);
+    if (parser.isSet(help)) return {Parsed::Wish::Help, {}};
+    if (parser.isSet(version)) return {Parsed::Wish::Version, {}};
+    if (!parsed) throw UsageError(parser.errorText().toStdString());
 
     std::map<std::string, std::vector<std::string>> options;
     for (const auto& o : c.options) {
@@ -105,7 +111,7 @@ Invocation parse(const Command& c, const std::vector<std::string>& args) {
     if (positional.size() < c.arguments.size())
         throw UsageError("missing arguments: no " + c.arguments[positional.size()].what + " given");
     if (positional.size() > c.arguments.size()) throw UsageError("too many arguments");
-    return Invocation(std::move(positional), std::move(options));
+    return {Parsed::Wish::Run, Invocation(std::move(positional), std::move(options))};
 }
 
 } // namespace
@@ -162,16 +168,19 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!c) return usageError(err, "unknown command '" + first + "'", nullptr);
 
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (asksFor(rest, {"--help", "-h"})) {
-        printCommandHelp(out, *c);
-        return kExitOk;
-    }
-    if (asksFor(rest, {"--version"})) {
-        printVersion(out);
-        return kExitOk;
-    }
     try {
-        return c->run(parse(*c, rest), out, err);
+        const Parsed parsed = parse(*c, rest);
+        switch (parsed.wish) {
+        case Parsed::Wish::Help:
+            printCommandHelp(out, *c);
+            return kExitOk;
+        case Parsed::Wish::Version:
+            printVersion(out);
+            return kExitOk;
+        case Parsed::Wish::Run:
+            break;
+        }
+        return c->run(*parsed.invocation, out, err);
     } catch (const UsageError& e) {
         return usageError(err, e.what(), c);
     }
