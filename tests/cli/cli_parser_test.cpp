@@ -47,6 +47,14 @@ TEST_F(CliParser, EveryCommandExplainsItselfAndGivesTheVersion) {
         EXPECT_EQ(v.out, version);
     }
     EXPECT_EQ(run({"--version"}).out, version);
+
+    // After "--", or as an option's value, it is no wish for help.
+    const CliRun file = run({"list", "--", "--help"});
+    EXPECT_EQ(file.status, cli::kExitRefused);
+    EXPECT_EQ(file.err.rfind("--help kan niet gelezen worden\n", 0), 0u) << file.err;
+    const CliRun value = run({"add", path("x.bvb"), path("p.bpt"), "--background", "--version"});
+    EXPECT_EQ(value.status, cli::kExitUsage);
+    EXPECT_NE(value.err.find("--background: '--version' is no colour"), std::string::npos) << value.err;
 }
 
 TEST_F(CliParser, TheToolsHelpListsEveryCommandOnce) {
