@@ -38,11 +38,6 @@ namespace {
 constexpr int kExitLinkFailed = 3;    // the line failed during the transfer
 constexpr int kExitInterrupted = 130; // stopped with Ctrl-C
 
-std::string lines(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
 // Messages of the transfer on the terminal: questions take their default
 // answer (the cable prompt is only a reminder here), warnings and errors go
 // to standard error.
@@ -51,9 +46,9 @@ class ConsolePrompter : public Prompter {
     ConsolePrompter(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
     Answer ask(const Prompt& p) override {
         if (p.icon == Icon::Exclamation || p.icon == Icon::Stop)
-            m_err << "lorvan-cli: " << lines(p.text) << "\n";
+            m_err << "lorvan-cli: " << terminalText(p.text) << "\n";
         else
-            m_out << lines(p.text) << "\n";
+            m_out << terminalText(p.text) << "\n";
         m_out.flush();
         return p.defaultButton;
     }
@@ -151,32 +146,6 @@ class InterruptAsStop {
 };
 #endif
 
-struct LinkArgs {
-    std::string file;
-    std::string port;
-};
-
-bool parseLinkArgs(const std::vector<std::string>& args, LinkArgs& out, std::string& problem) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--port") {
-            if (i + 1 >= args.size()) return problem = "--port needs a value", false;
-            out.port = args[++i];
-        } else if (a.rfind("--port=", 0) == 0) {
-            out.port = a.substr(7);
-        } else if (a.rfind("--", 0) == 0) {
-            return problem = "unknown option " + a, false;
-        } else if (out.file.empty()) {
-            out.file = a;
-        } else {
-            return problem = "one send file only", false;
-        }
-    }
-    if (out.file.empty()) return problem = "no send file given", false;
-    if (out.port.empty()) return problem = "no port given (--port)", false;
-    return true;
-}
-
 // Whether FILE can be written, found out by beginning to write it and
 // calling the write off: the file stays as it was. A receive that could not
 // keep what it received is not begun.
@@ -200,36 +169,20 @@ PortTarget targetOf(const std::string& port) {
     return {port, port};
 }
 
-int runTransfer(bool receive, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const char* synopsis = receive ? "receive FILE.BVB --port PORT" : "send FILE.BVB --port PORT";
-    LinkArgs a;
-    std::string problem;
-    if (!parseLinkArgs(args, a, problem)) {
-        err << "lorvan-cli: " << problem << "\nusage: lorvan-cli " << synopsis << "\n";
-        return kExitUsage;
-    }
+int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostream& err) {
+    const std::string& file = a.argument(0);
     if (!QCoreApplication::instance()) {
         err << "lorvan-cli: no event loop for the serial line\n";
         return kExitRefused;
     }
 
     Globals g;
-    QtByteFiles files;
     if (!receive) {
-        std::string error;
-        const auto bytes = files.readAll(a.file, error);
-        if (!bytes) {
-            err << "lorvan-cli: cannot read " << a.file << ": " << error << "\n";
-            return kExitRefused;
-        }
-        if (bytes->size() != static_cast<std::size_t>(kMemImageSize)) {
-            err << "lorvan-cli: " << a.file << " is not a send file (" << bytes->size()
-                << " bytes, a send file has " << kMemImageSize << ")\n";
-            return kExitRefused;
-        }
-        std::copy(bytes->begin(), bytes->end(), g.sendFile.memImage.bytes().begin());
-    } else if (std::string why; !writable(a.file, why)) {
-        err << "lorvan-cli: cannot write " << a.file << ": " << why << "\n";
+        auto image = readSendFile(file, err);
+        if (!image) return kExitRefused;
+        g.sendFile.memImage = *image;
+    } else if (std::string why; !writable(file, why)) {
+        err << "lorvan-cli: cannot write " << file << ": " << why << "\n";
         return kExitRefused;
     }
 
@@ -241,7 +194,7 @@ int runTransfer(bool receive, const std::vector<std::string>& args, std::ostream
     driver.setSession(&session);
     InterruptAsStop interrupt(session);
 
-    const PortTarget port = targetOf(a.port);
+    const PortTarget port = targetOf(*a.value("port"));
     if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
 
     switch (session.outcome()) {
@@ -256,12 +209,13 @@ int runTransfer(bool receive, const std::vector<std::string>& args, std::ostream
     }
     if (receive) {
         const auto& image = g.sendFile.memImage.bytes();
+        QtByteFiles files;
         std::string error;
-        if (!files.writeAll(a.file, std::vector<std::uint8_t>(image.begin(), image.end()), error)) {
-            err << "lorvan-cli: cannot write " << a.file << ": " << error << "\n";
+        if (!files.writeAll(file, std::vector<std::uint8_t>(image.begin(), image.end()), error)) {
+            err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
             return kExitRefused;
         }
-        out << "Ontvangen in " << a.file << "\n";
+        out << "Ontvangen in " << file << "\n";
     }
     return kExitOk;
 }
@@ -279,19 +233,16 @@ const char* const kLinkHelp =
 std::vector<Command> linkCommands() {
     // Both commands share one description, shown once in the tool's help and
     // by either command's --help.
-    auto command = [](const char* name, bool receive, const char* help) {
-        const std::string synopsis = std::string(name) + " FILE.BVB --port PORT";
-        return Command{
-            name, synopsis, help,
-            [receive, synopsis](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-                if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-                    out << "Usage: lorvan-cli " << synopsis << "\n\n" << kLinkHelp;
-                    return kExitOk;
-                }
-                return runTransfer(receive, args, out, err);
-            }};
+    const auto command = [](const char* name, bool receive) {
+        return Command{name,
+                       {{"FILE.BVB", "send file"}},
+                       {{"port", "PORT", "port"}},
+                       kLinkHelp,
+                       [receive](const Invocation& a, std::ostream& out, std::ostream& err) {
+                           return runTransfer(receive, a, out, err);
+                       }};
     };
-    return {command("send", false, ""), command("receive", true, kLinkHelp)};
+    return {command("send", false), command("receive", true)};
 }
 
 } // namespace lorvan::cli

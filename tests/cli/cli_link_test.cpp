@@ -17,6 +17,7 @@
 #include "cli/cli.h"
 #include "link/texts.h"
 #include "platform/file_size_limit.h"
+#include "sendfile/texts.h"
 #include "support/machine_simulator.h"
 
 namespace lorvan::test {
@@ -241,8 +242,10 @@ TEST_F(CliLink, RefusesWhatCannotBeTransferred) {
     const Case cases[] = {
         {{"receive", path("X.BVB")}, 2, "no port given"},
         {{"send", "--port", "/dev/null"}, 2, "no send file given"},
-        {{"send", path("KORT.BVB"), "--port", machine.devicePath()}, 1, "is not a send file (1000 bytes"},
-        {{"send", path("ONTBREEKT.BVB"), "--port", machine.devicePath()}, 1, "cannot read"},
+        {{"send", path("KORT.BVB"), "--port", machine.devicePath()},
+         1,
+         "KORT.BVB is geen geldig verzendbestand"},
+        {{"send", path("ONTBREEKT.BVB"), "--port", machine.devicePath()}, 1, texts::kCannotReadSendFile},
         {{"receive", path("X.BVB"), "--port", "/dev/ttyUSB93"}, 1, "CreateFile  2"},
         {{"receive", path("X.BVB"), "--port", "/dev/ttyUSB93"}, 1, "communicatiepoort niet beschikbaar"},
         {{"receive", path("X.BVB"), "--port", "/dev/ttyUSB93"}, 1, "Poort /dev/ttyUSB93 bestaat niet."},

@@ -183,6 +183,24 @@ TEST_F(CliSendFile, ReplaceInPlaceAndYarnsThatNeedColours) {
     EXPECT_NE(same.err.find(texts::kColourInUse), std::string::npos);
 }
 
+// Without --background the main yarn is the commonest colour with which the
+// pattern passes the checks: here white covers most stitches, but on white
+// the bottom rows carry two contrast colours that differ between the rows.
+TEST_F(CliSendFile, TheDefaultMainYarnIsOneThePatternPassesWith) {
+    const std::string file = newSendFile();
+    const std::vector<std::string> rows = {"FFFF", "FFFF", "0440", "0044"};
+    const CliRun onWhite = run({"add", file, picture("w.bpt", rows), "--background", "white"});
+    EXPECT_EQ(onWhite.status, cli::kExitRefused);
+    const CliRun added = run({"add", file, picture("w.bpt", rows)});
+    EXPECT_EQ(added.status, cli::kExitOk) << added.err;
+    EXPECT_EQ(added.out, "added pattern 901 (4 stitches, 4 rows, colour changer)\n");
+    EXPECT_EQ(run({"extract", file, "901", path("o.bpt"), "--background", "black", "--yarn", "2=red",
+                   "--yarn", "3=white"})
+                  .status,
+              cli::kExitOk);
+    EXPECT_EQ(readPicture("o.bpt"), rows);
+}
+
 TEST_F(CliSendFile, AFileOfTheWrongLengthIsNoSendFile) {
     QFile f(QString::fromStdString(path("short.bvb")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

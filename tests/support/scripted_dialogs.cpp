@@ -34,6 +34,7 @@ NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
 
 Rgb ScriptedDialogs::Palet(const PaletRequest& request) {
     paletRequests.push_back(request);
+    if (paletResults.empty() && paletScript) return paletScript(request);
     if (paletResults.empty()) {
         failUnscripted("unexpected Palet \"" + request.caption + "\"");
     }

@@ -17,6 +17,9 @@ class ScriptedDialogs : public DialogHost {
 
     std::deque<NewPatResult> newPatResults;
     std::deque<Rgb> paletResults;
+    // Answers the colour questions that come after the queued results, when
+    // a test plays the knitter by what the question offers.
+    std::function<Rgb(const PaletRequest&)> paletScript;
     std::deque<FileFormResult> fileResults;
     std::deque<PatternsResult> patternsResults;
     std::deque<GaugeResult> gaugeResults;

@@ -124,6 +124,7 @@ class FileFormWindow : public ::testing::Test {
     FileFormRequest openRequest() const {
         FileFormRequest r;
         r.title = texts::kOpenPatternTitle;
+        r.mode = ChooserMode::Open;
         r.fileFilter = "*.BPT";
         r.nameBox = "*.BPT";
         r.ChooserFilter = "*.BPT";
@@ -248,6 +249,7 @@ TEST_F(FileFormWindow, SavingDisablesTheListAndKeepsTheNameWhenTheFilterIsUnchan
     host->FileForm(openRequest());
     FileFormRequest save;
     save.title = texts::kSavePatternAsTitle;
+    save.mode = ChooserMode::Save;
     save.nameBox = "mijn.bpt";
     save.nameBeforeFilter = true;
     save.fileFilter = "*.BPT";
@@ -291,6 +293,7 @@ TEST(BusyPointer, StaysOnTheMainWindowWhileTheChoosersWait) {
     });
     FileFormRequest request;
     request.title = texts::kOpenPatternTitle;
+    request.mode = ChooserMode::Open;
     request.fileFilter = "*.BPT";
     host.FileForm(request);
     EXPECT_EQ(overChooser, Qt::ArrowCursor);

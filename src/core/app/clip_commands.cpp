@@ -17,18 +17,21 @@ void ClipCommands::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_KN_SPV, [this] { IDM_KN_SPV_Click(); });
 }
 
-void ClipCommands::IDM_KN_Import_Click() {
+Outcome ClipCommands::IDM_KN_Import_Click() {
     auto picture = m_clipboard.image();
-    if (!picture) return; // the clipboard changed since the menu opened
+    if (!picture) return Outcome::Refused; // the clipboard changed since the menu opened
     auto& clip = m_g.clip;
     // The mirror flags and the background colour stay as they were.
+    Outcome outcome = Outcome::Done;
     if (editor::clipSizeRefusal(picture->width(), picture->height())) {
         clip.ClipPic = PatternGrid(1, 1);
         refuse(m_prompter, texts::kClipTooLarge);
+        outcome = Outcome::Refused;
     } else {
         clip.ClipPic = std::move(*picture);
     }
     m_tools.Tools_Paint();
+    return outcome;
 }
 
 void ClipCommands::IDM_KN_Export_Click() {

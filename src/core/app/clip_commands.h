@@ -24,7 +24,9 @@ class ClipCommands {
 
     void registerCommands(CommandRegistry& commands);
 
-    void IDM_KN_Import_Click();
+    // Refused when the clipboard holds no picture any more, or one larger
+    // than a pattern may be (the clip is then emptied).
+    Outcome IDM_KN_Import_Click();
     void IDM_KN_Export_Click();
     void IDM_Knip_Pat_Click();
     // Refused (and nothing changes) when the clip is larger than a pattern

@@ -111,6 +111,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     m_prompter.setBusy(true);
     FileFormRequest request;
     request.title = texts::kOpenPatternTitle;
+    request.mode = ChooserMode::Open;
     request.dir = m_g.pattern.PatDir;
     request.fileFilter = m_g.shell.PatFilter;
     request.nameBox = m_g.shell.PatFilter;
@@ -219,6 +220,7 @@ Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
     auto& p = m_g.pattern;
     FileFormRequest request;
     request.title = texts::kSavePatternAsTitle;
+    request.mode = ChooserMode::Save;
     request.dir = p.PatDir;
     request.nameBox = p.PatFileName;
     request.nameBeforeFilter = true;

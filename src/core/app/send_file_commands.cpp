@@ -10,6 +10,8 @@
 #include "sendfile/memo.h"
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
+#include "sendfile/placement.h"
+#include "sendfile/take_out.h"
 #include "sendfile/texts.h"
 
 namespace lorvan {
@@ -92,8 +94,8 @@ void SendFileCommands::DetachPattern() {
 
 // --- "&Verzendbestand" menu -------------------------------------------------
 
-void SendFileCommands::IDM_VB_New_Click() {
-    if (AskSaveSendFile()) return;
+Outcome SendFileCommands::IDM_VB_New_Click() {
+    if (AskSaveSendFile()) return Outcome::Cancelled;
     auto& s = m_g.sendFile;
     makeEmptyImage(s.memImage);
     s.SendFileChanged = false;
@@ -101,23 +103,25 @@ void SendFileCommands::IDM_VB_New_Click() {
     s.SendFileDir.clear();
     s.PatDirectory = ReadDirectory(s.memImage);
     DetachPattern();
+    return Outcome::Done;
 }
 
-void SendFileCommands::IDM_VB_Open_Click() {
-    if (AskSaveSendFile()) return;
+Outcome SendFileCommands::IDM_VB_Open_Click() {
+    if (AskSaveSendFile()) return Outcome::Cancelled;
     auto& s = m_g.sendFile;
     auto& chooser = m_g.chooser;
     FileFormRequest request;
     request.title = texts::kOpenSendFileTitle;
+    request.mode = ChooserMode::Open;
     request.dir = s.SendFileDir;
     request.fileFilter = s.SendFileFilter;
     request.ChooserFilter = s.SendFileFilter;
     chooser.ChooserFilter = s.SendFileFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
     chooser.ChosenFile = chosen.ChosenFile;
-    if (chosen.ChosenFile.empty()) return;
+    if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     chooser.ChosenDir = chosen.ChosenDir;
-    readChosenImage(chosen.ChosenDir, chosen.ChosenFile);
+    return readChosenImage(chosen.ChosenDir, chosen.ChosenFile);
 }
 
 Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string& name) {
@@ -138,10 +142,9 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
     Outcome outcome = Outcome::Refused;
     if (!data) {
         refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + error);
-    } else if (data->size() != static_cast<std::size_t>(kMemImageSize)) {
+    } else if (!loadImage(s.memImage, *data)) {
         refuse(m_prompter, name + tr(texts::kNotASendFile));
     } else {
-        std::copy(data->begin(), data->end(), s.memImage.bytes().begin());
         s.SendFileName = name;
         s.SendFileDir = dir;
         s.SendFileChanged = false;
@@ -175,6 +178,7 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
     auto& chooser = m_g.chooser;
     FileFormRequest request;
     request.title = texts::kSaveSendFileAsTitle;
+    request.mode = ChooserMode::Save;
     request.dir = s.SendFileDir;
     request.nameBox = s.SendFileName;
     request.fileFilter = s.SendFileFilter;
@@ -200,7 +204,7 @@ bool SendFileCommands::memoEditing() const {
     return m_g.menu.isChecked(MenuId::IDM_VB_Memo);
 }
 
-void SendFileCommands::IDM_Memo_Click() {
+Outcome SendFileCommands::IDM_Memo_Click() {
     auto& menu = m_g.menu;
     auto& s = m_g.sendFile;
     const bool checked = !menu.isChecked(MenuId::IDM_Memo);
@@ -209,12 +213,15 @@ void SendFileCommands::IDM_Memo_Click() {
         const bool stored = m_g.pattern.SourcePatNo > 0;
         if (stored && !s.MultiColourRows) {
             s.MemoLabelVisible = true;
-            return;
+            return Outcome::Done;
         }
         inform(m_prompter, stored ? texts::kMemoMultiColour : texts::kMemoOnlyStored);
         menu.check(MenuId::IDM_Memo, false);
+        s.MemoLabelVisible = false;
+        return Outcome::Refused;
     }
     s.MemoLabelVisible = false;
+    return Outcome::Done;
 }
 
 void SendFileCommands::IDM_VB_Memo_Click() {
@@ -270,122 +277,94 @@ void SendFileCommands::MemoLabel_MouseMove() {
 
 // --- "&In  VerzendBestand" ----------------------------------------------------
 
-bool SendFileCommands::CheckForSendFile() {
+void SendFileCommands::keepCheck(const SendFileCheck& c) {
+    // An odd row count ends the check before the colours are looked at.
+    if (c.refusal && c.refusal->reason == RefusalReason::OddRows) return;
     auto& s = m_g.sendFile;
-    s.PatCheckOK = false;
-    const SendFileCheck c = analyseForSendFile(m_g.pattern.Pattern, m_g.pattern.BackColor);
-    if (!(c.refusal && c.refusal->icon == Icon::Exclamation && c.refusal->text == texts::kOddRows)) {
-        s.ColourLastRow = c.ColourLastRow;
-        s.ColourRGB = c.ColourRGB;
-        s.MultiColourRows = c.MultiColourRows;
-        s.MachineRows = c.MachineRows;
-        s.ColourCount = c.ColourCount;
-    }
-    if (c.refusal) {
-        show(m_prompter, *c.refusal);
-        return false;
-    }
-    if (c.MultiColourRows && m_prompter.ask({Icon::Question, Buttons::OkCancel, Answer::Ok,
-                                             texts::kAskMultiColour, kAppTitle}) != Answer::Ok)
-        return false;
-    if (c.moreThan8Colours()) {
-        refuse(m_prompter, texts::kMoreThan8);
-        return false;
-    }
-    s.PatCheckOK = true;
-    return true;
+    s.ColourLastRow = c.ColourLastRow;
+    s.ColourRGB = c.ColourRGB;
+    s.MultiColourRows = c.MultiColourRows;
+    s.MachineRows = c.MachineRows;
+    s.ColourCount = c.ColourCount;
 }
 
-void SendFileCommands::IDM_PAT_ToVB_Click() {
+Answer SendFileCommands::askPlacement(const Placement& step) {
+    switch (step.question) {
+    case PlacementQuestion::ColourPasses:
+        return m_prompter.ask(
+            {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
+    case PlacementQuestion::Replace:
+        return askYesNo(m_prompter,
+                        tr(texts::kAskReplacePrefix) + Str(step.storedNumber) + tr(texts::kAskReplaceSuffix),
+                        Answer::Yes);
+    case PlacementQuestion::SingleColourCopy:
+        return askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes);
+    }
+    return Answer::Cancel;
+}
+
+Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     auto& p = m_g.pattern;
     auto& s = m_g.sendFile;
     MemImage& image = s.memImage;
+    PlacementRequest request;
+    request.BackColor = p.BackColor;
+    request.SourcePatNo = p.SourcePatNo;
+    const auto plan = [&](const SendFileCheck& check) {
+        return planPlacement(image, s.PatDirectory, p.Pattern, check, request);
+    };
 
+    // The colour rules, and the question about colour passes, under the
+    // checking notice.
+    s.PatCheckOK = false;
     m_prompter.ShowMsg(texts::kCheckingForSendFile);
-    CheckForSendFile();
+    const SendFileCheck check = analyseForSendFile(p.Pattern, p.BackColor);
+    keepCheck(check);
+    Placement step = plan(check);
+    if (step.kind == Placement::Kind::Ask && step.question == PlacementQuestion::ColourPasses) {
+        request.answers.colourPasses = askPlacement(step) == Answer::Ok;
+        step = plan(check);
+    }
+    if (!step.checkPassed && step.refusal) show(m_prompter, *step.refusal);
     m_prompter.HideMsg();
-    if (!s.PatCheckOK) return;
+    if (!step.checkPassed)
+        return step.kind == Placement::Kind::Declined ? Outcome::Cancelled : Outcome::Refused;
+    s.PatCheckOK = true;
+    s.MachineRows = static_cast<std::int16_t>(step.machineRows);
 
-    const int W = p.Pattern.width();
-    if (!s.MultiColourRows) s.MachineRows = static_cast<std::int16_t>(p.Pattern.height());
-
-    // A pattern can only replace a stored pattern of the same size.
-    if (p.SourcePatNo > 0) {
-        const int slot = p.SourcePatNo - kFirstPatternNumber;
-        if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches != W ||
-            s.PatDirectory[static_cast<std::size_t>(slot)].Rows != s.MachineRows) {
-            p.SourcePatNo = 0;
-            hideMemo();
-        }
+    // Replacing the stored pattern it came from, or a new one.
+    while (step.kind == Placement::Kind::Ask) {
+        const bool yes = askPlacement(step) == Answer::Yes;
+        if (step.question == PlacementQuestion::Replace)
+            request.answers.replace = yes;
+        else
+            request.answers.singleColourCopy = yes;
+        step = plan(check);
     }
-
-    bool replace = false;
-    bool storedPasses = false;
-    if (p.SourcePatNo > 0) {
-        const int slot = p.SourcePatNo - kFirstPatternNumber;
-        const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(slot)];
-        replace = askYesNo(m_prompter,
-                           tr(texts::kAskReplacePrefix) + Str(entry.Number) + tr(texts::kAskReplaceSuffix),
-                           Answer::Yes) == Answer::Yes;
-        storedPasses = storedAsColourPasses(image, memoBaseOfSlot(image, slot));
-        if (!replace && storedPasses && !s.MultiColourRows &&
-            askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes) != Answer::Yes)
-            return;
-    }
-
-    EncodeRequest request;
-    request.MultiColourRows = s.MultiColourRows;
-    request.MachineRows = s.MachineRows;
-    request.ColourCount = s.ColourCount;
-    if (replace) {
-        s.ChosenPatNo = p.SourcePatNo;
-        if (storedPasses && !s.MultiColourRows) {
-            refuse(m_prompter, texts::kMergeBeforeReplace);
-            return;
-        }
-        const int slot = p.SourcePatNo - kFirstPatternNumber;
-        if (!slotWritable(image, slot, s.MachineRows, W)) {
-            refuse(m_prompter, texts::kImageDamaged);
-            return;
-        }
-        request.replaceSlot = slot;
-    } else {
-        const std::int16_t kept = p.SourcePatNo;
-        p.SourcePatNo = 0;
-        hideMemo();
-        const auto place = chooseNewPattern(image, s.PatDirectory);
-        if (!place) {
-            warn(m_prompter, texts::kSendFileFull);
-            p.SourcePatNo = kept;
-            return;
-        }
-        s.ChosenPatNo = static_cast<std::int16_t>(kFirstPatternNumber + place->slot);
-        if (!freePointerUsable(image)) {
-            refuse(m_prompter, texts::kImageDamaged);
-            return;
-        }
-        if (!roomForNewPattern(image, s.MachineRows, W)) {
-            warn(m_prompter, texts::kSendFileFull);
-            return;
-        }
-        request.place = *place;
+    if (step.ChosenPatNo > 0) s.ChosenPatNo = static_cast<std::int16_t>(step.ChosenPatNo);
+    if (step.endsMemo) hideMemo();
+    p.SourcePatNo = static_cast<std::int16_t>(step.SourcePatNo);
+    if (step.kind == Placement::Kind::Declined) return Outcome::Cancelled;
+    if (step.kind == Placement::Kind::Refused) {
+        show(m_prompter, *step.refusal);
+        return Outcome::Refused;
     }
 
     m_prompter.ShowMsg(texts::kPlacingPattern);
-    s.MemoBase = static_cast<std::int16_t>(EncodePattern(image, p.Pattern, p.BackColor, request));
+    const Placed placed = applyPlacement(image, p.Pattern, p.BackColor, step);
+    s.MemoBase = static_cast<std::int16_t>(placed.MemoBase);
+    s.PatDirectory = placed.directory;
     s.SendFileChanged = true;
-    s.PatDirectory = ReadDirectory(image);
-    writeHalfWidthField(image, s.PatDirectory);
 
-    const DirEntry& placed = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(placed.Number);
+    const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
+    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
     setPatternLabel(")");
     p.PatFileName.clear();
-    p.SourcePatNo = s.ChosenPatNo;
     if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
         s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
+    return Outcome::Done;
 }
 
 // --- "&Uit VerzendBestand" ----------------------------------------------------
@@ -402,20 +381,14 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
         return Outcome::Refused;
     s.ChosenPatNo = static_cast<std::int16_t>(slot);
-    const DirEntry entry = s.PatDirectory[static_cast<std::size_t>(slot)];
-    if (entry.Rows > kPatternsMaxRows) {
-        refuse(m_prompter, texts::kTooManyRows);
-        return Outcome::Refused;
-    }
-    // A damaged image may describe a block that does not fit: refuse it
-    // before anything changes rather than read a part.
-    if (const auto why = slotUnreadable(s.memImage, slot, entry)) {
-        refuse(m_prompter, tr(texts::kPatternTitlePrefix) + Str(entry.Number) + *why);
+    const TakeOut plan = planTakeOut(s.memImage, s.PatDirectory, slot);
+    if (plan.refusal) {
+        show(m_prompter, *plan.refusal);
         return Outcome::Refused;
     }
 
     p.PatFileName.clear();
-    p.Pattern = PatternGrid(entry.Stitches, entry.Rows, p.BackColor);
+    p.Pattern = PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor);
     m_document.GetContrastColor();
     p.Pattern.fill(p.BackColor);
 
@@ -425,7 +398,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 
     p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
     p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
+    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number);
     setPatternLabel(")");
     p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
@@ -446,57 +419,47 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 void SendFileCommands::DecodePattern(int slot) {
     auto& p = m_g.pattern;
     auto& s = m_g.sendFile;
-    const DirEntry entry = s.PatDirectory[static_cast<std::size_t>(slot)];
+    const TakeOut plan = planTakeOut(s.memImage, s.PatDirectory, slot);
     s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, slot));
     s.ColourCount = 0;
     s.MultiColourRows = false;
+    if (plan.refusal) return;
 
-    const MemoScan scan = scanMemo(s.memImage, s.MemoBase, entry.Rows);
-    if (scan.fault == MemoFault::EvenOddDiffer) refuse(m_prompter, texts::kMemoEvenOdd);
-    if (scan.fault == MemoFault::YarnOneSingleRow) refuse(m_prompter, texts::kMemoYarnOneSingle);
-    s.MultiColourRows = scan.colourPasses;
+    if (plan.memoFault) show(m_prompter, *plan.memoFault);
+    s.MultiColourRows = plan.colourPasses();
 
+    // A colour for every yarn of the memo, each offered on a colour that is
+    // still free.
     DecodeColours colours;
-    colours.useMemo = scan.fault == MemoFault::None;
-    std::array<bool, 16> given{};
-    for (const int v : scan.yarnOrder) {
+    std::vector<Rgb> given;
+    for (const int v : plan.yarns()) {
         for (;;) {
             s.ColourCount = static_cast<std::int16_t>(v);
-            p.PaletteChoice = p.BackColor;
+            p.PaletteChoice = offeredYarnColour(p.BackColor, given);
             PaletRequest request;
             request.caption = tr(texts::kChooseYarnColour) + Str(v);
             request.PaletteChoice = p.PaletteChoice;
             request.PaletteStart = p.PaletteStart;
             p.PaletteChoice = m_dialogs.Palet(request);
-            if (p.PaletteChoice == p.BackColor) {
-                refuse(m_prompter, texts::kColourIsBackground);
-                continue;
-            }
-            bool inUse = false;
-            for (int k = 0; k < 16; ++k)
-                inUse = inUse || (given[static_cast<std::size_t>(k)] &&
-                                  colours.yarnColour[static_cast<std::size_t>(k)] == p.PaletteChoice);
-            if (inUse) {
-                refuse(m_prompter, texts::kColourInUse);
-                continue;
-            }
-            break;
+            const auto refusal = yarnColourRefusal(p.PaletteChoice, p.BackColor, given);
+            if (!refusal) break;
+            show(m_prompter, *refusal);
         }
         colours.yarnColour[static_cast<std::size_t>(v)] = p.PaletteChoice;
-        given[static_cast<std::size_t>(v)] = true;
+        given.push_back(p.PaletteChoice);
     }
     if (s.ColourCount == 0) m_colours.VoorCol_Click();
 
     m_prompter.setBusy(true);
     colours.drawColour = p.DrawColor;
-    p.DrawColor = decodeBits(s.memImage, s.MemoBase, entry.Stitches, entry.Rows, colours, p.Pattern);
+    p.DrawColor = readStoredPattern(s.memImage, plan, colours, p.Pattern);
     p.PaletteChoice = p.DrawColor;
 }
 
 // --- "Samenvoegen &toeren" ------------------------------------------------------
 
-void SendFileCommands::IDM_Pat_Vouwin_Click() {
-    MergeRows();
+Outcome SendFileCommands::IDM_Pat_Vouwin_Click() {
+    return MergeRows() ? Outcome::Done : Outcome::Refused;
 }
 
 bool SendFileCommands::CheckMerge() {

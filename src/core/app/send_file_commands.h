@@ -19,6 +19,7 @@
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
+#include "sendfile/placement.h"
 #include "state/globals.h"
 
 namespace lorvan {
@@ -40,9 +41,10 @@ class SendFileCommands {
     // The pattern on screen no longer belongs to the image.
     void DetachPattern();
 
-    // "&Verzendbestand" menu.
-    void IDM_VB_New_Click();
-    void IDM_VB_Open_Click();
+    // "&Verzendbestand" menu. Each handler that can be cancelled or refused
+    // says how it ended; the knitter has been told why.
+    Outcome IDM_VB_New_Click();
+    Outcome IDM_VB_Open_Click();
     // "&Openen" of a file named outside the program (the command line): the
     // save question, then the file `name` in `dir` is read exactly as the
     // one the chooser returns, with the same checks and messages.
@@ -53,16 +55,18 @@ class SendFileCommands {
     Outcome IDM_VB_SaveAs_Click();
     void IDM_VB_Memo_Click();
 
-    // "&Patroon" menu.
-    void IDM_PAT_ToVB_Click();
+    // "&Patroon" menu. Placing and taking out follow the plans of
+    // sendfile/placement.h and sendfile/take_out.h, the questions of the
+    // plans put to the knitter.
+    Outcome IDM_PAT_ToVB_Click();
     Outcome IDM_Pat_FromVB_Click();
-    void IDM_Pat_Vouwin_Click();
+    Outcome IDM_Pat_Vouwin_Click();
 
-    // "&Afbeelding" menu.
-    void IDM_Memo_Click();
+    // "&Afbeelding" menu: refused (with a message) when the read-out cannot
+    // apply.
+    Outcome IDM_Memo_Click();
 
     // Steps of the commands, also used on their own.
-    bool CheckForSendFile();      // sets `PatCheckOK`; shows its own messages
     void DecodePattern(int slot); // into the cleared, sized `Pattern`
     bool CheckMerge();            // sets `PatCheckOK`
     bool MergeRows();             // true when the passes were folded
@@ -81,6 +85,9 @@ class SendFileCommands {
     // "&Openen" from the moment a file has been chosen.
     Outcome readChosenImage(const std::string& dir, const std::string& name);
     void hideMemo(); // hide `MemoLabel`, end memo editing
+    // The state the colour check leaves, placed or not.
+    void keepCheck(const sendfile::SendFileCheck& check);
+    Answer askPlacement(const sendfile::Placement& step);
     void setPatternLabel(const char* closing);
     bool writeImage(const std::string& dir, const std::string& name);
 

@@ -111,15 +111,16 @@ void ToolsCommands::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_Inhoud, [this] { IDM_Inhoud_Click(); });
 }
 
-void ToolsCommands::IDM_Pat_instel_Click() {
+Outcome ToolsCommands::IDM_Pat_instel_Click() {
     SettingsSession session(m_g.shell.settings, m_settings, m_prompter, m_dialogs);
     if (m_dialogs.Settings(session)) {
         session.Settings_OKButt_Click();
         m_g.shell.settings = session.values();
-    } else {
-        // `Settings_StopButt_Click`
-        m_g.shell.settings = LoadSettings(m_settings);
+        return Outcome::Done;
     }
+    // `Settings_StopButt_Click`
+    m_g.shell.settings = LoadSettings(m_settings);
+    return Outcome::Cancelled;
 }
 
 void ToolsCommands::IDM_Info_Click() {

@@ -6,6 +6,7 @@
 
 #include "app/command_registry.h"
 #include "app/edit_view.h"
+#include "app/outcome.h"
 #include "ports/dialog_host.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
@@ -53,8 +54,9 @@ class ToolsCommands {
 
     // "Standaard instellin&gen": "OK" stores the values, and the port number
     // and its device count from the next transfer on; "Annuleer" reads the
-    // stored values back, undoing every change made in the window.
-    void IDM_Pat_instel_Click();
+    // stored values back, undoing every change made in the window (the
+    // command is then cancelled).
+    Outcome IDM_Pat_instel_Click();
     // "Over Lorvan-SE": the about box. Its texts, memory figures included,
     // are those of the moment it was first shown, until its close box
     // unloads it.

@@ -32,6 +32,11 @@ int paletteIndexOf(Rgb c) {
     return -1;
 }
 
+std::string_view paletteColourName(int i) {
+    if (i < 0 || i >= kPaletteSize) return {};
+    return kNames[static_cast<std::size_t>(i)];
+}
+
 std::optional<int> parsePaletteColour(std::string_view text) {
     if (text.empty()) return std::nullopt;
     bool digits = true;

@@ -35,4 +35,8 @@ int paletteIndexOf(Rgb c);
 // ..., white) as the command-line tool takes them.
 std::optional<int> parsePaletteColour(std::string_view text);
 
+// The English name of palette index i (0..15) that `parsePaletteColour`
+// takes; empty outside.
+std::string_view paletteColourName(int i);
+
 } // namespace lorvan

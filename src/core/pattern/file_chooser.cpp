@@ -25,13 +25,11 @@ FileChooser::FileChooser(FileSystem& fs, Prompter& prompter, std::string startDi
     : m_fs(fs), m_prompter(prompter), m_currentDir(std::move(startDir)) {}
 
 bool FileChooser::isOpening() const {
-    if (m_mode != ChooserMode::FromTitle) return m_mode == ChooserMode::Open;
-    return m_title == texts::kOpenPatternTitle || m_title == texts::kOpenSendFileTitle;
+    return m_mode == ChooserMode::Open;
 }
 
 bool FileChooser::isSaving() const {
-    if (m_mode != ChooserMode::FromTitle) return m_mode == ChooserMode::Save;
-    return m_title == texts::kSavePatternAsTitle || m_title == texts::kSaveSendFileAsTitle;
+    return m_mode == ChooserMode::Save;
 }
 
 std::string FileChooser::pathOf(const std::string& name) const {

@@ -3,8 +3,8 @@
 // list filtered by a wildcard, a directory list and a drive list. The window
 // shows what this holds and forwards its events here. The chooser checks a
 // typed or picked name against the file system and asks before an existing
-// file is replaced; whether it is opening or saving it knows from its mode,
-// or for the pattern and send-file choosers from their titles.
+// file is replaced; whether it is opening or saving it is told by its
+// caller, never guessed from the title.
 //
 // The chooser's current directory is its own state, not the process's.
 // Names that differ only in letter case are different files: a typed or
@@ -87,7 +87,7 @@ class FileChooser {
     FileSystem& m_fs;
     Prompter& m_prompter;
     std::string m_title = texts::kChooserTitle;
-    ChooserMode m_mode = ChooserMode::FromTitle;
+    ChooserMode m_mode = ChooserMode::Plain;
     std::string m_currentDir;
     std::string m_fileFilter = "*.*";
     std::string m_nameBox = "*.*";

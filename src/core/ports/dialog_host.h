@@ -34,14 +34,14 @@ struct PaletRequest {
 // `FileForm`: the program's own file chooser. The request carries what the
 // caller sets before showing it; an empty `dir` leaves the directory list
 // where the last use left it.
-// Whether the chooser opens a file (a name that does not exist is refused)
-// or saves one (an existing file is only replaced after "Vervang bestaande
-// ...?"). `FromTitle` leaves it to the title, as the pattern and send-file
-// choosers are told apart.
-enum class ChooserMode { FromTitle, Open, Save };
+// Every caller says whether the chooser opens a file (a name that does not
+// exist is refused) or saves one (an existing file is only replaced after
+// "Vervang bestaande ...?"); a plain chooser checks names as neither. The
+// title is only shown.
+enum class ChooserMode { Plain, Open, Save };
 struct FileFormRequest {
     std::string title;
-    ChooserMode mode = ChooserMode::FromTitle;
+    ChooserMode mode = ChooserMode::Plain;
     std::string dir;
     std::string nameBox;           // put into the name box before the filter is set
     std::string fileFilter;        // the file list's filter ("*.BPT")

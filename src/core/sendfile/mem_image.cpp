@@ -1,5 +1,7 @@
 #include "sendfile/mem_image.h"
 
+#include <algorithm>
+
 namespace lorvan::sendfile {
 
 void makeEmptyImage(MemImage& image) {
@@ -11,6 +13,12 @@ void makeEmptyImage(MemImage& image) {
     image.SetMemByte(kFixedByte1Offset, 1);
     image.SetMemByte(kFixedByte2Offset, 1);
     writeWord(image, kDirectoryPointerOffset, kEmptyDirectoryPointer);
+}
+
+bool loadImage(MemImage& image, const std::vector<std::uint8_t>& file) {
+    if (file.size() != static_cast<std::size_t>(kMemImageSize)) return false;
+    std::copy(file.begin(), file.end(), image.bytes().begin());
+    return true;
 }
 
 int readWord(const MemImage& image, long offset) {

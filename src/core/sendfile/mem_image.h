@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lorvan::sendfile {
 
@@ -91,6 +92,11 @@ using PatDirectoryT = std::array<DirEntry, kDirectorySlots>;
 
 // Clears the image and writes the fixed bytes of an empty machine memory.
 void makeEmptyImage(MemImage& image);
+
+// A send file on disk is the image byte for byte, block 0 first, and
+// nothing else. Takes the bytes of a file into `image` when they are
+// exactly one image; otherwise returns false and leaves `image` alone.
+bool loadImage(MemImage& image, const std::vector<std::uint8_t>& file);
 
 // Decodes the 99 directory records; records from the end entry on are 0.
 PatDirectoryT ReadDirectory(const MemImage& image);

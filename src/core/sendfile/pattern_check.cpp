@@ -15,8 +15,8 @@ void resetColourTables(std::array<std::int16_t, 16>& lastRow, std::array<Rgb, 16
     }
 }
 
-Refusal stop(std::string text) {
-    return {Icon::Stop, std::move(text)};
+Refusal stop(RefusalReason reason, std::string text) {
+    return {Icon::Stop, std::move(text), reason};
 }
 
 } // namespace
@@ -26,7 +26,7 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
     const int width = pattern.width();
     const int height = pattern.height();
     if (height % 2 != 0) {
-        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows};
+        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows, RefusalReason::OddRows};
         return c;
     }
     resetColourTables(c.ColourLastRow, c.ColourRGB);
@@ -75,7 +75,7 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
         const int last = c.ColourLastRow[static_cast<std::size_t>(i)];
         if (last == -1 && PaletteColor(i) == BackColor) {
             c.ColourCount = static_cast<std::int16_t>(count);
-            c.refusal = stop(texts::kNoBackground);
+            c.refusal = stop(RefusalReason::NoBackground, texts::kNoBackground);
             return c;
         }
         if (last >= 0) ++count;
@@ -83,16 +83,17 @@ SendFileCheck analyseForSendFile(const PatternGrid& pattern, Rgb BackColor) {
     c.ColourCount = static_cast<std::int16_t>(count);
 
     if (count == 1)
-        c.refusal = stop(texts::kNoContrast);
+        c.refusal = stop(RefusalReason::NoContrast, texts::kNoContrast);
     else if (!c.MultiColourRows && E > -1)
-        c.refusal = stop(tr(texts::kEvenRowPrefix) + Str(E + 1) + tr(texts::kEvenRowMiddle) + Str(E) + ".");
+        c.refusal = stop(RefusalReason::EvenRowColour,
+                         tr(texts::kEvenRowPrefix) + Str(E + 1) + tr(texts::kEvenRowMiddle) + Str(E) + ".");
     else if (c.MultiColourRows && F > -1)
-        c.refusal =
-            stop(tr(texts::kMultiPairPrefix) + Str(F + 1) + tr(texts::kMultiPairMiddle) + Str(F) + ".");
+        c.refusal = stop(RefusalReason::PassRowsDiffer, tr(texts::kMultiPairPrefix) + Str(F + 1) +
+                                                            tr(texts::kMultiPairMiddle) + Str(F) + ".");
     else if (c.MultiColourRows && count > 4)
-        c.refusal = stop(texts::kMultiMoreThan4);
+        c.refusal = stop(RefusalReason::PassesMoreThan4Colours, texts::kMultiMoreThan4);
     else if (c.MultiColourRows && machineRows > kMaxRows)
-        c.refusal = stop(texts::kMultiOver400);
+        c.refusal = stop(RefusalReason::PassesOver400, texts::kMultiOver400);
     return c;
 }
 
@@ -108,11 +109,12 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
         if (low == high && low != 0) continue;
         const std::string rows =
             tr(texts::kMemoRowsPrefix) + Str(i + 1) + tr(texts::kMemoRowsAnd) + Str(i + 2);
-        c.refusal = stop(rows + tr(low == high ? texts::kMemoRowsMissing : texts::kMemoRowsDiffer));
+        c.refusal = stop(RefusalReason::MergeMemo,
+                         rows + tr(low == high ? texts::kMemoRowsMissing : texts::kMemoRowsDiffer));
         return c;
     }
     if (height % 2 != 0) {
-        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows};
+        c.refusal = Refusal{Icon::Exclamation, texts::kOddRows, RefusalReason::OddRows};
         return c;
     }
     resetColourTables(c.ColourLastRow, c.ColourRGB);
@@ -145,15 +147,17 @@ MergeCheck CheckMerge(const MemImage& image, int memoBase, const PatternGrid& pi
     }
     c.ColourCount = static_cast<std::int16_t>(count);
     if (!backgroundMet)
-        c.refusal = stop(texts::kMergeNoBackground);
+        c.refusal = stop(RefusalReason::MergeNoBackground, texts::kMergeNoBackground);
     else if (count == 1)
-        c.refusal = stop(texts::kMergeNoContrast);
+        c.refusal = stop(RefusalReason::MergeNoContrast, texts::kMergeNoContrast);
     else if (G > -1)
-        c.refusal = stop(tr(texts::kRowPrefix) + Str(G) + tr(texts::kRowMultiColour));
+        c.refusal = stop(RefusalReason::MergeRowMultiColour,
+                         tr(texts::kRowPrefix) + Str(G) + tr(texts::kRowMultiColour));
     else if (F > -1)
-        c.refusal = stop(tr(texts::kEvenRowPrefix) + Str(F + 1) + tr(texts::kMergePairMiddle) + Str(F) + ".");
+        c.refusal = stop(RefusalReason::MergeRowsDiffer,
+                         tr(texts::kEvenRowPrefix) + Str(F + 1) + tr(texts::kMergePairMiddle) + Str(F) + ".");
     else if (count >= 6)
-        c.refusal = stop(texts::kMergeMoreThan4);
+        c.refusal = stop(RefusalReason::MergeMoreThan4Colours, texts::kMergeMoreThan4);
     return c;
 }
 

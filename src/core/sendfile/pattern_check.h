@@ -19,16 +19,48 @@
 
 namespace lorvan::sendfile {
 
-// A message that ends a check: its icon and exact text.
+// Why a check, or the plan of a placement or of taking a pattern out, ends.
+enum class RefusalReason {
+    // The colour rules before a pattern is placed.
+    OddRows,
+    NoBackground,
+    NoContrast,
+    EvenRowColour,  // single-colour rows: an even row with another contrast colour
+    PassRowsDiffer, // colour passes: an even row that differs from its odd row
+    PassesMoreThan4Colours,
+    PassesOver400,
+    MoreThan8Colours,
+    // Where the pattern goes.
+    MergeBeforeReplace, // stored colour passes are replaced only by colour passes
+    ImageFull,
+    ImageDamaged,
+    // Taking a pattern out.
+    TooManyRows,
+    Unreadable,           // the entry's block does not lie in the image
+    MemoEvenOddDiffer,    // a faulty memo: reported, then read with one colour
+    MemoYarnOneSingleRow, // likewise
+    ColourIsBackground,
+    ColourInUse,
+    // The check before colour passes are merged.
+    MergeMemo,
+    MergeNoBackground,
+    MergeNoContrast,
+    MergeRowMultiColour,
+    MergeRowsDiffer,
+    MergeMoreThan4Colours,
+};
+
+// A message that ends a check: why, with its icon and exact text.
 struct Refusal {
     Icon icon = Icon::Stop;
     std::string text;
+    RefusalReason reason = RefusalReason::OddRows;
     bool operator==(const Refusal&) const = default;
 };
 
 // What the check before "&In  VerzendBestand" found. `refusal` is set when
 // one of the rules is broken; the multi-colour question and the limit of 8
-// colours come after it and are left to the caller.
+// colours come after it, in the planning of the placement.
 struct SendFileCheck {
     std::optional<Refusal> refusal;
     bool MultiColourRows = false;

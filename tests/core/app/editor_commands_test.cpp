@@ -120,8 +120,10 @@ TEST_F(ClipMenuFixture, ImportKeepsFlagsAndRefusesAPictureTooLarge) {
     EXPECT_EQ(g.clip.ClipPic.width(), 200);
     clipboard.picture = PatternGrid(201, 10);
     prompter.expectRefusal(texts::kClipTooLarge);
-    app.run(M::IDM_KN_Import);
+    EXPECT_EQ(app.clipCommands().IDM_KN_Import_Click(), Outcome::Refused);
     EXPECT_FALSE(g.clip.exists());
+    clipboard.picture = PatternGrid(3, 3);
+    EXPECT_EQ(app.clipCommands().IDM_KN_Import_Click(), Outcome::Done);
 }
 
 TEST_F(ClipMenuFixture, ExportPutsTheClipUnmirroredOnTheClipboard) {

@@ -101,6 +101,7 @@ TEST_F(OpenFixture, OpeningAskesTheBackgroundUntilItOccurs) {
     EXPECT_EQ(prompter.msgHistory.back(), "Patroon wordt gekontroleerd...");
     EXPECT_FALSE(prompter.msgVisible);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Open Patroon");
+    EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Open);
     EXPECT_EQ(dialogs.fileRequests[0].nameBox, "*.BPT");
 }
 

@@ -46,7 +46,7 @@ TEST_F(ToolsFixture, SettingsCancelReadsTheStoredValuesBack) {
         form.Settings_Com_Port_Click(1);
         return false;
     });
-    app.run(M::IDM_Pat_instel);
+    EXPECT_EQ(app.tools().IDM_Pat_instel_Click(), Outcome::Cancelled);
     EXPECT_EQ(g.shell.settings.ComPort, 3) << "the stored value, not the one in use before";
 }
 

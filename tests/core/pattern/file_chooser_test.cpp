@@ -38,8 +38,10 @@ class ChooserFixture : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void prepare(const std::string& title, const std::string& filter = "*.BPT") {
-        chooser->setTitle(title);
+    // The chooser as the pattern commands show it: opening or saving.
+    void prepare(ChooserMode mode, const std::string& filter = "*.BPT") {
+        chooser->setTitle(mode == ChooserMode::Save ? texts::kSavePatternAsTitle : texts::kOpenPatternTitle);
+        chooser->setMode(mode);
         chooser->setFileFilter(filter);
         chooser->setNameBox(filter);
         chooser->setChooserFilter(filter);
@@ -78,7 +80,7 @@ TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
     };
     for (const auto& c : cases) {
         SetUp();
-        prepare(texts::kOpenPatternTitle);
+        prepare(ChooserMode::Open);
         if (c.message) prompter.expectPlain(c.message);
         const bool accepted = type(c.entry);
         prompter.verifyDone();
@@ -93,16 +95,16 @@ TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
 }
 
 TEST_F(ChooserFixture, NewNamesWhenSavingAreLowerCaseWithTheFilterExtension) {
-    prepare(texts::kSavePatternAsTitle);
+    prepare(ChooserMode::Save);
     EXPECT_TRUE(type("NieuW"));
     EXPECT_EQ(chooser->ChosenFile(), "nieuw.BPT");
-    prepare(texts::kSavePatternAsTitle);
+    prepare(ChooserMode::Save);
     EXPECT_TRUE(type("abcdefgh.bpt")); // twelve characters
     EXPECT_EQ(chooser->ChosenFile(), "abcdefgh.bpt");
 }
 
 TEST_F(ChooserFixture, SavingOverAnExistingFileAsksAndKeepsItUntilTheCallerWrites) {
-    prepare(texts::kSavePatternAsTitle);
+    prepare(ChooserMode::Save);
     prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::No);
     EXPECT_FALSE(type("abc"));
     EXPECT_TRUE(chooser->visible());
@@ -112,8 +114,40 @@ TEST_F(ChooserFixture, SavingOverAnExistingFileAsksAndKeepsItUntilTheCallerWrite
     EXPECT_TRUE(fs::exists(root / "abc.BPT"));
 }
 
+// The title is only shown: a translated title, or one of the other kind of
+// file, changes nothing about how names are checked.
+TEST_F(ChooserFixture, TheModeDecidesWhatANameMustBeNotTheTitle) {
+    struct Case {
+        const char* title;
+        ChooserMode mode;
+        const char* entry;
+        bool accepted;
+        const char* question; // the replace question, answered No
+        const char* message;  // the message shown
+    };
+    const Case cases[] = {
+        {texts::kOpenPatternTitle, ChooserMode::Plain, "nix", true, nullptr, nullptr},
+        {texts::kSavePatternAsTitle, ChooserMode::Plain, "abc", true, nullptr, nullptr},
+        {"Open Pattern", ChooserMode::Open, "nix", false, nullptr, "Bestand bestaat niet: nix.BPT"},
+        {texts::kOpenSendFileTitle, ChooserMode::Save, "abc", false, "Vervang bestaande ABC.BPT?", nullptr},
+        {"Save pattern as..", ChooserMode::Save, "nieuw", true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + c.entry);
+        chooser->setTitle(c.title);
+        chooser->setMode(c.mode);
+        chooser->setFileFilter("*.BPT");
+        chooser->setChooserFilter("*.BPT");
+        chooser->show();
+        if (c.question) prompter.expectYesNo(c.question, Answer::No);
+        if (c.message) prompter.expectPlain(c.message);
+        EXPECT_EQ(type(c.entry), c.accepted);
+        prompter.verifyDone();
+    }
+}
+
 TEST_F(ChooserFixture, WildcardsFilterTheList) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     EXPECT_FALSE(type("*.bvb"));
     EXPECT_EQ(chooser->nameBox(), "*.BVB");
     EXPECT_EQ(chooser->files(), std::vector<std::string>{"x.bvb"});
@@ -123,7 +157,7 @@ TEST_F(ChooserFixture, WildcardsFilterTheList) {
 }
 
 TEST_F(ChooserFixture, TypingADirectoryMovesThere) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     EXPECT_FALSE(type("werk"));
     EXPECT_EQ(chooser->currentDir(), dir("werk"));
     EXPECT_FALSE(type(dir("Mixed")));
@@ -133,7 +167,7 @@ TEST_F(ChooserFixture, TypingADirectoryMovesThere) {
 }
 
 TEST_F(ChooserFixture, OneClickOnADirectoryThenOkOpensIt) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     chooser->Dir1_Click(dir("werk"));
     EXPECT_EQ(chooser->okAction(), 2);
     chooser->BTN_Ok_Click();
@@ -145,9 +179,9 @@ TEST_F(ChooserFixture, OneClickOnADirectoryThenOkOpensIt) {
 }
 
 TEST_F(ChooserFixture, CancelEmptiesTheFileAndKeepsTheDirectory) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     EXPECT_TRUE(type("abc"));
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     chooser->setDirectory(dir("werk"));
     chooser->BTN_Cancel_Click();
     EXPECT_EQ(chooser->ChosenFile(), "");
@@ -155,7 +189,7 @@ TEST_F(ChooserFixture, CancelEmptiesTheFileAndKeepsTheDirectory) {
 }
 
 TEST_F(ChooserFixture, UnavailableDriveKeepsTheLists) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     prompter.expectRefusal("Disk niet beschikbaar");
     chooser->Drive1_Change(dir("no-such-volume"));
     EXPECT_EQ(chooser->currentDir(), dir());
@@ -171,7 +205,7 @@ TEST_F(ChooserFixture, FilterChangeReplacesTheNameBoxOnlyWhenItDiffers) {
 }
 
 TEST_F(ChooserFixture, APickedFileIsOpened) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     chooser->File1_DblClick("Upper.BPT");
     EXPECT_FALSE(chooser->visible());
     EXPECT_EQ(chooser->ChosenFile(), "Upper.BPT");
@@ -194,46 +228,43 @@ class ChooserCaseFixture : public ChooserFixture {
 
 TEST_F(ChooserCaseFixture, TheExactNameWinsOverOneInAnotherCase) {
     struct Case {
-        const char* title;
+        ChooserMode mode;
         const char* entry;
         const char* chosenFile;
     };
     const Case cases[] = {
-        {texts::kOpenPatternTitle, "ABC.BPT", "ABC.BPT"},
-        {texts::kOpenPatternTitle, "abc.bpt", "abc.bpt"},
-        {texts::kOpenPatternTitle, "ABC", "ABC.BPT"}, // the extension comes in the filter's case
-        {texts::kSavePatternAsTitle, "ABC.BPT", "ABC.BPT"},
-        {texts::kSavePatternAsTitle, "abc.bpt", "abc.bpt"},
+        {ChooserMode::Open, "ABC.BPT", "ABC.BPT"}, {ChooserMode::Open, "abc.bpt", "abc.bpt"},
+        {ChooserMode::Open, "ABC", "ABC.BPT"}, // the extension comes in the filter's case
+        {ChooserMode::Save, "ABC.BPT", "ABC.BPT"}, {ChooserMode::Save, "abc.bpt", "abc.bpt"},
     };
     for (const auto& c : cases) {
-        prepare(c.title);
-        if (std::string(c.title) == texts::kSavePatternAsTitle)
-            prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::Yes);
-        EXPECT_TRUE(type(c.entry)) << c.title << " " << c.entry;
+        prepare(c.mode);
+        if (c.mode == ChooserMode::Save) prompter.expectYesNo("Vervang bestaande ABC.BPT?", Answer::Yes);
+        EXPECT_TRUE(type(c.entry)) << c.entry;
         prompter.verifyDone();
-        EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.title << " " << c.entry;
+        EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.entry;
         EXPECT_EQ(chooser->ChosenDir(), dir("case"));
     }
 }
 
 TEST_F(ChooserCaseFixture, APickedNameIsTheFileOpened) {
     for (const char* name : {"ABC.BPT", "abc.bpt"}) {
-        prepare(texts::kOpenPatternTitle);
+        prepare(ChooserMode::Open);
         chooser->File1_Click(name);
         chooser->BTN_Ok_Click();
         EXPECT_EQ(chooser->ChosenFile(), name);
-        prepare(texts::kOpenPatternTitle);
+        prepare(ChooserMode::Open);
         chooser->File1_DblClick(name);
         EXPECT_EQ(chooser->ChosenFile(), name);
     }
 }
 
 TEST_F(ChooserCaseFixture, AnotherCaseReachesANameThatHasNoExactMatch) {
-    prepare(texts::kOpenPatternTitle);
+    prepare(ChooserMode::Open);
     EXPECT_TRUE(type("Abc.Bpt"));
     EXPECT_EQ(toLowerAscii(chooser->ChosenFile()), "abc.bpt");
     // A new name when saving is lower case.
-    prepare(texts::kSavePatternAsTitle);
+    prepare(ChooserMode::Save);
     EXPECT_TRUE(type("Nieuw.Bpt"));
     EXPECT_EQ(chooser->ChosenFile(), "nieuw.bpt");
 }
@@ -249,7 +280,7 @@ TEST_F(ChooserCaseFixture, ATypedDirectoryInAnotherCaseMovesTheChooserThere) {
     };
     for (const auto& c : cases) {
         chooser->setDirectory(dir("case"));
-        prepare(texts::kOpenPatternTitle);
+        prepare(ChooserMode::Open);
         EXPECT_FALSE(type(c.entry)) << c.entry;
         EXPECT_EQ(chooser->currentDir(), dir(c.currentDir)) << c.entry;
         EXPECT_TRUE(chooser->visible());

@@ -118,9 +118,10 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
 
     for (std::size_t i = 1; i < h.dialogs.paletRequests.size(); ++i) {
         const auto& r = h.dialogs.paletRequests[i];
-        EXPECT_EQ(r.PaletteChoice, kWhite) << "every yarn question starts on the background";
+        EXPECT_NE(r.PaletteChoice, kWhite) << "no yarn question starts on the background";
         EXPECT_FALSE(r.currentFill.has_value());
     }
+    EXPECT_NE(h.dialogs.paletRequests[3].PaletteChoice, kGreen) << "nor on the colour of yarn 2";
     // No question for the drawing colour: the yarns gave it.
     EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 2",
                                                            "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
@@ -128,6 +129,47 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
               (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
     EXPECT_EQ(h.g.pattern.DrawColor, kYellow);
     EXPECT_EQ(h.g.sendFile.ColourCount, 3) << "the last yarn asked";
+}
+
+// Each yarn question offers a colour that is still free, so that a knitter
+// who accepts every offer gets a pattern of distinct yarns without a refusal.
+TEST(FromSendFile, EachYarnIsOfferedAColourNotChosenYet) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture; // background white (F)
+        bool passes;
+        Rgb background; // chosen when taking it out
+    };
+    const Case cases[] = {
+        {"ColourChanger", {"F4F", "4FF", "F1F", "1FF", "FF2", "2FF", "0FF", "F0F"}, false, kWhite},
+        {"ColourChangerOnBlack", {"F4F", "4FF", "F1F", "1FF", "FF2", "2FF"}, false, kBlack},
+        {"ColourPasses", {"41F1", "41F1", "F14F", "F14F"}, true, kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        placeNew(h, PatternGrid::fromAscii(c.picture), c.passes);
+        h.dialogs.patternsResults.push_back({false, 0});
+        h.answerPalet({c.background});
+        // The knitter takes whatever is offered: the script answers each
+        // question with the colour it preselects.
+        std::vector<Rgb> offered;
+        h.dialogs.paletScript = [&](const PaletRequest& r) {
+            offered.push_back(r.PaletteChoice);
+            return r.PaletteChoice;
+        };
+        if (c.passes) h.prompter.expectYesNo(texts::kAskMerge, Answer::No, Answer::Yes);
+        EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Done);
+        h.prompter.verifyDone();
+        ASSERT_GE(offered.size(), 3u);
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            EXPECT_NE(offered[i], c.background) << "yarn question " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(offered[i], offered[j]) << "yarn questions " << j << " and " << i;
+        }
+        EXPECT_EQ(h.paletCaptions()[1], "Kies Kleur" + std::string(c.passes ? " 1" : " 2"))
+            << "the captions stay";
+    }
 }
 
 TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {

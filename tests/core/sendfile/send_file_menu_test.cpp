@@ -112,6 +112,7 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     ASSERT_EQ(h.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = h.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Bewaar Verzendbestand als..");
+    EXPECT_EQ(r.mode, ChooserMode::Save) << "an existing file gets the replace question";
     EXPECT_EQ(r.fileFilter, "*.BVB");
     EXPECT_EQ(r.ChooserFilter, "*.BVB");
     EXPECT_EQ(r.nameBox, "");
@@ -162,6 +163,7 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     ASSERT_EQ(other.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = other.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Open Verzendbestand");
+    EXPECT_EQ(r.mode, ChooserMode::Open) << "a name that does not exist is refused";
     EXPECT_EQ(r.dir, "/elders");
     EXPECT_EQ(r.fileFilter, "*.BVB");
     EXPECT_TRUE(r.fileListEnabled);
