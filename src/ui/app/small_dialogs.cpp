@@ -90,7 +90,15 @@ void XYFactDialog::prepare(int stitches, int rows) {
     m_rows = rows;
     m_steken->setText(qs(tools::gaugeBoxText(stitches)));
     m_toeren->setText(qs(tools::gaugeBoxText(rows)));
+    // The window is kept between openings and would give the focus back to
+    // the box that had it last: every opening starts in `Steken`, so that
+    // stitches Tab rows Enter fills the boxes in their order.
+    m_steken->setFocus();
     m_toerenBox->resetFocusCount();
+}
+
+int XYFactDialog::toerenFocusCount() const {
+    return m_toerenBox->focusCount();
 }
 
 void XYFactDialog::reject() {
