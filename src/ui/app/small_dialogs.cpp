@@ -83,6 +83,9 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[0-9]{0,3}"), box));
     connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
     connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
+    // Room for the title in the title bar; the heading has its own from
+    // the layout.
+    setMinimumWidth(titleBarWidth(*this));
 }
 
 void XYFactDialog::prepare(int stitches, int rows) {
