@@ -83,8 +83,7 @@ RecForm::RecForm(QWidget* mainWindow)
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border
     // Wide enough for the title in the title bar.
     const QMargins margins = layout->contentsMargins();
-    m_label1->setMinimumWidth(
-        std::max(kStripWidth, titleBarWidth(*this) - margins.left() - margins.right()));
+    m_label1->setMinimumWidth(std::max(kStripWidth, titleBarWidth(*this) - margins.left() - margins.right()));
 }
 
 void RecForm::RecForm_StopButt_Click() {
