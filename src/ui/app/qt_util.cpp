@@ -19,8 +19,9 @@ QPoint centredWithin(const QRect& owner, const QSize& size, const QRect& area) {
 }
 
 namespace {
-// The icon at the left and three buttons at the right, with their margins.
-constexpr int kTitleBarFurniture = 96;
+// The icon at the left and three buttons at the right, with their margins
+// and the label's own padding (measured under a common window manager).
+constexpr int kTitleBarFurniture = 128;
 } // namespace
 
 int titleBarWidth(const QWidget& window, const QString& title) {
