@@ -34,6 +34,20 @@ NewPatResult ScriptedDialogs::NewPat(int stitches, int rows) {
 
 Rgb ScriptedDialogs::Palet(const PaletRequest& request) {
     paletRequests.push_back(request);
+    paletMayAbandon.push_back(false);
+    if (paletResults.empty() && paletScript) return paletScript(request);
+    if (paletResults.empty()) {
+        failUnscripted("unexpected Palet \"" + request.caption + "\"");
+    }
+    auto r = paletResults.front();
+    paletResults.pop_front();
+    if (!r) failUnscripted("Palet \"" + request.caption + "\" cannot be left without a colour");
+    return *r;
+}
+
+std::optional<Rgb> ScriptedDialogs::PaletMayAbandon(const PaletRequest& request) {
+    paletRequests.push_back(request);
+    paletMayAbandon.push_back(true);
     if (paletResults.empty() && paletScript) return paletScript(request);
     if (paletResults.empty()) {
         failUnscripted("unexpected Palet \"" + request.caption + "\"");

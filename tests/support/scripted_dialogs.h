@@ -5,6 +5,7 @@
 // fail it.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ports/dialog_host.h"
@@ -16,7 +17,10 @@ class ScriptedDialogs : public DialogHost {
     ~ScriptedDialogs() override;
 
     std::deque<NewPatResult> newPatResults;
-    std::deque<Rgb> paletResults;
+    // The colour chosen in each showing of the colour chooser; none leaves
+    // it with Escape or its close box, which only a question that may be
+    // declined accepts.
+    std::deque<std::optional<Rgb>> paletResults;
     // Answers the colour questions that come after the queued results, when
     // a test plays the knitter by what the question offers.
     std::function<Rgb(const PaletRequest&)> paletScript;
@@ -39,6 +43,7 @@ class ScriptedDialogs : public DialogHost {
 
     std::vector<std::pair<int, int>> newPatRequests;
     std::vector<PaletRequest> paletRequests;
+    std::vector<bool> paletMayAbandon; // per request: whether it could be declined
     std::vector<FileFormRequest> fileRequests;
     std::vector<PatternsRequest> patternsRequests;
     std::vector<DialogOwner> gaugeOwners;
@@ -48,6 +53,7 @@ class ScriptedDialogs : public DialogHost {
 
     NewPatResult NewPat(int stitches, int rows) override;
     Rgb Palet(const PaletRequest& request) override;
+    std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;

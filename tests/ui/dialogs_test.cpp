@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <optional>
 
+#include "modal_script.h"
 #include "pattern/std_file_system.h"
 #include "pattern/texts.h"
 #include "support/scripted_prompter.h"
@@ -104,6 +106,63 @@ TEST(PaletWindow, HostKeepsCurrentWhenTheCallerLeavesItOut) {
     EXPECT_EQ(chosen, PaletteColor(5));
     EXPECT_EQ(host.palet()->windowTitle(), "Kleur voor garen 1");
     EXPECT_EQ(host.palet()->findChild<ui::ColourBox*>("Current")->colour(), PaletteColor(2));
+}
+
+// The background question of an opening may be declined: Escape and the
+// close box leave the chooser without a colour. Every other question keeps
+// the chooser's rule (Escape is "Herstel", the close box does nothing), also
+// right after a question that could be declined.
+TEST(PaletWindow, EscapeOrTheCloseBoxDeclineOnlyWhereTheQuestionAllowsIt) {
+    ScriptedPrompter prompter;
+    StdFileSystem fs;
+    ui::QtDialogHost host(prompter, fs, "/");
+    const PaletRequest request{"Kies achtergrondkleur", PaletteColor(4), PaletteColor(4), PaletteColor(4)};
+    struct Case {
+        const char* name;
+        std::function<void(ui::PaletDialog*)> leave;
+        bool declined;
+    };
+    const Case cases[] = {
+        {"Escape", [](ui::PaletDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, true},
+        {"the close box", [](ui::PaletDialog* d) { d->close(); }, true},
+        {"OK after a click",
+         [](ui::PaletDialog* d) {
+             QTest::mouseClick(d->findChild<ui::ColourBox*>("Col9"), Qt::LeftButton);
+             d->okButton()->click();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<ui::PaletDialog*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            c.leave(d);
+        });
+        const std::optional<Rgb> chosen = host.PaletMayAbandon(request);
+        EXPECT_TRUE(script.done());
+        if (c.declined)
+            EXPECT_FALSE(chosen.has_value());
+        else
+            EXPECT_EQ(chosen, PaletteColor(9));
+    }
+
+    // A question that cannot be declined, next: Escape and the close box
+    // leave the window open.
+    bool stayedOpen = false;
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* d = qobject_cast<ui::PaletDialog*>(w);
+        ASSERT_TRUE(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+        d->close();
+        stayedOpen = d->isVisible();
+        d->okButton()->click();
+    });
+    EXPECT_EQ(host.Palet(request), PaletteColor(4));
+    EXPECT_TRUE(stayedOpen);
 }
 
 class FileFormWindow : public ::testing::Test {

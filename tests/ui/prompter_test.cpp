@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <memory>
 
 #include "ui/app/qt_prompter.h"
 
@@ -84,6 +86,43 @@ TEST(QtMessages, NoticeWindowCentresOverTheOwnerAndShowsTheBusyCursor) {
     prompter.HideMsg();
     EXPECT_FALSE(prompter.msgWindow()->isVisible());
     EXPECT_FALSE(prompter.busy());
+}
+
+// The notice belongs to the main window: the window manager keeps a window
+// transient for its owner above it, where a window of its own would open
+// underneath the main window and never be read. It follows a new owner.
+TEST(QtMessages, TheNoticeIsAWindowOfItsOwnerAndStaysAboveIt) {
+    auto first = std::make_unique<QMainWindow>();
+    first->setGeometry(100, 100, 600, 400);
+    first->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+    ui::QtPrompter prompter(first.get());
+    prompter.ShowMsg("Patroon wordt gekontroleerd...");
+    QDialog* msg = prompter.msgWindow();
+    ASSERT_TRUE(msg);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(msg));
+    EXPECT_EQ(msg->parentWidget(), first.get());
+    ASSERT_TRUE(msg->windowHandle());
+    EXPECT_EQ(msg->windowHandle()->transientParent(), first->windowHandle());
+    EXPECT_TRUE(msg->isWindow()) << "a window of its own, not a part of the main window";
+
+    QMainWindow second;
+    second.setGeometry(50, 60, 500, 300);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    prompter.setOwner(&second);
+    ASSERT_EQ(prompter.msgWindow(), msg);
+    EXPECT_TRUE(msg->isVisible()) << "a notice on show stays on show";
+    EXPECT_EQ(msg->parentWidget(), &second);
+    ASSERT_TRUE(msg->windowHandle());
+    EXPECT_EQ(msg->windowHandle()->transientParent(), second.windowHandle());
+    prompter.HideMsg();
+
+    // The first owner can go without taking anything of the prompter's along.
+    first.reset();
+    prompter.ShowMsg("Patroon wordt gelezen...");
+    EXPECT_EQ(prompter.msgText(), "Patroon wordt gelezen...");
+    prompter.HideMsg();
 }
 
 // `ShowMsg` with an empty text shows the notice window again with the text it

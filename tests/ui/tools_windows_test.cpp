@@ -13,11 +13,14 @@
 #include <QTimer>
 
 #include "app/tools_commands.h"
+#include "modal_script.h"
+#include "pattern/std_file_system.h"
 #include "print/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
 #include "tools/texts.h"
+#include "ui/app/qt_dialog_host.h"
 #include "ui/app/small_dialogs.h"
 #include "ui/print/print_qry_dialog.h"
 #include "ui/tools/calculator_window.h"
@@ -112,6 +115,39 @@ TEST(GaugeWindow, AtMostThreeDigitsAndTheLeadingBlankIsKept) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.stitches(), 400);
     EXPECT_EQ(d.rows(), 40);
+}
+
+// The window is kept between openings. Each opening starts with the focus
+// in "Steken" and the rows box not visited yet, so that a knitter who types
+// stitches, Tab, rows and Enter sets both, in their order, every time.
+TEST(GaugeWindow, EveryOpeningStartsInStekenWithTheRowsBoxNotVisited) {
+    ScriptedPrompter prompter;
+    pattern::StdFileSystem fs;
+    ui::QtDialogHost host(prompter, fs, "/");
+    const auto typeGauge = [](const char* stitches, const char* rows) {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<ui::XYFactDialog*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            QApplication::processEvents(); // the box selects its text once it has the focus
+            EXPECT_EQ(QApplication::focusWidget(), d->findChild<QLineEdit*>("Steken"));
+            EXPECT_EQ(d->toerenFocusCount(), 0);
+            QTest::keyClicks(QApplication::focusWidget(), stitches);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), rows);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+    };
+    ModalScript script;
+    script.then(typeGauge("28", "40")).then(typeGauge("30", "50"));
+    const GaugeResult first = host.XYFact(0, 0, DialogOwner::Main);
+    EXPECT_EQ(first.StitchesPer10cm, 28);
+    EXPECT_EQ(first.RowsPer10cm, 40);
+    const GaugeResult second = host.XYFact(28, 40, DialogOwner::Main);
+    EXPECT_EQ(second.StitchesPer10cm, 30);
+    EXPECT_EQ(second.RowsPer10cm, 50);
+    EXPECT_TRUE(script.done());
 }
 
 TEST(GaugeWindow, ZeroStitchesAreRefused) {

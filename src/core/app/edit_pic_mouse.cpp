@@ -31,6 +31,13 @@ EditPointer pointerFor(editor::Pointer p) {
     }
 }
 
+// The mouse's buttons as an operation counts them: 1 the left, 2 any
+// other (the middle one works as the right), 0 none.
+int asPenButton(int button) {
+    if (button & 1) return 1;
+    return button != 0 ? 2 : 0;
+}
+
 // A sink that colours pattern stitches.
 auto painter(PatternGrid& pattern, Rgb pen) {
     return [&pattern, pen](int x, int y) { pattern.row(y)[x] = pen; };
@@ -112,8 +119,10 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
         return;
     }
     auto& d = m_g.draw;
-    // One operation at a time, begun by the left or the right button.
-    if (!m_g.pattern.PatLoaded || (button & 3) == 0) return;
+    // One operation at a time. Every button but the left one works as the
+    // right one: it draws in the background colour.
+    button = asPenButton(button);
+    if (!m_g.pattern.PatLoaded || button == 0) return;
     const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
     if (!tool) return;
     if (d.PenButton != 0) {
@@ -157,7 +166,7 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
 void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
     if (m_sendFile.memoEditing()) return;
     auto& d = m_g.draw;
-    if ((button & d.PenButton) == 0) return;
+    if ((asPenButton(button) & d.PenButton) == 0) return;
     const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
     if (!tool) {
         endOperation();
@@ -209,6 +218,7 @@ void EditPicMouse::endOperation() {
     d.PenButton = 0;
     d.rubberShown = false;
     d.boxPlaced = false;
+    d.pencilStroke = false;
     m_g.shell.Dragging = false;
     m_view.setEditPointer(EditPointer::Arrow);
 }
@@ -221,21 +231,34 @@ void EditPicMouse::patternChanged() {
 
 void EditPicMouse::pencil() {
     const auto& v = m_g.view;
+    auto& d = m_g.draw;
     auto& p = m_g.pattern;
     const int c = v.MouseStitch - 1;
     const int r = p.PatHeight - v.MouseRow;
-    const Rgb pen = m_g.draw.PenColor;
-    if (!p.Pattern.contains(c, r) || p.Pattern.at(c, r) == pen) return;
-    p.Pattern.set(c, r, pen);
+    // The mouse reports only some of the points a quick stroke passes over:
+    // each move is joined to the stitch of the one before by a straight line,
+    // as the line tool draws it. The press colours its stitch alone.
+    const int fromC = d.pencilStroke ? d.pencilLastColumn : c;
+    const int fromR = d.pencilStroke ? d.pencilLastRow : r;
+    d.pencilStroke = true;
+    d.pencilLastColumn = c;
+    d.pencilLastRow = r;
+    const Rgb pen = d.PenColor;
     // The grid lies on each cell's first column and row; where there is no
     // grid the whole cell is painted.
     const editor::ViewGeometry geo = geometry();
     const int inset =
         EditView::gridShown(geo.cellWidth, geo.cellHeight, m_g.shell.RasterType) ? m_g.shell.CellInset : 0;
-    const editor::Block cell = editor::pencilCell(geo, c, r, inset);
-    if (cell.width > 0 && cell.height > 0)
-        m_view.paintCell(cell.left, cell.top, cell.width, cell.height, pen);
-    patternChanged();
+    bool changed = false;
+    editor::drawLine(fromC, fromR, c, r, editor::areaOf(p.Pattern), [&](int x, int y) {
+        if (p.Pattern.at(x, y) == pen) return;
+        p.Pattern.set(x, y, pen);
+        const editor::Block cell = editor::pencilCell(geo, x, y, inset);
+        if (cell.width > 0 && cell.height > 0)
+            m_view.paintCell(cell.left, cell.top, cell.width, cell.height, pen);
+        changed = true;
+    });
+    if (changed) patternChanged();
 }
 
 void EditPicMouse::fill(int x, int y) {

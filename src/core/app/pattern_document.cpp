@@ -1,10 +1,13 @@
 #include "app/pattern_document.h"
 
+#include <algorithm>
+
 #include "common/paths.h"
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "pattern/texts.h"
 #include "picture/colour.h"
+#include "picture/convert.h"
 #include "picture/texts.h"
 
 namespace lorvan {
@@ -61,6 +64,30 @@ void PatternDocument::GetContrastColor() {
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
     m_view.refresh();
+}
+
+std::optional<Rgb> PatternDocument::chooseBackgroundOf(const PatternGrid& picture) {
+    auto& p = m_g.pattern;
+    // The colour of most stitches is the likely main yarn, and one the
+    // picture holds for certain; it is offered again after a colour the
+    // picture does not hold.
+    const Rgb offered = picture::commonestColour(picture);
+    for (;;) {
+        p.PaletteStart = offered;
+        p.PaletteChoice = offered;
+        PaletRequest request;
+        request.caption = texts::kChooseBackground;
+        request.PaletteChoice = offered;
+        request.PaletteStart = offered;
+        request.currentFill = offered;
+        const std::optional<Rgb> chosen = m_dialogs.PaletMayAbandon(request);
+        m_prompter.setBusy(true);
+        if (!chosen) return std::nullopt;
+        p.PaletteChoice = *chosen;
+        const auto& pixels = picture.pixels();
+        if (std::find(pixels.begin(), pixels.end(), *chosen) != pixels.end()) return chosen;
+        refuse(m_prompter, texts::kColourNotInPattern);
+    }
 }
 
 void PatternDocument::CheckPattern() {
@@ -175,6 +202,13 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
         return Outcome::Refused;
     }
 
+    // The knitter may decline the background question, and then the pattern
+    // open before comes back as it was, as when the file chooser is
+    // cancelled; meanwhile the new one is on show, to choose by.
+    const PatternState before = p;
+    const bool memoLabelBefore = m_g.sendFile.MemoLabelVisible;
+    const bool memoEditingBefore = m_g.menu.isChecked(MenuId::IDM_VB_Memo);
+
     p.Pattern = std::move(*picture);
     p.PatFileName = name;
     p.PatDir = dir;
@@ -192,8 +226,20 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     m_view.refresh();
 
     m_prompter.ShowMsg(texts::kCheckingPattern);
-    CheckPattern();
+    const std::optional<Rgb> background = chooseBackgroundOf(p.Pattern);
     m_prompter.HideMsg();
+    if (!background) {
+        p = before;
+        m_g.sendFile.MemoLabelVisible = memoLabelBefore;
+        m_g.menu.check(MenuId::IDM_VB_Memo, memoEditingBefore);
+        m_view.refresh();
+        m_prompter.setBusy(false);
+        return Outcome::Cancelled;
+    }
+    p.BackColor = *background;
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
+    if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
+    m_view.refresh();
     SaveUndo();
     m_editView.LayoutEditView(true);
     m_prompter.setBusy(false);

@@ -2,6 +2,8 @@
 // The pattern document: the undo snapshot, the save question, and the
 // "&Nieuw", "&Openen", "Op&slaan" and "Ops&laan als" commands for pattern
 // files, with the choice of the background colour.
+#include <optional>
+
 #include "app/command_registry.h"
 #include "app/edit_view.h"
 #include "app/outcome.h"
@@ -38,6 +40,11 @@ class PatternDocument {
     Outcome IDM_Pat_SaveAs_Click();
     void GetContrastColor();
     void CheckPattern();
+    // The background question of a pattern being opened: the colour chooser,
+    // starting from the picture's commonest colour, until a colour the
+    // picture holds is chosen; none when the knitter declines (Escape or the
+    // close box), which abandons the opening.
+    std::optional<Rgb> chooseBackgroundOf(const PatternGrid& picture);
 
     static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
 

@@ -175,6 +175,10 @@ class DialogHost {
     virtual ~DialogHost() = default;
     virtual NewPatResult NewPat(int stitches, int rows) = 0;
     virtual Rgb Palet(const PaletRequest& request) = 0;
+    // `Palet` for a question the knitter may decline: Escape and the close
+    // box leave the window without a colour (none), which abandons what
+    // asked. A host whose chooser cannot be left that way asks `Palet`.
+    virtual std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) { return Palet(request); }
     virtual FileFormResult FileForm(const FileFormRequest& request) = 0;
     virtual PatternsResult Patterns(const PatternsRequest& request) = 0;
     virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) = 0;

@@ -114,6 +114,11 @@ struct DrawState {
     int TextPlaceLeft = 0, TextPlaceTop = 0, TextPlaceWidth = 0, TextPlaceHeight = 0;
     int ClipBoxLeft = 0, ClipBoxTop = 0, ClipBoxWidth = 0, ClipBoxHeight = 0;
     bool boxPlaced = false; // the text's or clip's box follows the pointer
+    // The stitch the pencil coloured last in this stroke (column, pixel row
+    // from the top): the next move is joined to it by a line, so a quick
+    // stroke leaves no gaps. Unset between strokes.
+    bool pencilStroke = false;
+    int pencilLastColumn = 0, pencilLastRow = 0;
 };
 
 struct Globals {

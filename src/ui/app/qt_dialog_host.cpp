@@ -68,14 +68,34 @@ NewPatResult QtDialogHost::NewPat(int stitches, int rows) {
     return {false, d->stitches(), d->rows()};
 }
 
-Rgb QtDialogHost::Palet(const PaletRequest& request) {
-    PaletDialog* d = palet();
+namespace {
+
+// Fills the chooser as the request says and shows it; false when the knitter
+// abandoned it (only where `mayAbandon`).
+bool showPalet(PaletDialog* d, QWidget* owner, const PaletRequest& request, bool mayAbandon) {
     d->setChoice(request.PaletteChoice);
     if (request.currentFill) d->setCurrent(*request.currentFill);
     d->setStart(request.PaletteStart);
     d->setWindowTitle(trText(request.caption));
-    centreOver(d, m_owner);
+    d->setMayAbandon(mayAbandon);
+    d->prepareShowing();
+    centreOver(d, owner);
     d->exec();
+    d->setMayAbandon(false);
+    return !d->abandoned();
+}
+
+} // namespace
+
+Rgb QtDialogHost::Palet(const PaletRequest& request) {
+    PaletDialog* d = palet();
+    showPalet(d, m_owner, request, false);
+    return d->choice();
+}
+
+std::optional<Rgb> QtDialogHost::PaletMayAbandon(const PaletRequest& request) {
+    PaletDialog* d = palet();
+    if (!showPalet(d, m_owner, request, true)) return std::nullopt;
     return d->choice();
 }
 

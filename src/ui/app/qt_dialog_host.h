@@ -37,6 +37,7 @@ class QtDialogHost : public DialogHost {
 
     NewPatResult NewPat(int stitches, int rows) override;
     Rgb Palet(const PaletRequest& request) override;
+    std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;

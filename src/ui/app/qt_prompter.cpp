@@ -93,7 +93,7 @@ QMessageBox::Icon iconOf(Icon i) {
 QtPrompter::QtPrompter(QWidget* owner) : m_owner(owner) {}
 
 QtPrompter::~QtPrompter() {
-    delete m_msg;
+    delete m_msg.data();
 }
 
 Answer QtPrompter::ask(const Prompt& prompt) {
@@ -108,7 +108,9 @@ Answer QtPrompter::ask(const Prompt& prompt) {
 
 void QtPrompter::ShowMsg(const std::string& text) {
     if (!m_msg) {
-        m_msg = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
+        // A tool window of the owner's: the window manager keeps it above the
+        // main window, where a window of its own would open underneath.
+        m_msg = new QDialog(m_owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool);
         m_msg->setObjectName("Msg");
         m_msg->setWindowTitle(trText(texts::kMsgCaption));
         m_msg->setModal(false);
@@ -124,6 +126,7 @@ void QtPrompter::ShowMsg(const std::string& text) {
     if (!text.empty()) m_msgLabel->setText(displayText(text));
     centreOver(m_msg, m_owner);
     m_msg->show();
+    m_msg->raise();
     m_msgLabel->repaint();
 }
 
@@ -133,7 +136,7 @@ void QtPrompter::HideMsg() {
 }
 
 QString QtPrompter::msgText() const {
-    return m_msgLabel ? m_msgLabel->text() : QString();
+    return m_msg && m_msgLabel ? m_msgLabel->text() : QString();
 }
 
 void QtPrompter::beep() {
@@ -145,6 +148,15 @@ void QtPrompter::setOwner(QWidget* owner) {
     const bool busy = m_busy;
     setBusy(false);
     m_owner = owner;
+    if (m_msg) {
+        const bool shown = m_msg->isVisible();
+        m_msg->setParent(owner, m_msg->windowFlags());
+        if (shown) {
+            centreOver(m_msg, m_owner);
+            m_msg->show();
+            m_msg->raise();
+        }
+    }
     setBusy(busy);
 }
 
@@ -156,7 +168,7 @@ void QtPrompter::setBusy(bool busy) {
     // the normal pointer.
     if (busy == m_busy) return;
     m_busy = busy;
-    for (QWidget* w : {m_owner.data(), static_cast<QWidget*>(m_msg)}) {
+    for (QWidget* w : {m_owner.data(), static_cast<QWidget*>(m_msg.data())}) {
         if (!w) continue;
         if (busy)
             w->setCursor(Qt::WaitCursor);

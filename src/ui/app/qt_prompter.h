@@ -1,10 +1,10 @@
 #pragma once
 // Message boxes and the notice window `Msg` on Qt Widgets.
+#include <QDialog>
 #include <QPointer>
 
 #include "ports/prompter.h"
 
-class QDialog;
 class QLabel;
 class QWidget;
 
@@ -29,7 +29,8 @@ class QtPrompter : public Prompter {
 
   private:
     QPointer<QWidget> m_owner;
-    QDialog* m_msg = nullptr;
+    // A window of the owner's (it goes with it), kept above it.
+    QPointer<QDialog> m_msg;
     QLabel* m_msgLabel = nullptr;
     bool m_busy = false;
 };

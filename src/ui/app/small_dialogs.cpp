@@ -83,6 +83,9 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[0-9]{0,3}"), box));
     connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
     connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
+    // Room for the title in the title bar; the heading has its own from
+    // the layout.
+    setMinimumWidth(titleBarWidth(*this));
 }
 
 void XYFactDialog::prepare(int stitches, int rows) {
@@ -90,7 +93,15 @@ void XYFactDialog::prepare(int stitches, int rows) {
     m_rows = rows;
     m_steken->setText(qs(tools::gaugeBoxText(stitches)));
     m_toeren->setText(qs(tools::gaugeBoxText(rows)));
+    // The window is kept between openings and would give the focus back to
+    // the box that had it last: every opening starts in `Steken`, so that
+    // stitches Tab rows Enter fills the boxes in their order.
+    m_steken->setFocus();
     m_toerenBox->resetFocusCount();
+}
+
+int XYFactDialog::toerenFocusCount() const {
+    return m_toerenBox->focusCount();
 }
 
 void XYFactDialog::reject() {

@@ -34,6 +34,8 @@ class XYFactDialog : public QDialog {
     void prepare(int stitches, int rows);
     int stitches() const { return m_stitches; }
     int rows() const { return m_rows; }
+    // How often `Toeren` got the focus since the opening or "Herstel".
+    int toerenFocusCount() const;
 
   public Q_SLOTS:
     void reject() override; // "Herstel": the boxes show the gauge again

@@ -1,12 +1,15 @@
 #include "ui/editor/text_input_form.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editor/stitch_alphabets.h"
@@ -18,10 +21,8 @@
 namespace lorvan::ui {
 namespace {
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int w = 160) {
-    auto* l = new QLabel(trText(text), parent);
-    l->setGeometry(x, y, w, 16);
-    return l;
+QLabel* label(const char* text) {
+    return new QLabel(trText(text));
 }
 
 void showReadout(QLabel* target, const editor::SizeReadout& r) {
@@ -36,46 +37,73 @@ TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget
       m_families(std::move(families)) {
     setObjectName("TextInput");
     setWindowTitle(trText(texts::kTextInputCaption));
-    setFixedSize(369, 270);
 
-    label(this, texts::kTextTypeHere, 8, 8, 300);
-    m_text1 = new QLineEdit(this);
+    // Laid out from its texts, so that every caption has its room in either
+    // language and in the desktop's font: the text box, the two size
+    // read-outs, then the typeface list, the sizes and the sample side by
+    // side under their captions, and the buttons.
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label(texts::kTextTypeHere));
+    m_text1 = new QLineEdit;
     m_text1->setObjectName("Text1");
-    m_text1->setGeometry(8, 26, 353, 22);
-    label(this, texts::kTextWidthLabel, 8, 56);
-    m_tb = new QLabel(this);
-    m_tb->setObjectName("Tb");
-    m_tb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_tb->setGeometry(160, 56, 40, 16);
-    label(this, texts::kTextHeightLabel, 8, 76);
-    m_th = new QLabel(this);
-    m_th->setObjectName("Th");
-    m_th->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_th->setGeometry(160, 76, 40, 16);
+    m_text1->setMinimumWidth(353);
+    layout->addWidget(m_text1);
 
-    label(this, texts::kTextFontLabel, 8, 100, 100);
-    m_list1 = new QListWidget(this);
+    auto* sizes = new QGridLayout;
+    const auto readout = [](const char* name) {
+        auto* l = new QLabel;
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(40);
+        return l;
+    };
+    m_tb = readout("Tb");
+    m_th = readout("Th");
+    sizes->addWidget(label(texts::kTextWidthLabel), 0, 0);
+    sizes->addWidget(m_tb, 0, 1);
+    sizes->addWidget(label(texts::kTextHeightLabel), 1, 0);
+    sizes->addWidget(m_th, 1, 1);
+    sizes->setColumnStretch(2, 1);
+    layout->addLayout(sizes);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(label(texts::kTextFontLabel), 0, 0);
+    m_list1 = new QListWidget;
     m_list1->setObjectName("List1");
-    m_list1->setGeometry(8, 118, 200, 110);
-    label(this, texts::kTextSizeLabel, 216, 100, 60);
-    m_sizes = new QListWidget(this);
+    m_list1->setFixedSize(200, 110);
+    lists->addWidget(m_list1, 1, 0);
+    QLabel* sizeLabel = label(texts::kTextSizeLabel);
+    lists->addWidget(sizeLabel, 0, 1);
+    m_sizes = new QListWidget;
     m_sizes->setObjectName("Fontgrootte");
-    m_sizes->setGeometry(216, 118, 50, 110);
-    label(this, texts::kTextPreviewLabel, 274, 100, 80);
-    m_voorbeeld = new QLabel(this);
+    m_sizes->setFixedSize(std::max(50, sizeLabel->sizeHint().width()), 110);
+    lists->addWidget(m_sizes, 1, 1);
+    lists->addWidget(label(texts::kTextPreviewLabel), 0, 2);
+    m_voorbeeld = new QLabel;
     m_voorbeeld->setObjectName("Voorbeeld");
     m_voorbeeld->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_voorbeeld->setAlignment(Qt::AlignCenter);
-    m_voorbeeld->setGeometry(274, 118, 87, 60);
+    m_voorbeeld->setFixedSize(87, 60);
+    lists->addWidget(m_voorbeeld, 1, 2, Qt::AlignTop);
+    lists->setColumnStretch(3, 1);
+    layout->addLayout(lists);
 
-    m_ok = new QPushButton(trText(texts::kTextOkButton), this);
+    auto* buttons = new QHBoxLayout;
+    m_ok = new QPushButton(trText(texts::kTextOkButton));
     m_ok->setObjectName("OKButt");
-    m_ok->setGeometry(196, 236, 80, 26);
+    m_ok->setMinimumWidth(80);
     m_ok->setDefault(true);
-    m_wis = new QPushButton(trText(texts::kTextClearButton), this);
+    m_wis = new QPushButton(trText(texts::kTextClearButton));
     m_wis->setObjectName("Wisbutt");
-    m_wis->setGeometry(282, 236, 80, 26);
+    m_wis->setMinimumWidth(80);
     m_wis->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_wis);
+    layout->addLayout(buttons);
+    // The room the title needs in the title bar, too.
+    layout->activate();
+    setFixedSize(sizeHint().expandedTo(QSize(titleBarWidth(*this), 0)));
 
     connect(m_text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(m_sizes, &QListWidget::currentRowChanged, this, [this] { Fontgrootte_Click(); });

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "link/texts.h"
 #include "model/palette.h"
+#include "ui/app/qt_util.h"
 #include "ui/app/translation.h"
 
 namespace lorvan::ui {
@@ -79,6 +81,9 @@ RecForm::RecForm(QWidget* mainWindow)
     layout->addWidget(m_picture1);
     layout->addWidget(m_stopButt, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border
+    // Wide enough for the title in the title bar.
+    const QMargins margins = layout->contentsMargins();
+    m_label1->setMinimumWidth(std::max(kStripWidth, titleBarWidth(*this) - margins.left() - margins.right()));
 }
 
 void RecForm::RecForm_StopButt_Click() {
@@ -100,11 +105,7 @@ void RecForm::showCentred() {
     adjustSize();
     show();
     // Placed once shown, when the size of its frame is known.
-    if (m_main) {
-        const QRect main = m_main->frameGeometry();
-        const QSize own = frameGeometry().size();
-        move(main.left() + (main.width() - own.width()) / 2, main.top() + (main.height() - own.height()) / 2);
-    }
+    centreOver(this, m_main);
     raise();
     activateWindow();
 }

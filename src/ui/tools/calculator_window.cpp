@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "tools/texts.h"
 #include "ui/app/qt_util.h"
@@ -22,6 +23,9 @@ CalculatorWindow::CalculatorWindow(Prompter& prompter, QWidget* parent)
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_readout->setMinimumHeight(28);
+    // The read-out takes the width the buttons give it and keeps it, whatever
+    // the length of the number (see showReadout).
+    m_readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QFont big = m_readout->font();
     big.setPointSize(big.pointSize() + 3);
     m_readout->setFont(big);
@@ -89,12 +93,32 @@ CalculatorWindow::CalculatorWindow(Prompter& prompter, QWidget* parent)
         const tools::Conversion which = c.which;
         addConversionKey(add(c.caption, c.name, row++, 5, 1, [this, which] { convert(which); }), which);
     }
-    m_readout->setText(qs(m_calc.readout()));
-    setFixedSize(sizeHint());
+    setFixedSize(sizeHint().expandedTo(QSize(titleBarWidth(*this), 0)));
+    layout()->activate();
+    showReadout();
 }
 
 QString CalculatorWindow::readout() const {
+    return qs(m_calc.readout());
+}
+
+QString CalculatorWindow::shownReadout() const {
     return m_readout->text();
+}
+
+QLabel* CalculatorWindow::readoutLabel() const {
+    return m_readout;
+}
+
+void CalculatorWindow::showReadout() {
+    // A number longer than the read-out shows its end, where the digits
+    // being typed appear; the whole number is in the tooltip.
+    const QString full = qs(m_calc.readout());
+    const int room = m_readout->contentsRect().width() - 2 * m_readout->margin() - m_readout->indent() -
+                     m_readout->fontMetrics().horizontalAdvance(u'x') / 2;
+    const QString shown = m_readout->fontMetrics().elidedText(full, Qt::ElideLeft, std::max(room, 0));
+    m_readout->setText(shown);
+    m_readout->setToolTip(shown == full ? QString() : full);
 }
 
 QPushButton* CalculatorWindow::button(const char* objectName) const {
@@ -129,7 +153,7 @@ void CalculatorWindow::handle(tools::CalcEvent event) {
     default:
         break;
     }
-    m_readout->setText(qs(m_calc.readout()));
+    showReadout();
 }
 
 void CalculatorWindow::reject() {

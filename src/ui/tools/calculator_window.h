@@ -23,7 +23,10 @@ class CalculatorWindow : public QDialog {
     void setGaugeSource(GaugeSource gauge) { m_gauge = std::move(gauge); }
 
     const tools::Rekenmachine& calculator() const { return m_calc; }
+    // What the calculator holds, and what the read-out shows of it.
     QString readout() const;
+    QString shownReadout() const;
+    QLabel* readoutLabel() const;
     QPushButton* button(const char* objectName) const;
 
   public Q_SLOTS:
@@ -34,6 +37,7 @@ class CalculatorWindow : public QDialog {
 
   private:
     void handle(tools::CalcEvent event);
+    void showReadout();
     void convert(tools::Conversion which);
     tools::Gauge gauge(bool ask) const;
     void addConversionKey(const QPushButton* button, tools::Conversion which);

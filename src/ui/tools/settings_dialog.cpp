@@ -37,9 +37,18 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_form(form) {
     setObjectName("Settings");
     setWindowTitle(trText(texts::kSettingsCaption));
+    // Two columns, so that the window fits the smallest screen the program
+    // runs on (640 x 480) with its title bar: at the left the option groups
+    // and the colours, at the right the language and the devices.
     auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
     auto* groups = new QHBoxLayout;
-    layout->addLayout(groups);
+    left->addLayout(groups);
 
     // The option groups, in the order "Comm poort", "Vergroting", "Raster soort".
     int count = 0;
@@ -89,7 +98,7 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     note->setObjectName("LanguageNote");
     note->setWordWrap(true);
     languageLayout->addWidget(note);
-    layout->addWidget(languageFrame);
+    right->addWidget(languageFrame);
 
     auto* colours = new QGridLayout;
     m_voorCol = colourBox("VoorCol");
@@ -99,7 +108,8 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     colours->addWidget(m_achterCol, 1, 0);
     colours->addWidget(new QLabel(trText(texts::kSettingsBackLabel)), 1, 1);
     colours->setColumnStretch(2, 1);
-    layout->addLayout(colours);
+    left->addLayout(colours);
+    left->addStretch();
     connect(m_voorCol, &QPushButton::clicked, this, [this] {
         m_form.Settings_VoorCol_Click();
         showValues();
@@ -115,7 +125,7 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
         for (int port = 1; port <= 4; ++port) {
             auto* box = new QLineEdit(qs(m_form.device(port)));
             box->setObjectName(QString("Device%1").arg(port));
-            box->setMinimumWidth(200);
+            box->setMinimumWidth(160);
             grid->addWidget(new QLabel(texts::kSettingsPortOptions[port - 1]), port - 1, 0);
             grid->addWidget(box, port - 1, 1);
             m_devices[static_cast<std::size_t>(port - 1)] = box;
@@ -124,8 +134,9 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
                 box->setText(qs(m_form.device(port)));
             });
         }
-        layout->addWidget(frame);
+        right->addWidget(frame);
     }
+    right->addStretch();
 
     auto* buttonsRow = new QHBoxLayout;
     auto* ok = new QPushButton(trText(texts::kSettingsOk));

@@ -1,6 +1,8 @@
 // Drawing on the edit view with the tools of the palette: what each tool
 // leaves in the pattern, the rubber bands on the screen while dragging, and
 // "&Herstel".
+#include <algorithm>
+
 #include "editor_fixture.h"
 
 namespace lorvan::test {
@@ -56,6 +58,72 @@ TEST_F(EditorFixture, PencilOverThePenColourChangesNothing) {
     EXPECT_FALSE(g.pattern.PatChanged);
     EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(view.cells.empty());
+}
+
+// The mouse reports a quick stroke as a few points far apart: the pencil
+// joins each to the one before, stitch for stitch as the line tool draws
+// the same segment, and paints only the cells it changes.
+TEST_F(EditorFixture, AQuickPencilStrokeIsJoinedAsTheLineToolDrawsIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> points; // press, moves; the release at the last
+    };
+    const Case cases[] = {
+        {"across", {{0, 1}, {7, 1}}},
+        {"steep and back", {{1, 0}, {3, 6}, {8, 2}}},
+        {"out of the pattern and in again", {{2, 2}, {12, 4}, {0, 5}}},
+        {"one stitch at a time", {{4, 4}, {5, 4}, {5, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What the line tool draws, segment after segment.
+        pattern(10, 7);
+        choose(kToolLine);
+        for (std::size_t i = 1; i < c.points.size(); ++i)
+            drag(c.points[i - 1].first, c.points[i - 1].second, c.points[i].first, c.points[i].second);
+        const Rows lines = ascii();
+
+        pattern(10, 7);
+        choose(kToolPencil);
+        view.cells.clear();
+        down(c.points[0].first, c.points[0].second);
+        for (std::size_t i = 1; i < c.points.size(); ++i)
+            move(c.points[i].first, c.points[i].second);
+        up(c.points.back().first, c.points.back().second);
+        EXPECT_EQ(ascii(), lines);
+        std::size_t coloured = 0;
+        for (const std::string& row : ascii())
+            coloured += static_cast<std::size_t>(std::count(row.begin(), row.end(), '0'));
+        EXPECT_EQ(view.cells.size(), coloured) << "one painted cell per stitch coloured";
+    }
+}
+
+TEST_F(EditorFixture, APencilStrokeIsNotJoinedToTheStrokeBefore) {
+    pattern(8, 2);
+    down(0, 0);
+    up(0, 0);
+    down(6, 1);
+    move(7, 1);
+    up(7, 1);
+    EXPECT_EQ(ascii(), (Rows{"0FFFFFFF", "FFFFFF00"}));
+}
+
+// Every button other than the left draws as the right one does: in the
+// background colour, and its release ends the operation.
+TEST_F(EditorFixture, TheMiddleButtonWorksAsTheRightOne) {
+    constexpr int kMiddle = 4;
+    pattern(6, 2, {"000000", "000000"});
+    down(1, 0, kMiddle);
+    move(2, 0, kMiddle);
+    up(2, 0, kMiddle);
+    EXPECT_EQ(ascii(), (Rows{"0FF000", "000000"})) << "the pencil erases";
+    EXPECT_EQ(g.draw.PenButton, 0);
+
+    choose(kToolLine);
+    drag(0, 1, 4, 1, kMiddle);
+    EXPECT_EQ(ascii(), (Rows{"0FF000", "FFFFF0"})) << "a line in the background colour";
+    EXPECT_FALSE(g.shell.Dragging) << "the middle release ended the drag";
+    EXPECT_EQ(g.draw.PenButton, 0);
 }
 
 TEST_F(EditorFixture, RectangleFromColumn2Row3ToColumn5Row7) {

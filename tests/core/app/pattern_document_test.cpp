@@ -193,6 +193,86 @@ TEST_F(OpenFixture, CancelledChooserChangesNothing) {
     EXPECT_FALSE(g.pattern.PatLoaded);
 }
 
+// The background question of an opened picture starts from the colour of
+// most of its stitches, which the picture certainly holds; after a colour it
+// does not hold the same colour is offered again. Only the opening's question
+// may be declined.
+TEST_F(OpenFixture, TheBackgroundQuestionOffersThePicturesCommonestColour) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> ascii;
+        int offered;
+    };
+    const Case cases[] = {
+        {"mostly red", {"4440", "4F44"}, 4},
+        {"a tie goes to the lower palette index", {"2299", "9922"}, 2},
+        {"white the most, the current background black", {"FFF0", "0FFF"}, 15},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.pattern.BackColor = PaletteColor(0);
+        dialogs.paletRequests.clear();
+        dialogs.paletMayAbandon.clear();
+        pictures.files["/w/abc.bpt"] = PatternGrid::fromAscii(c.ascii);
+        prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
+        open("abc.bpt", {14, c.offered});
+        prompter.verifyDone();
+        ASSERT_EQ(dialogs.paletRequests.size(), 2u);
+        for (const PaletRequest& r : dialogs.paletRequests) {
+            EXPECT_EQ(r.caption, "Kies achtergrondkleur");
+            EXPECT_EQ(r.PaletteChoice, PaletteColor(c.offered));
+            EXPECT_EQ(r.PaletteStart, PaletteColor(c.offered)) << "\"Herstel\" goes back to it";
+            EXPECT_EQ(r.currentFill, PaletteColor(c.offered));
+        }
+        EXPECT_EQ(dialogs.paletMayAbandon, (std::vector<bool>{true, true}));
+        EXPECT_EQ(g.pattern.BackColor, PaletteColor(c.offered));
+    }
+}
+
+// Declining the background question (Escape, the close box) abandons the
+// opening as "Annuleren" of the file chooser does: the pattern open before
+// stays as it was, with its name, colours, undo copy and changed flag.
+TEST_F(OpenFixture, DecliningTheBackgroundQuestionKeepsThePatternOpenBefore) {
+    start();
+    newPattern(6, 4, 15);
+    g.pattern.Pattern.set(2, 1, PaletteColor(4));
+    g.pattern.PatChanged = true;
+    g.pattern.DrawColor = PaletteColor(9);
+    app.document().SaveUndo();
+    const PatternState before = g.pattern;
+    pictures.files["/w/abc.bpt"] = PatternGrid::fromAscii({"0F", "F4"});
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::No);
+    dialogs.fileResults.push_back({"abc.bpt", "/w"});
+    dialogs.paletResults.push_back(PaletteColor(11)); // not in the picture
+    dialogs.paletResults.push_back(std::nullopt);     // then Escape
+    prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
+    EXPECT_EQ(app.document().IDM_Pat_Open_Click(), Outcome::Cancelled);
+    prompter.verifyDone();
+    EXPECT_EQ(g.pattern.Pattern, before.Pattern);
+    EXPECT_EQ(g.pattern.EditBak, before.EditBak);
+    EXPECT_EQ(g.pattern.label, "Naamloos ( 6 x 4 )");
+    EXPECT_EQ(g.pattern.PatFileName, "");
+    EXPECT_EQ(g.pattern.PatWidth, 6);
+    EXPECT_EQ(g.pattern.PatHeight, 4);
+    EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
+    EXPECT_EQ(g.pattern.DrawColor, PaletteColor(9));
+    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_FALSE(prompter.busy);
+    EXPECT_FALSE(prompter.msgVisible);
+}
+
+// With no pattern open before, there is still none.
+TEST_F(OpenFixture, DecliningTheFirstOpeningLeavesNoPattern) {
+    start();
+    pictures.files["/w/abc.bpt"] = PatternGrid::fromAscii({"0F", "F4"});
+    dialogs.fileResults.push_back({"abc.bpt", "/w"});
+    dialogs.paletResults.push_back(std::nullopt);
+    EXPECT_EQ(app.document().IDM_Pat_Open_Click(), Outcome::Cancelled);
+    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(prompter.busy);
+}
+
 TEST_F(AppFixture, SaveOfANewPatternGoesThroughSaveAs) {
     start();
     newPattern(4, 2);
