@@ -386,11 +386,75 @@ class Builder {
         p.set(x, y | 1, contrast);
     }
 
+    // Makes `back` the yarn of most stitches, winning a tie only by the
+    // lower palette index (as the main yarn is taken from a pattern that
+    // names none), by turning stitches of the yarns that beat it into the
+    // main yarn: of each such yarn, first the stitches whose picture colour
+    // lies nearest to the main yarn. A pair of rows of the main yarn and one
+    // contrast yarn keeps that form. Returns the stitches turned, or -1 when
+    // the last contrast stitch would have to go.
+    int makeCommonest(PatternGrid& p, Rgb back) const {
+        const int b = paletteIndexOf(back);
+        std::array<int, kPaletteSize> count{};
+        for (Rgb c : p.pixels())
+            ++count[static_cast<std::size_t>(paletteIndexOf(c))];
+        const auto beats = [&](int c) {
+            const int n = count[static_cast<std::size_t>(c)], m = count[static_cast<std::size_t>(b)];
+            return c != b && (n > m || (n == m && c < b));
+        };
+        // Per yarn, its stitches nearest to the main yarn last (taken from
+        // the back).
+        const Lab target = labOf(back);
+        std::array<std::vector<std::pair<float, int>>, kPaletteSize> stitches;
+        const int w = p.width();
+        for (int i = 0; i < w * p.height(); ++i) {
+            const int c = paletteIndexOf(p.at(i % w, i / w));
+            if (c == b) continue;
+            stitches[static_cast<std::size_t>(c)].push_back(
+                {distance(labOf(m_scaled.pixels[static_cast<std::size_t>(i)]), target), i});
+        }
+        for (auto& s : stitches)
+            std::sort(s.begin(), s.end(), std::greater<>());
+        int turned = 0;
+        for (;;) {
+            int worst = -1;
+            for (int c = 0; c < kPaletteSize; ++c)
+                if (beats(c) && (worst < 0 ||
+                                 count[static_cast<std::size_t>(c)] > count[static_cast<std::size_t>(worst)]))
+                    worst = c;
+            if (worst < 0) return turned;
+            if (count[static_cast<std::size_t>(b)] + 1 >= w * p.height()) return -1;
+            auto& s = stitches[static_cast<std::size_t>(worst)];
+            const int i = s.back().second;
+            s.pop_back();
+            p.set(i % w, i / w, back);
+            --count[static_cast<std::size_t>(worst)];
+            ++count[static_cast<std::size_t>(b)];
+            ++turned;
+        }
+    }
+
   private:
     const LinearImage& m_scaled;
     const std::vector<int>& m_yarns;
     KnitKind m_kind;
 };
+
+// Whether every pair of rows (the height is even) knits `back` and at most
+// one other yarn: what the colour changer needs with `back` as main yarn.
+bool oneContrastPerPair(const PatternGrid& p, Rgb back) {
+    for (int y = 0; y + 1 < p.height(); y += 2) {
+        std::optional<Rgb> contrast;
+        for (int yy = y; yy < y + 2; ++yy)
+            for (int x = 0; x < p.width(); ++x) {
+                const Rgb c = p.at(x, yy);
+                if (c == back || c == contrast) continue;
+                if (contrast) return false;
+                contrast = c;
+            }
+    }
+    return true;
+}
 
 Linear lighterMinusDarker(const std::vector<Linear>& lin, const std::vector<Lab>& lab, int a, int b) {
     const bool aLighter = lab[static_cast<std::size_t>(a)].L >= lab[static_cast<std::size_t>(b)].L;
@@ -469,8 +533,10 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
     // contrast yarn nearest to its stitches. Which yarn is the main yarn
     // changes the pairs, so the yarns are tried as main yarn in the order of
     // the stitches they would take, until the main yarn is also the yarn of
-    // most stitches.
-    std::vector<std::vector<float>> nearestTo(static_cast<std::size_t>(k)); // per yarn, per stitch
+    // most stitches (a pattern names its main yarn by having most stitches
+    // of it, the lower palette index on a tie). Failing that, a result whose
+    // yarn of most stitches can serve as its main yarn; failing that too, the
+    // result that needs the fewest stitches turned into its main yarn.
     std::vector<double> plainCount(static_cast<std::size_t>(k), 0.0);
     std::vector<Lab> stitchLab;
     stitchLab.reserve(scaled.pixels.size());
@@ -488,7 +554,7 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
         return plainCount[static_cast<std::size_t>(a)] > plainCount[static_cast<std::size_t>(b)];
     });
     const int pairCount = scaled.height / 2;
-    std::optional<Conversion> first;
+    std::vector<Conversion> tried;
     for (int bg : order) {
         std::vector<RowChoice> choices(static_cast<std::size_t>(pairCount));
         for (int pr = 0; pr < pairCount; ++pr) {
@@ -522,9 +588,26 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
         builder.ensureContrast(p, back);
         Conversion c{std::move(p), back, yarns};
         if (commonestColour(c.pattern) == back) return c;
-        if (!first) first = std::move(c);
+        tried.push_back(std::move(c));
     }
-    return std::move(*first);
+    for (Conversion& c : tried)
+        if (const Rgb most = commonestColour(c.pattern); oneContrastPerPair(c.pattern, most)) {
+            c.BackColor = most;
+            return std::move(c);
+        }
+    std::optional<Conversion> fewest;
+    int fewestTurned = 0;
+    for (const Conversion& c : tried) {
+        Conversion mended = c;
+        const int turned = builder.makeCommonest(mended.pattern, mended.BackColor);
+        if (turned >= 0 && (!fewest || turned < fewestTurned)) {
+            fewestTurned = turned;
+            fewest = std::move(mended);
+        }
+    }
+    // Only two stitches can leave none: two yarns, one on each, and then
+    // the one of the lower index serves as the main yarn above.
+    return fewest ? std::move(*fewest) : std::move(tried.front());
 }
 
 } // namespace lorvan::picture
