@@ -124,6 +124,13 @@ std::vector<std::size_t> ditherRows(const LinearImage& image, Dither dither,
     return out;
 }
 
+// Between two yarns, the step in light from the darker to the lighter.
+Linear lighterMinusDarker(const std::vector<Linear>& lin, const std::vector<Lab>& lab, int a, int b) {
+    const bool aLighter = lab[static_cast<std::size_t>(a)].L >= lab[static_cast<std::size_t>(b)].L;
+    return aLighter ? lin[static_cast<std::size_t>(a)] - lin[static_cast<std::size_t>(b)]
+                    : lin[static_cast<std::size_t>(b)] - lin[static_cast<std::size_t>(a)];
+}
+
 // A colour histogram: the picture's pixels in buckets of similar colour,
 // with their mean and count.
 struct Bucket {
@@ -244,6 +251,7 @@ ImportSettings normalised(ImportSettings s, const std::vector<int>& fill) {
 
 std::vector<int> chooseYarns(const LinearImage& picture, int count) {
     count = std::clamp(count, 1, kPaletteSize);
+    if (count == 2 && picture.width > 0 && picture.height > 0) return chooseTwoYarns(picture);
     const std::vector<Bucket> buckets = histogram(picture);
     // dist[b * 16 + i]: how far bucket b lies from palette colour i.
     std::vector<float> dist(buckets.size() * kPaletteSize);
@@ -310,6 +318,66 @@ std::vector<int> chooseYarns(const LinearImage& picture, int count) {
         return use[static_cast<std::size_t>(a)] > use[static_cast<std::size_t>(b)];
     });
     return set;
+}
+
+std::vector<int> chooseTwoYarns(const LinearImage& picture) {
+    if (picture.width <= 0 || picture.height <= 0) return {0, 15};
+    // About 2000 stitches judge a pair well enough and keep 120 pairs quick.
+    constexpr double kJudgeStitches = 2048;
+    const double scale =
+        std::min(1.0, std::sqrt(kJudgeStitches / (static_cast<double>(picture.width) * picture.height)));
+    const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    const LinearImage small = w == picture.width && h == picture.height ? picture : scaleArea(picture, w, h);
+    // Blocks of 4 x 4 stitches (smaller on a very small picture); the
+    // stitches beyond the last whole block are not judged.
+    const int block = std::clamp(std::min(w, h) / 4, 1, 4);
+    const int across = w / block, down = h / block;
+    const float perBlock = static_cast<float>(block * block);
+    const std::size_t blocks = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
+    std::vector<Linear> stitch; // the judged stitches, block by block
+    std::vector<Lab> wanted(blocks);
+    stitch.reserve(blocks * static_cast<std::size_t>(block * block));
+    for (int by = 0; by < down; ++by)
+        for (int bx = 0; bx < across; ++bx) {
+            Linear sum{};
+            for (int y = by * block; y < (by + 1) * block; ++y)
+                for (int x = bx * block; x < (bx + 1) * block; ++x) {
+                    stitch.push_back(small.at(x, y));
+                    sum = sum + stitch.back();
+                }
+            wanted[static_cast<std::size_t>(by * across + bx)] = labOf(sum * (1.f / perBlock));
+        }
+
+    std::pair<int, int> best{0, 15};
+    double bestCost = std::numeric_limits<double>::max();
+    double bestShare = 0;
+    const std::size_t n = static_cast<std::size_t>(block * block);
+    for (int a = 0; a < kPaletteSize; ++a)
+        for (int b = a + 1; b < kPaletteSize; ++b) {
+            const Linear& la = paletteLinear()[static_cast<std::size_t>(a)];
+            const Linear d = paletteLinear()[static_cast<std::size_t>(b)] - la;
+            const float len = d.r * d.r + d.g * d.g + d.b * d.b;
+            double cost = 0, share = 0;
+            for (std::size_t i = 0; i < blocks && cost < bestCost; ++i) {
+                float t = 0;
+                for (std::size_t j = i * n; j < (i + 1) * n; ++j) {
+                    const Linear v = stitch[j] - la;
+                    t += std::clamp((v.r * d.r + v.g * d.g + v.b * d.b) / len, 0.f, 1.f);
+                }
+                t /= perBlock;
+                cost += distance(wanted[i], labOf(la + d * t));
+                share += t;
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {a, b};
+                bestShare = share / static_cast<double>(blocks);
+            }
+        }
+    // Most used first.
+    if (bestShare > 0.5) return {best.second, best.first};
+    return {best.first, best.second};
 }
 
 Rgb commonestColour(const PatternGrid& pattern) {
@@ -454,12 +522,6 @@ bool oneContrastPerPair(const PatternGrid& p, Rgb back) {
             }
     }
     return true;
-}
-
-Linear lighterMinusDarker(const std::vector<Linear>& lin, const std::vector<Lab>& lab, int a, int b) {
-    const bool aLighter = lab[static_cast<std::size_t>(a)].L >= lab[static_cast<std::size_t>(b)].L;
-    return aLighter ? lin[static_cast<std::size_t>(a)] - lin[static_cast<std::size_t>(b)]
-                    : lin[static_cast<std::size_t>(b)] - lin[static_cast<std::size_t>(a)];
 }
 
 } // namespace
