@@ -998,5 +998,17 @@
         <source>Drempel:</source>
         <translation>Threshold:</translation>
     </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>, daarom</source>
+        <translation>, so</translation>
+    </message>
+    <message>
+        <source> steken breed</source>
+        <translation> stitches wide</translation>
+    </message>
 </context>
 </TS>

@@ -172,6 +172,50 @@ TEST_F(CliImport, PrintedMainYarnOfSmallRandomAndBandedPicturesIsTheOneAddTakes)
     }
 }
 
+// A picture of 100 x 190 pixels in knitted proportions at 28/40 wants 271
+// rows at 100 stitches; multi-colour rows of 4 yarns allow 100. The pattern
+// gets 37 stitches (100 rows) and a note says so; where the rows fit,
+// nothing is said.
+TEST_F(CliImport, TheRowLimitNarrowsThePatternWithANote) {
+    struct Case {
+        std::vector<std::string> options;
+        int stitches, rows;
+        const char* note; // on standard error, or empty: nothing at all
+    };
+    const std::string picture = png("hoog.png", 100, 190, [](int x, int y) { return qRgb(x, y, 100); });
+    const Case cases[] = {
+        {{"--kind", "multicolour", "--colours", "4"},
+         37,
+         100,
+         "lorvan-cli import: note: at most 100 rows for multi-colour rows of 4 yarns; the pattern is 37 "
+         "stitches wide instead of 100, to keep the picture's proportions\n"},
+        {{"--kind", "multicolour", "--colours", "2"}, 100, 272, ""},
+        {{"--kind", "multicolour", "--colours", "4", "--rows", "40"}, 100, 40, ""},
+        {{"--width", "200"},
+         147,
+         400,
+         "lorvan-cli import: note: at most 400 rows; the pattern is 147 stitches wide instead of 200, to "
+         "keep the picture's proportions\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = path("hoog.bpt");
+        std::vector<std::string> args = {"import", picture, out, "--width", "100", "--gauge", "28/40"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun r = run(args);
+        ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+        EXPECT_EQ(r.err, c.note);
+        EXPECT_NE(
+            r.out.find("(" + std::to_string(c.stitches) + " stitches, " + std::to_string(c.rows) + " rows)"),
+            std::string::npos)
+            << r.out;
+        QtPictureFiles files;
+        const auto grid = files.load(out);
+        ASSERT_TRUE(grid.has_value());
+        EXPECT_EQ(grid->width(), c.stitches);
+        EXPECT_EQ(grid->height(), c.rows);
+    }
+}
+
 TEST_F(CliImport, BadArgumentsAndFilesAreRefused) {
     struct Case {
         std::vector<std::string> args;

@@ -221,7 +221,9 @@ int maxRows(KnitKind kind, int colours) {
 
 int rowsFor(int pictureWidth, int pictureHeight, int width, double rowsPerStitch, int limit) {
     if (pictureWidth <= 0 || pictureHeight <= 0) return 2;
-    const double exact = static_cast<double>(width) * pictureHeight / pictureWidth * rowsPerStitch;
+    // Far beyond any limit is as good as infinite, and stays an int.
+    const double exact =
+        std::min(static_cast<double>(width) * pictureHeight / pictureWidth * rowsPerStitch, 1e6);
     const int even = 2 * static_cast<int>(std::lround(exact / 2.0));
     return std::clamp(even, 2, std::max(2, limit));
 }
