@@ -17,9 +17,7 @@ std::string rowsLimitText(int maxRows, int width, int chosenWidth) {
 }
 
 Importer::Importer(const Picture& picture, int pictureWidth, int pictureHeight)
-    : m_source(linearImage(picture)), m_pictureWidth(pictureWidth), m_pictureHeight(pictureHeight) {
-    apply(m_settings);
-}
+    : m_source(linearImage(picture)), m_pictureWidth(pictureWidth), m_pictureHeight(pictureHeight) {}
 
 void Importer::setRowsPerStitch(double rowsPerStitch) {
     m_rowsPerStitch = rowsPerStitch > 0 ? rowsPerStitch : 1.0;

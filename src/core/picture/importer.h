@@ -21,7 +21,8 @@ class Importer {
   public:
     // `picture` is the decoded picture (perhaps decoded smaller than it is);
     // `pictureWidth` x `pictureHeight` the size of the picture in the file,
-    // whose proportions the rows follow.
+    // whose proportions the rows follow. Nothing is converted before the
+    // first `apply`.
     Importer(const Picture& picture, int pictureWidth, int pictureHeight);
 
     // Rows per stitch of the knitted fabric (the gauge's rows per 10 cm over
