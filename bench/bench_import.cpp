@@ -2,7 +2,8 @@
 // a 200 x 400 pattern of 4 yarns on the colour changer with error diffusion
 // (aim: below 250 ms), and one preview update after a change in the import
 // window (aim: below 20 ms), for a change of width (the picture is scaled
-// again) and of dithering (only converted again).
+// again) and of dithering (only converted again), and for a change of width
+// with two automatic yarns (their choice judged again).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -91,6 +92,24 @@ void PreviewAfterDitherChange(benchmark::State& state) {
     }
 }
 BENCHMARK(PreviewAfterDitherChange)->Unit(benchmark::kMillisecond);
+
+// Two yarns, chosen automatically: after a change of width the picture is
+// scaled again and every pair of palette colours is judged again.
+void PreviewTwoColoursAfterWidthChange(benchmark::State& state) {
+    QtPictureFiles files;
+    const PictureDecode d = files.decode(photoPath(), kImportDecodeWidth, kImportDecodeHeight);
+    picture::Importer importer(d.picture, d.width, d.height);
+    ImportSettings s = benchSettings();
+    s.kind = KnitKind::TwoColours;
+    s.colours = 2;
+    importer.apply(s);
+    for (auto _ : state) {
+        s.width = s.width == 200 ? 199 : 200;
+        importer.apply(s);
+        benchmark::DoNotOptimize(importer.result().pattern.pixels().data());
+    }
+}
+BENCHMARK(PreviewTwoColoursAfterWidthChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1082,5 +1082,17 @@
         <source>Steken 3x5</source>
         <translation>Stitches 3x5</translation>
     </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>, daarom</source>
+        <translation>, so</translation>
+    </message>
+    <message>
+        <source> steken breed</source>
+        <translation> stitches wide</translation>
+    </message>
 </context>
 </TS>

@@ -85,6 +85,18 @@ int runImport(const Invocation& a, std::ostream& out, std::ostream& err) {
     picture::Importer importer(decoded.picture, decoded.width, decoded.height);
     importer.setRowsPerStitch(rowsPerStitch);
     importer.apply(s);
+    if (importer.rowsLimited()) {
+        // Said, not refused: the pattern is made, but not as wide (or not in
+        // the proportions) asked for.
+        err << "lorvan-cli import: note: at most " << importer.maxRows() << " rows";
+        if (s.kind == KnitKind::MultiColourRows && importer.settings().colours > 2)
+            err << " for multi-colour rows of " << importer.settings().colours << " yarns";
+        if (importer.width() < importer.settings().width)
+            err << "; the pattern is " << importer.width() << " stitches wide instead of "
+                << importer.settings().width << ", to keep the picture's proportions\n";
+        else
+            err << "; the picture is squashed to fit\n";
+    }
     const picture::Conversion& result = importer.result();
     std::string error;
     if (!files.save(outFile, result.pattern, error)) {
@@ -114,7 +126,10 @@ std::vector<Command> importCommands() {
              "           colours by default), --colours the number of yarns (2 for two colours, else 4),\n"
              "           chosen from the palette to suit the picture, or named with --yarns. --dither\n"
              "           defaults to fs (error diffusion). The main yarn is the colour of most stitches\n"
-             "           and is printed; the pattern always passes the checks of \"add\".\n",
+             "           and is printed; the pattern always passes the checks of \"add\". Where the\n"
+             "           picture's proportions ask for more rows than the kind allows (multi-colour\n"
+             "           rows: 400 passes, one per yarn and row), the pattern is made narrower to\n"
+             "           keep them, with a note on standard error.\n",
              runImport}};
 }
 

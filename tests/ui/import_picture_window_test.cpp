@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -29,6 +30,7 @@ class GaugedForm : public ImportPictureForm {
     }
     std::vector<ImportSettings> changes;
     const ImportSettings& settings() const override { return m_importer.settings(); }
+    int width() const override { return m_importer.width(); }
     int rows() const override { return m_importer.rows(); }
     int maxRows() const override { return m_importer.maxRows(); }
     int maxColours() const override { return m_importer.maxColours(); }
@@ -97,6 +99,33 @@ TEST(ImportPictureWindow, ChangesGoToTheFormAndThePreviewFollows) {
 
     dialog.findChild<QPushButton*>("OK")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Multi-colour rows of 4 yarns allow 100 rows (400 passes). The picture in
+// knitted proportions at 100 stitches wants 107: the window says so beside
+// the rows and the pattern gets narrower, while the chosen width stays.
+TEST(ImportPictureWindow, TheRowLimitIsShownAndKeepsTheProportions) {
+    GaugedForm form;
+    ui::ImportPictureDialog dialog(form);
+    dialog.resize(700, 500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_NE(dialog.rowsLimit(), nullptr);
+    EXPECT_EQ(dialog.rowsLimit()->text().toStdString(), "max. 400");
+    dialog.toScale()->click();
+    dialog.widthBox()->setValue(100);
+    dialog.kind()->setCurrentIndex(2);
+    dialog.colours()->setValue(4);
+    EXPECT_EQ(dialog.rowsBox()->value(), 100);
+    EXPECT_EQ(dialog.rowsLimit()->text().toStdString(), "max. 100, daarom 94 steken breed");
+    EXPECT_TRUE(dialog.rowsLimit()->isVisibleTo(&dialog));
+    EXPECT_EQ(form.preview().width(), 94); // 94 x 90 / 120 x 40 / 28 = 100.7: 100 rows
+    EXPECT_EQ(dialog.widthBox()->value(), 100);
+    // Two yarns knit no passes: the chosen width again.
+    dialog.colours()->setValue(2);
+    EXPECT_EQ(dialog.rowsLimit()->text().toStdString(), "max. 400");
+    EXPECT_EQ(form.preview().width(), 100);
+    EXPECT_EQ(dialog.rowsBox()->value(), 108); // 107.1: the nearest even number
 }
 
 } // namespace

@@ -23,6 +23,7 @@ class ImportForm : public ImportPictureForm {
     }
 
     const ImportSettings& settings() const override { return m_importer.settings(); }
+    int width() const override { return m_importer.width(); }
     int rows() const override { return m_importer.rows(); }
     int maxRows() const override { return m_importer.maxRows(); }
     int maxColours() const override { return m_importer.maxColours(); }

@@ -124,6 +124,13 @@ std::vector<std::size_t> ditherRows(const LinearImage& image, Dither dither,
     return out;
 }
 
+// Between two yarns, the step in light from the darker to the lighter.
+Linear lighterMinusDarker(const std::vector<Linear>& lin, const std::vector<Lab>& lab, int a, int b) {
+    const bool aLighter = lab[static_cast<std::size_t>(a)].L >= lab[static_cast<std::size_t>(b)].L;
+    return aLighter ? lin[static_cast<std::size_t>(a)] - lin[static_cast<std::size_t>(b)]
+                    : lin[static_cast<std::size_t>(b)] - lin[static_cast<std::size_t>(a)];
+}
+
 // A colour histogram: the picture's pixels in buckets of similar colour,
 // with their mean and count.
 struct Bucket {
@@ -214,7 +221,9 @@ int maxRows(KnitKind kind, int colours) {
 
 int rowsFor(int pictureWidth, int pictureHeight, int width, double rowsPerStitch, int limit) {
     if (pictureWidth <= 0 || pictureHeight <= 0) return 2;
-    const double exact = static_cast<double>(width) * pictureHeight / pictureWidth * rowsPerStitch;
+    // Far beyond any limit is as good as infinite, and stays an int.
+    const double exact =
+        std::min(static_cast<double>(width) * pictureHeight / pictureWidth * rowsPerStitch, 1e6);
     const int even = 2 * static_cast<int>(std::lround(exact / 2.0));
     return std::clamp(even, 2, std::max(2, limit));
 }
@@ -244,6 +253,7 @@ ImportSettings normalised(ImportSettings s, const std::vector<int>& fill) {
 
 std::vector<int> chooseYarns(const LinearImage& picture, int count) {
     count = std::clamp(count, 1, kPaletteSize);
+    if (count == 2 && picture.width > 0 && picture.height > 0) return chooseTwoYarns(picture);
     const std::vector<Bucket> buckets = histogram(picture);
     // dist[b * 16 + i]: how far bucket b lies from palette colour i.
     std::vector<float> dist(buckets.size() * kPaletteSize);
@@ -310,6 +320,66 @@ std::vector<int> chooseYarns(const LinearImage& picture, int count) {
         return use[static_cast<std::size_t>(a)] > use[static_cast<std::size_t>(b)];
     });
     return set;
+}
+
+std::vector<int> chooseTwoYarns(const LinearImage& picture) {
+    if (picture.width <= 0 || picture.height <= 0) return {0, 15};
+    // About 2000 stitches judge a pair well enough and keep 120 pairs quick.
+    constexpr double kJudgeStitches = 2048;
+    const double scale =
+        std::min(1.0, std::sqrt(kJudgeStitches / (static_cast<double>(picture.width) * picture.height)));
+    const int w = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    const LinearImage small = w == picture.width && h == picture.height ? picture : scaleArea(picture, w, h);
+    // Blocks of 4 x 4 stitches (smaller on a very small picture); the
+    // stitches beyond the last whole block are not judged.
+    const int block = std::clamp(std::min(w, h) / 4, 1, 4);
+    const int across = w / block, down = h / block;
+    const float perBlock = static_cast<float>(block * block);
+    const std::size_t blocks = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
+    std::vector<Linear> stitch; // the judged stitches, block by block
+    std::vector<Lab> wanted(blocks);
+    stitch.reserve(blocks * static_cast<std::size_t>(block * block));
+    for (int by = 0; by < down; ++by)
+        for (int bx = 0; bx < across; ++bx) {
+            Linear sum{};
+            for (int y = by * block; y < (by + 1) * block; ++y)
+                for (int x = bx * block; x < (bx + 1) * block; ++x) {
+                    stitch.push_back(small.at(x, y));
+                    sum = sum + stitch.back();
+                }
+            wanted[static_cast<std::size_t>(by * across + bx)] = labOf(sum * (1.f / perBlock));
+        }
+
+    std::pair<int, int> best{0, 15};
+    double bestCost = std::numeric_limits<double>::max();
+    double bestShare = 0;
+    const std::size_t n = static_cast<std::size_t>(block * block);
+    for (int a = 0; a < kPaletteSize; ++a)
+        for (int b = a + 1; b < kPaletteSize; ++b) {
+            const Linear& la = paletteLinear()[static_cast<std::size_t>(a)];
+            const Linear d = paletteLinear()[static_cast<std::size_t>(b)] - la;
+            const float len = d.r * d.r + d.g * d.g + d.b * d.b;
+            double cost = 0, share = 0;
+            for (std::size_t i = 0; i < blocks && cost < bestCost; ++i) {
+                float t = 0;
+                for (std::size_t j = i * n; j < (i + 1) * n; ++j) {
+                    const Linear v = stitch[j] - la;
+                    t += std::clamp((v.r * d.r + v.g * d.g + v.b * d.b) / len, 0.f, 1.f);
+                }
+                t /= perBlock;
+                cost += distance(wanted[i], labOf(la + d * t));
+                share += t;
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = {a, b};
+                bestShare = share / static_cast<double>(blocks);
+            }
+        }
+    // Most used first.
+    if (bestShare > 0.5) return {best.second, best.first};
+    return {best.first, best.second};
 }
 
 Rgb commonestColour(const PatternGrid& pattern) {
@@ -386,16 +456,74 @@ class Builder {
         p.set(x, y | 1, contrast);
     }
 
+    // Makes `back` the yarn of most stitches, winning a tie only by the
+    // lower palette index (as the main yarn is taken from a pattern that
+    // names none), by turning stitches of the yarns that beat it into the
+    // main yarn: of each such yarn, first the stitches whose picture colour
+    // lies nearest to the main yarn. A pair of rows of the main yarn and one
+    // contrast yarn keeps that form. Returns the stitches turned, or -1 when
+    // the last contrast stitch would have to go.
+    int makeCommonest(PatternGrid& p, Rgb back) const {
+        const int b = paletteIndexOf(back);
+        std::array<int, kPaletteSize> count{};
+        for (Rgb c : p.pixels())
+            ++count[static_cast<std::size_t>(paletteIndexOf(c))];
+        const auto beats = [&](int c) {
+            const int n = count[static_cast<std::size_t>(c)], m = count[static_cast<std::size_t>(b)];
+            return c != b && (n > m || (n == m && c < b));
+        };
+        // Per yarn, its stitches nearest to the main yarn last (taken from
+        // the back).
+        const Lab target = labOf(back);
+        std::array<std::vector<std::pair<float, int>>, kPaletteSize> stitches;
+        const int w = p.width();
+        for (int i = 0; i < w * p.height(); ++i) {
+            const int c = paletteIndexOf(p.at(i % w, i / w));
+            if (c == b) continue;
+            stitches[static_cast<std::size_t>(c)].push_back(
+                {distance(labOf(m_scaled.pixels[static_cast<std::size_t>(i)]), target), i});
+        }
+        for (auto& s : stitches)
+            std::sort(s.begin(), s.end(), std::greater<>());
+        int turned = 0;
+        for (;;) {
+            int worst = -1;
+            for (int c = 0; c < kPaletteSize; ++c)
+                if (beats(c) && (worst < 0 ||
+                                 count[static_cast<std::size_t>(c)] > count[static_cast<std::size_t>(worst)]))
+                    worst = c;
+            if (worst < 0) return turned;
+            if (count[static_cast<std::size_t>(b)] + 1 >= w * p.height()) return -1;
+            auto& s = stitches[static_cast<std::size_t>(worst)];
+            const int i = s.back().second;
+            s.pop_back();
+            p.set(i % w, i / w, back);
+            --count[static_cast<std::size_t>(worst)];
+            ++count[static_cast<std::size_t>(b)];
+            ++turned;
+        }
+    }
+
   private:
     const LinearImage& m_scaled;
     const std::vector<int>& m_yarns;
     KnitKind m_kind;
 };
 
-Linear lighterMinusDarker(const std::vector<Linear>& lin, const std::vector<Lab>& lab, int a, int b) {
-    const bool aLighter = lab[static_cast<std::size_t>(a)].L >= lab[static_cast<std::size_t>(b)].L;
-    return aLighter ? lin[static_cast<std::size_t>(a)] - lin[static_cast<std::size_t>(b)]
-                    : lin[static_cast<std::size_t>(b)] - lin[static_cast<std::size_t>(a)];
+// Whether every pair of rows (the height is even) knits `back` and at most
+// one other yarn: what the colour changer needs with `back` as main yarn.
+bool oneContrastPerPair(const PatternGrid& p, Rgb back) {
+    for (int y = 0; y + 1 < p.height(); y += 2) {
+        std::optional<Rgb> contrast;
+        for (int yy = y; yy < y + 2; ++yy)
+            for (int x = 0; x < p.width(); ++x) {
+                const Rgb c = p.at(x, yy);
+                if (c == back || c == contrast) continue;
+                if (contrast) return false;
+                contrast = c;
+            }
+    }
+    return true;
 }
 
 } // namespace
@@ -469,8 +597,10 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
     // contrast yarn nearest to its stitches. Which yarn is the main yarn
     // changes the pairs, so the yarns are tried as main yarn in the order of
     // the stitches they would take, until the main yarn is also the yarn of
-    // most stitches.
-    std::vector<std::vector<float>> nearestTo(static_cast<std::size_t>(k)); // per yarn, per stitch
+    // most stitches (a pattern names its main yarn by having most stitches
+    // of it, the lower palette index on a tie). Failing that, a result whose
+    // yarn of most stitches can serve as its main yarn; failing that too, the
+    // result that needs the fewest stitches turned into its main yarn.
     std::vector<double> plainCount(static_cast<std::size_t>(k), 0.0);
     std::vector<Lab> stitchLab;
     stitchLab.reserve(scaled.pixels.size());
@@ -488,7 +618,7 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
         return plainCount[static_cast<std::size_t>(a)] > plainCount[static_cast<std::size_t>(b)];
     });
     const int pairCount = scaled.height / 2;
-    std::optional<Conversion> first;
+    std::vector<Conversion> tried;
     for (int bg : order) {
         std::vector<RowChoice> choices(static_cast<std::size_t>(pairCount));
         for (int pr = 0; pr < pairCount; ++pr) {
@@ -522,9 +652,26 @@ Conversion convert(const LinearImage& scaled, const ImportSettings& settings) {
         builder.ensureContrast(p, back);
         Conversion c{std::move(p), back, yarns};
         if (commonestColour(c.pattern) == back) return c;
-        if (!first) first = std::move(c);
+        tried.push_back(std::move(c));
     }
-    return std::move(*first);
+    for (Conversion& c : tried)
+        if (const Rgb most = commonestColour(c.pattern); oneContrastPerPair(c.pattern, most)) {
+            c.BackColor = most;
+            return std::move(c);
+        }
+    std::optional<Conversion> fewest;
+    int fewestTurned = 0;
+    for (const Conversion& c : tried) {
+        Conversion mended = c;
+        const int turned = builder.makeCommonest(mended.pattern, mended.BackColor);
+        if (turned >= 0 && (!fewest || turned < fewestTurned)) {
+            fewestTurned = turned;
+            fewest = std::move(mended);
+        }
+    }
+    // Only two stitches can leave none: two yarns, one on each, and then
+    // the one of the lower index serves as the main yarn above.
+    return fewest ? std::move(*fewest) : std::move(tried.front());
 }
 
 } // namespace lorvan::picture

@@ -5,7 +5,8 @@
 //    light, the part of the picture that falls on each stitch.
 // 2. K yarn colours are taken from the 16 palette colours: those that
 //    together stand for the picture's colours best (the least summed OKLab
-//    distance), or the knitter's own.
+//    distance; for two yarns, the pair whose dithered result looks most like
+//    the picture from a distance), or the knitter's own.
 // 3. Each stitch gets a yarn, directly, through an ordered screen, or by
 //    error diffusion, and so that the machine's colour rules hold by
 //    construction:
@@ -63,7 +64,20 @@ int rowsFor(int pictureWidth, int pictureHeight, int width, double rowsPerStitch
 ImportSettings normalised(ImportSettings s, const std::vector<int>& fill = {});
 
 // The K palette colours that represent the picture best, most used first.
+// Two yarns are chosen by `chooseTwoYarns`.
 std::vector<int> chooseYarns(const LinearImage& picture, int count);
+// The two palette colours whose dithered result, seen from a distance, looks
+// most like the picture, most used first. A block of stitches knitted in
+// yarns a and b looks like their mix, a + t (b - a) in light; where the
+// picture is dithered, t is the share that the ordered screen and error
+// diffusion keep: the stitches' place along the line from a to b, within
+// 0..1. Every pair is judged on the picture made small, by how far those
+// mixes lie from the picture's block means (squared OKLab distance): so the
+// two yarns span the picture's light and dark instead of sitting on its
+// commonest tones, which would leave its light parts and its dark parts
+// alike. Without dithering the same yarns serve, the threshold choosing
+// where light and dark part.
+std::vector<int> chooseTwoYarns(const LinearImage& picture);
 
 struct Conversion {
     PatternGrid pattern;

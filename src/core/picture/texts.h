@@ -24,6 +24,12 @@ inline constexpr const char* kImportCaption = LV_TEXT("Afbeelding importeren");
 inline constexpr const char* kImportWidth = LV_TEXT("Breedte in steken:");
 inline constexpr const char* kImportRows = LV_TEXT("Aantal toeren:");
 inline constexpr const char* kImportRowsAuto = LV_TEXT("Automatisch");
+// Beside the rows: their limit for the way of knitting ("max. 100"), and
+// where the limit made the pattern narrower than chosen, its width
+// ("max. 100, daarom 70 steken breed").
+inline constexpr const char* kImportRowsMax = LV_TEXT("max.");
+inline constexpr const char* kImportNarrowedPrefix = LV_TEXT(", daarom");
+inline constexpr const char* kImportNarrowedSuffix = LV_TEXT(" steken breed");
 inline constexpr const char* kImportToScale = LV_TEXT("In breiverhouding");
 inline constexpr const char* kImportKind = LV_TEXT("Breiwijze:");
 inline constexpr const char* kImportKindTwo = LV_TEXT("Twee kleuren");

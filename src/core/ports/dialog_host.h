@@ -154,6 +154,9 @@ class ImportPictureForm {
     virtual ~ImportPictureForm() = default;
     // The choices as they stand, brought within the limits.
     virtual const ImportSettings& settings() const = 0;
+    // The stitches in use: the chosen width, or fewer where the row limit
+    // would otherwise squash the picture's proportions.
+    virtual int width() const = 0;
     virtual int rows() const = 0; // the rows in use, automatic or chosen
     virtual int maxRows() const = 0;
     virtual int maxColours() const = 0;

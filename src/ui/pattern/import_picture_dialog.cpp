@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "picture/importer.h"
 #include "picture/texts.h"
 #include "ui/app/qt_util.h"
 #include "ui/app/translation.h"
@@ -67,6 +68,9 @@ ImportPictureDialog::ImportPictureDialog(ImportPictureForm& form, QWidget* paren
     rowsLine->addWidget(m_rows);
     rowsLine->addWidget(m_rowsAuto);
     fields->addRow(trText(texts::kImportRows), rowsLine);
+    m_rowsLimit = new QLabel(this);
+    m_rowsLimit->setObjectName("ToerenGrens");
+    fields->addRow(QString(), m_rowsLimit);
     m_toScale = new QCheckBox(trText(texts::kImportToScale), this);
     m_toScale->setObjectName("Breiverhouding");
     fields->addRow(QString(), m_toScale);
@@ -160,6 +164,8 @@ void ImportPictureDialog::showValues() {
     m_rows->setValue(m_form.rows());
     m_rows->setEnabled(s.rows != 0);
     m_rowsAuto->setChecked(s.rows == 0);
+    m_rowsLimit->setText(
+        QString::fromStdString(picture::rowsLimitText(m_form.maxRows(), m_form.width(), s.width)));
     m_toScale->setChecked(s.toScale);
     m_kind->setCurrentIndex(static_cast<int>(s.kind));
     m_colours->setRange(2, m_form.maxColours());

@@ -41,6 +41,7 @@ class ImportPictureDialog : public QDialog {
     QSpinBox* widthBox() const { return m_width; }
     QSpinBox* rowsBox() const { return m_rows; }
     QCheckBox* rowsAuto() const { return m_rowsAuto; }
+    QLabel* rowsLimit() const { return m_rowsLimit; }
     QCheckBox* toScale() const { return m_toScale; }
     QComboBox* kind() const { return m_kind; }
     QSpinBox* colours() const { return m_colours; }
@@ -58,6 +59,7 @@ class ImportPictureDialog : public QDialog {
     QSpinBox* m_width = nullptr;
     QSpinBox* m_rows = nullptr;
     QCheckBox* m_rowsAuto = nullptr;
+    QLabel* m_rowsLimit = nullptr;
     QCheckBox* m_toScale = nullptr;
     QComboBox* m_kind = nullptr;
     QSpinBox* m_colours = nullptr;

@@ -187,6 +187,35 @@ EXPECT_EQ(g.pattern.PatHeight, 142);
 EXPECT_TRUE(app.pictureImport().lastSettings().toScale);
 } // namespace
 
+// Multi-colour rows of 4 yarns allow 100 rows; a square picture 100 stitches
+// wide in knitted proportions at 28/40 wants 142. The pattern becomes 70
+// stitches wide, 100 rows; the next import starts from the width chosen.
+TEST_F(ImportFixture, TheRowLimitMakesThePatternNarrowerNotSquashed) {
+    start();
+    g.gauge.StitchesPer10cm = 28;
+    g.gauge.RowsPer10cm = 40;
+    pictures.pictures["/w/vierkant.png"] = sweep(300, 300);
+    EXPECT_EQ(import("vierkant.png",
+                     [](ImportPictureForm& form) {
+                         ImportSettings s = form.settings();
+                         s.width = 100;
+                         s.toScale = true;
+                         s.kind = KnitKind::MultiColourRows;
+                         s.colours = 4;
+                         form.change(s);
+                         EXPECT_EQ(form.maxRows(), 100);
+                         EXPECT_EQ(form.rows(), 100);
+                         EXPECT_EQ(form.width(), 70);
+                         EXPECT_EQ(form.settings().width, 100);
+                         return true;
+                     }),
+              Outcome::Done);
+    EXPECT_EQ(g.pattern.PatWidth, 70);
+    EXPECT_EQ(g.pattern.PatHeight, 100);
+    EXPECT_EQ(g.pattern.label, "Naamloos ( 70 x 100 )");
+    EXPECT_EQ(app.pictureImport().lastSettings().width, 100);
+}
+
 TEST_F(ImportFixture, FixedYarnsAreChosenWithThePalette) {
     start();
     pictures.pictures["/w/foto.png"] = sweep(60, 60);

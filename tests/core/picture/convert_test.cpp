@@ -226,6 +226,58 @@ TEST(Conversion, EveryResultPassesTheSendFileChecks) {
     EXPECT_GT(runs, 400);
 }
 
+// Where the rows the picture's proportions ask for are more than the limit,
+// the pattern gets fewer stitches instead of being squashed; the knitter's
+// own width stays in the settings, for when the limit goes.
+TEST(Importer, NarrowsThePatternWhereTheRowLimitWouldSquashIt) {
+    struct Case {
+        int pictureWidth, pictureHeight;
+        KnitKind kind;
+        int colours, width;
+        bool toScale;
+        int usedWidth, rows;
+        bool limited;
+    };
+    const Case cases[] = {
+        // 100 x 190 / 100 x 40 / 28 = 271 rows wanted, at most 100: 37
+        // stitches give 37 x 1.9 x 1.43 = 100.4, that is 100 rows.
+        {100, 190, KnitKind::MultiColourRows, 4, 100, true, 37, 100, true},
+        {100, 190, KnitKind::MultiColourRows, 3, 100, true, 48, 130, true}, // limit 132
+        {100, 190, KnitKind::MultiColourRows, 2, 100, true, 100, 272, false},
+        {100, 190, KnitKind::MultiColourRows, 4, 100, false, 53, 100, true}, // 54 x 1.9 = 102.6: 102
+        {100, 190, KnitKind::TwoColours, 2, 200, true, 147, 400, true},      // limit 400
+        {100, 190, KnitKind::ColourChanger, 4, 100, true, 100, 272, false},
+        {100, 100, KnitKind::MultiColourRows, 4, 60, true, 60, 86, false}, // fits: as chosen
+        {1, 1000, KnitKind::MultiColourRows, 4, 5, false, 1, 100, true},   // even 1 stitch is too tall
+    };
+    for (const Case& c : cases) {
+        const Picture picture = flat(c.pictureWidth, c.pictureHeight, PaletteColor(4));
+        Importer importer(picture, c.pictureWidth, c.pictureHeight);
+        importer.setRowsPerStitch(40.0 / 28.0);
+        ImportSettings s;
+        s.kind = c.kind;
+        s.colours = c.colours;
+        s.width = c.width;
+        s.toScale = c.toScale;
+        importer.apply(s);
+        const std::string what = std::to_string(c.pictureWidth) + "x" + std::to_string(c.pictureHeight) +
+                                 " kind " + std::to_string(static_cast<int>(c.kind)) + " colours " +
+                                 std::to_string(c.colours) + " width " + std::to_string(c.width);
+        EXPECT_EQ(importer.width(), c.usedWidth) << what;
+        EXPECT_EQ(importer.rows(), c.rows) << what;
+        EXPECT_EQ(importer.rowsLimited(), c.limited) << what;
+        EXPECT_EQ(importer.result().pattern.width(), c.usedWidth) << what;
+        EXPECT_EQ(importer.result().pattern.height(), c.rows) << what;
+        EXPECT_EQ(importer.settings().width, c.width) << what;
+        // Rows of the knitter's own are not the picture's proportions: the
+        // width stays.
+        s.rows = 20;
+        importer.apply(s);
+        EXPECT_EQ(importer.width(), c.width) << what;
+        EXPECT_FALSE(importer.rowsLimited()) << what;
+    }
+}
+
 TEST(Conversion, ColourChangerKeepsOneContrastYarnPerPairOfRows) {
     // Red on white in the lower half, blue on white in the upper half, with
     // a grey band crossing both: each pair of rows still has one contrast.
@@ -267,7 +319,10 @@ TEST(Importer, KeepsChoicesWithinLimitsAndFollowsTheGauge) {
     s.kind = KnitKind::MultiColourRows;
     s.colours = 4;
     importer.apply(s);
-    EXPECT_EQ(importer.rows(), 100); // 4 passes per row: 100 rows make 400
+    // 4 passes per row: 100 rows make 400; 142 rows do not fit, so the
+    // pattern is made narrower to keep its proportions.
+    EXPECT_EQ(importer.rows(), 100);
+    EXPECT_EQ(importer.width(), 70);
     s.rows = 40;
     importer.apply(s);
     EXPECT_EQ(importer.result().pattern.height(), 40);
