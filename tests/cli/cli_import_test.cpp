@@ -3,6 +3,8 @@
 // small pictures, the main yarn "import" prints is the one "add" takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -200,7 +202,10 @@ TEST_F(CliImport, TheRowLimitNarrowsThePatternWithANote) {
     };
     for (const Case& c : cases) {
         const std::string out = path("hoog.bpt");
-        std::vector<std::string> args = {"import", picture, out, "--width", "100", "--gauge", "28/40"};
+        // Each option is given once: a case's own width stands for the 100.
+        std::vector<std::string> args = {"import", picture, out, "--gauge", "28/40"};
+        if (std::find(c.options.begin(), c.options.end(), "--width") == c.options.end())
+            args.insert(args.end(), {"--width", "100"});
         args.insert(args.end(), c.options.begin(), c.options.end());
         const CliRun r = run(args);
         ASSERT_EQ(r.status, cli::kExitOk) << r.err;
