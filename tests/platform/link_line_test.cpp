@@ -17,6 +17,7 @@
 #include "link/comm_port.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/serial_errors.h"
+#include "platform/system/host_facts.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
@@ -73,7 +74,7 @@ TEST(QtSerialLine, OpensAPseudoTerminalAndCarriesBytesBothWays) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter; // no message at all
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     ASSERT_TRUE(line.isOpen());
 
     Collector rx;
@@ -156,7 +157,8 @@ TEST(QtSerialLine, APortThatCannotBeOpenedSaysWhy) {
         ScriptedPrompter prompter;
         prompter.expectWarning("CreateFile  " + std::to_string(c.erc));
         LineStatus problem;
-        EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, &problem), -c.erc);
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, platform::hostFacts(), &problem),
+                  -c.erc);
         EXPECT_EQ(problem.problem, c.problem);
         EXPECT_FALSE(line.isOpen());
     }
@@ -207,7 +209,7 @@ TEST(QtSerialLine, WhatTheDeviceCannotTakeAtOnceGoesOutWhenItHasRoom) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter;
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     Collector rx;
     line.setReceiver(&rx);
     std::string sent;
@@ -242,7 +244,7 @@ TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter;
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     Collector rx;
     line.setReceiver(&rx);
     ASSERT_EQ(::write(pty.master, "ab", 2), 2);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/tools_commands.h"
+#include "platform/system/host_facts.h"
 #include "print/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
@@ -132,7 +133,7 @@ TEST(SettingsWindow, ChoicesGoToTheHandlersAtOnce) {
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemorySettings store;
-    SettingsSession session(SettingsValues{}, store, prompter, dialogs);
+    SettingsSession session(SettingsValues{}, store, prompter, dialogs, platform::hostFacts());
     ui::SettingsDialog d(session);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));

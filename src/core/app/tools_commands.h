@@ -7,6 +7,7 @@
 #include "app/command_registry.h"
 #include "app/edit_view.h"
 #include "ports/dialog_host.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
 #include "ports/system_info.h"
@@ -19,7 +20,7 @@ namespace lorvan {
 class SettingsSession : public SettingsForm {
   public:
     SettingsSession(const SettingsValues& values, SettingsStore& store, Prompter& prompter,
-                    DialogHost& dialogs);
+                    DialogHost& dialogs, const PlatformFacts& system);
 
     const SettingsValues& values() const override { return m_values; }
     void Settings_Com_Port_Click(int index) override;
@@ -40,6 +41,7 @@ class SettingsSession : public SettingsForm {
     SettingsStore& m_store;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
+    PlatformFacts m_system;
     std::array<std::string, 4> m_devices;
     std::array<bool, 4> m_deviceChanged{};
 };
@@ -47,7 +49,7 @@ class SettingsSession : public SettingsForm {
 class ToolsCommands {
   public:
     ToolsCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
-                  SystemInfo& system, HelpViewer& help, EditView& editView);
+                  const PlatformFacts& facts, SystemInfo& system, HelpViewer& help, EditView& editView);
 
     void registerCommands(CommandRegistry& commands);
 
@@ -74,6 +76,7 @@ class ToolsCommands {
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     SettingsStore& m_settings;
+    PlatformFacts m_facts;
     SystemInfo& m_system;
     HelpViewer& m_help;
     EditView& m_editView;
