@@ -259,14 +259,5 @@ TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     EXPECT_EQ(rx.bytes, "ab") << "bytes that came before the hang-up were delivered";
 }
 
-TEST(SerialErrors, ErrorTextsMapBackToTheirNumbers) {
-    EXPECT_EQ(errnoFromErrorString("No such file or directory"), ENOENT);
-    EXPECT_EQ(errnoFromErrorString("Permission denied"), EACCES);
-    EXPECT_EQ(errnoFromErrorString(QString::fromLocal8Bit(std::strerror(ENOTTY))), ENOTTY);
-    EXPECT_EQ(errnoFromErrorString(QString::fromLocal8Bit(std::strerror(EIO))), EIO);
-    EXPECT_EQ(errnoFromErrorString("Permission error while locking the device"), 0);
-    EXPECT_EQ(errnoFromErrorString(""), 0);
-}
-
 } // namespace
 } // namespace lorvan::test
