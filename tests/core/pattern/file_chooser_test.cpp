@@ -59,7 +59,7 @@ class ChooserFixture : public ::testing::Test {
     // Whether `path` is the folder `rel` below the root, in the port's form.
     ::testing::AssertionResult isDir(const std::string& path, const std::string& rel = "") const {
         std::error_code ec;
-        if (!fs::equivalent(path, root / rel, ec))
+        if (!fs::equivalent(path, rel.empty() ? root : root / rel, ec))
             return ::testing::AssertionFailure() << path << " is not the folder " << dir(rel);
         if (files.absolute(path, ".") != path)
             return ::testing::AssertionFailure() << path << " is not written as the port writes folders";
