@@ -28,8 +28,11 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 
 echo "-- core and its tests"
-cmake -S . -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLORVAN_CORE_ONLY=ON -DLORVAN_BUILD_BENCH=OFF -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+# Lightly optimised and without debug information: half the compile time of
+# the usual build, and the tests run as fast.
+cmake -S . -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DLORVAN_CORE_ONLY=ON -DLORVAN_BUILD_BENCH=OFF \
+    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build "$build/core" -j "$jobs"
 
 echo "-- under Wine"
