@@ -17,6 +17,7 @@
 #include "link/comm_port.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
+#include "platform/system/host_facts.h"
 #include "support/machine_simulator.h"
 
 using namespace lorvan::link;
@@ -35,10 +36,6 @@ class QuietPrompter : public Prompter {
         if (p.icon == Icon::Exclamation || p.icon == Icon::Stop) ++warnings;
         return p.defaultButton;
     }
-    void ShowMsg(const std::string&) override {}
-    void HideMsg() override {}
-    void beep() override {}
-    void setBusy(bool) override {}
 };
 
 class KnitterWindow : public TransferWindow {
@@ -83,7 +80,8 @@ Figures transfer(bool receive, bool paced) {
     KnitterWindow window(machine);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session(g, prompter, line, window, driver, SendFileSteps{[] { return false; }, [] {}});
+    TransferSession session(g, prompter, line, window, driver, platform::hostFacts(),
+                            SendFileSteps{[] { return false; }, [] {}});
     driver.setSession(&session);
 
     const double cpu0 = threadCpuSeconds();

@@ -129,26 +129,8 @@ void BM_DecodeMultiColourRows200x132(benchmark::State& s) {
 class Yes : public Prompter {
   public:
     Answer ask(const Prompt& p) override { return p.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes; }
-    void ShowMsg(const std::string&) override {}
-    void HideMsg() override {}
-    void beep() override {}
-    void setBusy(bool) override {}
 };
-class NoDialogs : public DialogHost {
-  public:
-    NewPatResult NewPat(int, int) override { return {}; }
-    Rgb Palet(const PaletRequest& r) override { return r.PaletteChoice; }
-    FileFormResult FileForm(const FileFormRequest&) override { return {}; }
-    PatternsResult Patterns(const PatternsRequest&) override { return {}; }
-    GaugeResult XYFact(int s, int r, DialogOwner) override { return {s, r}; }
-    int RasterInst(int t) override { return t; }
-    bool Settings(SettingsForm&) override { return false; }
-    PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
-    bool InfoForm(const InfoFormRequest&) override { return false; }
-    void Rekenmachine(const GaugeSource&) override {}
-    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
-    bool ImportPicture(ImportPictureForm&) override { return false; }
-};
+class NoDialogs : public DialogHost {};
 class NoFiles : public ByteFiles {
   public:
     std::optional<std::vector<std::uint8_t>> readAll(const std::string&, std::string&) override { return {}; }
@@ -170,8 +152,6 @@ class NoView : public MainView {
   public:
     int innerWidth() const override { return 669; }
     int innerHeight() const override { return 373; }
-    void PaintEditPic() override {}
-    void refresh() override {}
 };
 
 void BM_Fill98SmallPatterns(benchmark::State& state) {

@@ -37,10 +37,6 @@ class QuietPrompter : public Prompter {
             return Answer::Ok;
         }
     }
-    void ShowMsg(const std::string&) override {}
-    void HideMsg() override {}
-    void beep() override {}
-    void setBusy(bool) override {}
 };
 
 // Picks the slot it is told; gives each colour question the next palette
@@ -49,22 +45,12 @@ class AnsweringDialogs : public DialogHost {
   public:
     int slot = 0;
     int nextColour = 0;
-    NewPatResult NewPat(int, int) override { return {}; }
     Rgb Palet(const PaletRequest&) override { return PaletteColor(nextColour++ % kPaletteSize); }
-    FileFormResult FileForm(const FileFormRequest&) override { return {}; }
     PatternsResult Patterns(const PatternsRequest& request) override {
         for (int i = 0; i < request.count; ++i)
             if (request.slots[static_cast<std::size_t>(i)] == slot) return {false, slot};
         return {true, 0};
     }
-    GaugeResult XYFact(int s, int r, DialogOwner) override { return {s, r}; }
-    int RasterInst(int t) override { return t; }
-    bool Settings(SettingsForm&) override { return false; }
-    PrintQryResult PrintQry(const PrintQryRequest&) override { return {}; }
-    bool InfoForm(const InfoFormRequest&) override { return false; }
-    void Rekenmachine(const GaugeSource&) override {}
-    TextInputResult TextInput(const TextInputRequest&) override { return {}; }
-    bool ImportPicture(ImportPictureForm&) override { return false; }
 };
 
 class NoFiles : public ByteFiles {
@@ -90,8 +76,6 @@ class NoView : public MainView {
   public:
     int innerWidth() const override { return 669; }
     int innerHeight() const override { return 373; }
-    void PaintEditPic() override {}
-    void refresh() override {}
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/qt_settings.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
+#include "platform/system/host_facts.h"
 #include "ports/prompter.h"
 #include "state/globals.h"
 
@@ -164,7 +165,7 @@ bool writable(const std::string& file, std::string& why) {
 PortTarget targetOf(const std::string& port) {
     if (port.size() == 1 && port[0] >= '1' && port[0] <= '4') {
         QtSettingsStore settings;
-        return portTarget(settings, port[0] - '0');
+        return portTarget(settings, platform::hostFacts(), port[0] - '0');
     }
     return {port, port};
 }
@@ -190,7 +191,8 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     ConsoleWindow window(out);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session(g, prompter, line, window, driver, SendFileSteps{[] { return false; }, [] {}});
+    TransferSession session(g, prompter, line, window, driver, platform::hostFacts(),
+                            SendFileSteps{[] { return false; }, [] {}});
     driver.setSession(&session);
     InterruptAsStop interrupt(session);
 

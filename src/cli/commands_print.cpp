@@ -14,6 +14,7 @@
 #include "pattern/texts.h"
 #include "platform/print/qt_chart_surface.h"
 #include "platform/qt_files.h"
+#include "platform/system/host_facts.h"
 #include "print/chart_labels.h"
 #include "print/chart_plan.h"
 #include "print/draw_chart.h"
@@ -69,8 +70,8 @@ int runChart(const Invocation& a, std::ostream& out, std::ostream& err) {
     request.StitchesPer10cm = gauge.stitches;
     request.RowsPer10cm = gauge.rows;
     request.text.Print_Patname = print::Print_Patname(info.fileName().toStdString());
-    request.text.Print_PatOrg =
-        print::Print_PatOrg(0, "", "", info.fileName().toStdString(), info.absolutePath().toStdString());
+    request.text.Print_PatOrg = print::Print_PatOrg(
+        platform::hostFacts(), 0, "", "", info.fileName().toStdString(), info.absolutePath().toStdString());
     request.text.Print_Patsize = print::Print_Patsize(picture->width(), picture->height());
     request.text.Print_DateTime = print::Print_DateTime(localNow());
     request.text.Print_text = a.value("text").value_or("");

@@ -12,6 +12,7 @@
 #include "app/transfer_session.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
+#include "platform/system/host_facts.h"
 #include "support/machine_simulator.h"
 #include "support/scripted_prompter.h"
 
@@ -74,8 +75,9 @@ class KnitterAtTheMachine : public TransferWindow {
 struct PtyTransfer {
     explicit PtyTransfer(MachineScript script) : machine(std::move(script)) {
         knitter.machine = &machine;
-        session = std::make_unique<TransferSession>(
-            g, prompter, line, knitter, driver, SendFileSteps{[] { return false; }, [this] { ++detaches; }});
+        session =
+            std::make_unique<TransferSession>(g, prompter, line, knitter, driver, platform::hostFacts(),
+                                              SendFileSteps{[] { return false; }, [this] { ++detaches; }});
         knitter.session = session.get();
         driver.setSession(session.get());
         prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok,

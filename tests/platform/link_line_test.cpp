@@ -17,6 +17,7 @@
 #include "link/comm_port.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/serial_errors.h"
+#include "platform/system/host_facts.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
@@ -73,7 +74,7 @@ TEST(QtSerialLine, OpensAPseudoTerminalAndCarriesBytesBothWays) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter; // no message at all
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     ASSERT_TRUE(line.isOpen());
 
     Collector rx;
@@ -156,7 +157,8 @@ TEST(QtSerialLine, APortThatCannotBeOpenedSaysWhy) {
         ScriptedPrompter prompter;
         prompter.expectWarning("CreateFile  " + std::to_string(c.erc));
         LineStatus problem;
-        EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, &problem), -c.erc);
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, platform::hostFacts(), &problem),
+                  -c.erc);
         EXPECT_EQ(problem.problem, c.problem);
         EXPECT_FALSE(line.isOpen());
     }
@@ -207,7 +209,7 @@ TEST(QtSerialLine, WhatTheDeviceCannotTakeAtOnceGoesOutWhenItHasRoom) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter;
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     Collector rx;
     line.setReceiver(&rx);
     std::string sent;
@@ -242,7 +244,7 @@ TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     QtSerialLine line;
     Dcb dcb;
     ScriptedPrompter prompter;
-    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}), 0);
+    ASSERT_EQ(OpenComPort(line, dcb, prompter, {"Com2", pty.path}, platform::hostFacts()), 0);
     Collector rx;
     line.setReceiver(&rx);
     ASSERT_EQ(::write(pty.master, "ab", 2), 2);
@@ -255,15 +257,6 @@ TEST(QtSerialLine, AHangUpIsAReadFailureOfTheLine) {
     EXPECT_EQ(rx.failures[0].second, EIO);
     EXPECT_FALSE(line.isOpen()) << "the line let go of the device";
     EXPECT_EQ(rx.bytes, "ab") << "bytes that came before the hang-up were delivered";
-}
-
-TEST(SerialErrors, ErrorTextsMapBackToTheirNumbers) {
-    EXPECT_EQ(errnoFromErrorString("No such file or directory"), ENOENT);
-    EXPECT_EQ(errnoFromErrorString("Permission denied"), EACCES);
-    EXPECT_EQ(errnoFromErrorString(QString::fromLocal8Bit(std::strerror(ENOTTY))), ENOTTY);
-    EXPECT_EQ(errnoFromErrorString(QString::fromLocal8Bit(std::strerror(EIO))), EIO);
-    EXPECT_EQ(errnoFromErrorString("Permission error while locking the device"), 0);
-    EXPECT_EQ(errnoFromErrorString(""), 0);
 }
 
 } // namespace

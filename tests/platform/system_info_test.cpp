@@ -8,10 +8,22 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "platform/system/host_facts.h"
 #include "platform/system/qt_system_info.h"
 
 namespace lorvan::platform {
 namespace {
+
+// The rules are told the facts of the system the program was built for: its
+// separator is the one Qt writes native paths with.
+TEST(HostFacts, AreThoseOfThisSystem) {
+    EXPECT_EQ(hostFacts().pathSeparator(), QDir::separator().toLatin1());
+#ifdef _WIN32
+    EXPECT_EQ(hostFacts(), windowsFacts());
+#else
+    EXPECT_EQ(hostFacts(), unixFacts());
+#endif
+}
 
 TEST(MemoryFigures, FromProcMeminfo) {
     const std::string text = "MemTotal:       16318460 kB\n"

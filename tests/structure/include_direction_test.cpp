@@ -102,7 +102,7 @@ std::vector<Violation> violations(const fs::path& src) {
             const std::string to = folderOfInclude(m[1]);
             if (to.empty() || to == from) continue; // a file beside it
             if (rule == allowed().end() || !rule->second.count(to))
-                out.push_back({relative.string(), number, m[1]});
+                out.push_back({relative.generic_string(), number, m[1]});
         }
     }
     return out;

@@ -15,6 +15,7 @@
 #include "app/tools_commands.h"
 #include "modal_script.h"
 #include "pattern/std_file_system.h"
+#include "platform/system/host_facts.h"
 #include "print/texts.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
@@ -168,7 +169,7 @@ TEST(SettingsWindow, ChoicesGoToTheHandlersAtOnce) {
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemorySettings store;
-    SettingsSession session(SettingsValues{}, store, prompter, dialogs);
+    SettingsSession session(SettingsValues{}, store, prompter, dialogs, platform::hostFacts());
     ui::SettingsDialog d(session);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));

@@ -45,8 +45,9 @@ ChartOutputs& chartsOf(const AppPorts& ports) {
 
 App::App(Globals& g, AppPorts ports)
     : m_g(g), m_ports(ports), m_c(g, ports.prompter, ports.dialogs, ports.pictures, ports.bytes, ports.view),
-      m_tools(g, ports.prompter, ports.dialogs, ports.settings, systemOf(ports), helpOf(ports), m_c.editView),
-      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), m_c.editView),
+      m_tools(g, ports.prompter, ports.dialogs, ports.settings, ports.facts, systemOf(ports), helpOf(ports),
+              m_c.editView),
+      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), ports.facts, m_c.editView),
       m_palette(g, ports.prompter, ports.dialogs, ports.view, m_c.document, m_c.editView),
       m_editPicMouse(g, ports.prompter, ports.dialogs, ports.view, ports.text, m_c.sendFile, m_c.editView,
                      m_palette),

@@ -23,6 +23,7 @@
 #include "ports/dialog_host.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
 #include "ports/system_info.h"
@@ -40,6 +41,8 @@ struct AppPorts {
     SettingsStore& settings;
     ClipboardPort& clipboard;
     TextRasteriser& text;
+    // What differs between the systems the program runs on.
+    const PlatformFacts& facts;
     // The operating system's figures, the manual and the printer: a program
     // without them shows no memory figures, no help, and no printer.
     SystemInfo* system = nullptr;

@@ -1,6 +1,7 @@
 #include "app/print_commands.h"
 
 #include <ctime>
+#include <mutex>
 
 #include "app/gauge.h"
 #include "common/paths.h"
@@ -16,18 +17,20 @@ namespace lorvan {
 print::DateTime localNow() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
+    {
+        // std::localtime fills one buffer for the whole process: it is
+        // copied out before another thread can call it.
+        static std::mutex buffer;
+        const std::lock_guard<std::mutex> lock(buffer);
+        if (const std::tm* now = std::localtime(&t)) local = *now;
+    }
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
 PrintCommands::PrintCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
-                             EditView& editView, Clock now)
-    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_outputs(outputs), m_editView(editView),
-      m_now(now ? std::move(now) : Clock(localNow)) {}
+                             const PlatformFacts& system, EditView& editView, Clock now)
+    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_outputs(outputs), m_system(system),
+      m_editView(editView), m_now(now ? std::move(now) : Clock(localNow)) {}
 
 void PrintCommands::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_Pat_Print, [this] { IDM_Pat_Print_Click(); });
@@ -39,7 +42,7 @@ PrintQryRequest PrintCommands::PrintQry_Form_Load() const {
     PrintQryRequest r;
     r.Print_Patname = print::Print_Patname(p.PatTitle);
     r.Print_PatOrg =
-        print::Print_PatOrg(p.SourcePatNo, s.SendFileName, s.SendFileDir, p.PatFileName, p.PatDir);
+        print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName, s.SendFileDir, p.PatFileName, p.PatDir);
     r.Print_Patsize = print::Print_Patsize(p.PatWidth, p.PatHeight);
     r.Print_DateTime = print::Print_DateTime(m_now());
     return r;

@@ -8,6 +8,7 @@
 #include "app/outcome.h"
 #include "ports/chart_surface.h"
 #include "ports/dialog_host.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "print/chart_labels.h"
 #include "state/globals.h"
@@ -18,10 +19,11 @@ class PrintCommands {
   public:
     using Clock = std::function<print::DateTime()>;
 
-    // `now` gives the date and time the print window shows; the system's
-    // local time when left out.
+    // `system` tells how the pattern's origin is written; `now` gives the
+    // date and time the print window shows, the system's local time when
+    // left out.
     PrintCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
-                  EditView& editView, Clock now = {});
+                  const PlatformFacts& system, EditView& editView, Clock now = {});
 
     void registerCommands(CommandRegistry& commands);
 
@@ -41,6 +43,7 @@ class PrintCommands {
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     ChartOutputs& m_outputs;
+    PlatformFacts m_system;
     EditView& m_editView;
     Clock m_now;
 };

@@ -24,12 +24,12 @@ std::string trimmed(const std::string& s) {
 } // namespace
 
 SettingsSession::SettingsSession(const SettingsValues& values, SettingsStore& store, Prompter& prompter,
-                                 DialogHost& dialogs)
-    : m_values(values), m_store(store), m_prompter(prompter), m_dialogs(dialogs) {
+                                 DialogHost& dialogs, const PlatformFacts& system)
+    : m_values(values), m_store(store), m_prompter(prompter), m_dialogs(dialogs), m_system(system) {
     for (int port = kFirstPort; port <= kLastPort; ++port) {
         const auto stored = store.readText(portDeviceKey(port));
         m_devices[static_cast<std::size_t>(port - kFirstPort)] =
-            stored && !stored->empty() ? *stored : defaultPortDevice(port);
+            stored && !stored->empty() ? *stored : defaultPortDevice(m_system, port);
     }
 }
 
@@ -71,11 +71,7 @@ void SettingsSession::Settings_Language_Click(UiLanguage language) {
 }
 
 bool SettingsSession::devicesShown() const {
-#ifdef _WIN32
-    return false;
-#else
-    return true;
-#endif
+    return m_system.portDevicesChosen;
 }
 
 std::string SettingsSession::device(int port) const {
@@ -101,9 +97,10 @@ void SettingsSession::Settings_OKButt_Click() {
 }
 
 ToolsCommands::ToolsCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
-                             SystemInfo& system, HelpViewer& help, EditView& editView)
-    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings), m_system(system), m_help(help),
-      m_editView(editView) {}
+                             const PlatformFacts& facts, SystemInfo& system, HelpViewer& help,
+                             EditView& editView)
+    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings), m_facts(facts),
+      m_system(system), m_help(help), m_editView(editView) {}
 
 void ToolsCommands::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_Pat_instel, [this] { IDM_Pat_instel_Click(); });
@@ -112,7 +109,7 @@ void ToolsCommands::registerCommands(CommandRegistry& commands) {
 }
 
 Outcome ToolsCommands::IDM_Pat_instel_Click() {
-    SettingsSession session(m_g.shell.settings, m_settings, m_prompter, m_dialogs);
+    SettingsSession session(m_g.shell.settings, m_settings, m_prompter, m_dialogs, m_facts);
     if (m_dialogs.Settings(session)) {
         session.Settings_OKButt_Click();
         m_g.shell.settings = session.values();

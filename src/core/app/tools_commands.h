@@ -8,6 +8,7 @@
 #include "app/edit_view.h"
 #include "app/outcome.h"
 #include "ports/dialog_host.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
 #include "ports/system_info.h"
@@ -20,7 +21,7 @@ namespace lorvan {
 class SettingsSession : public SettingsForm {
   public:
     SettingsSession(const SettingsValues& values, SettingsStore& store, Prompter& prompter,
-                    DialogHost& dialogs);
+                    DialogHost& dialogs, const PlatformFacts& system);
 
     const SettingsValues& values() const override { return m_values; }
     void Settings_Com_Port_Click(int index) override;
@@ -41,6 +42,7 @@ class SettingsSession : public SettingsForm {
     SettingsStore& m_store;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
+    PlatformFacts m_system;
     std::array<std::string, 4> m_devices;
     std::array<bool, 4> m_deviceChanged{};
 };
@@ -48,7 +50,7 @@ class SettingsSession : public SettingsForm {
 class ToolsCommands {
   public:
     ToolsCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
-                  SystemInfo& system, HelpViewer& help, EditView& editView);
+                  const PlatformFacts& facts, SystemInfo& system, HelpViewer& help, EditView& editView);
 
     void registerCommands(CommandRegistry& commands);
 
@@ -76,6 +78,7 @@ class ToolsCommands {
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     SettingsStore& m_settings;
+    PlatformFacts m_facts;
     SystemInfo& m_system;
     HelpViewer& m_help;
     EditView& m_editView;

@@ -8,8 +8,8 @@ using namespace lorvan::link;
 using namespace lorvan::sendfile;
 
 TransferSession::TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
-                                 TransferDriver& driver, SendFileSteps steps)
-    : m_g(g), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver),
+                                 TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps)
+    : m_g(g), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver), m_system(system),
       m_steps(std::move(steps)) {}
 
 TransferSession::~TransferSession() {
@@ -44,7 +44,7 @@ bool TransferSession::opening(const PortTarget& port, const char* unavailableTex
         Answer::Cancel)
         return false;
     LineStatus problem;
-    if (OpenComPort(m_line, m_g.link.dcb, m_prompter, port, &problem) < 0) {
+    if (OpenComPort(m_line, m_g.link.dcb, m_prompter, port, m_system, &problem) < 0) {
         warn(m_prompter, unavailableText);
         if (auto why = portProblemText(port, problem)) warn(m_prompter, *why);
         return false;

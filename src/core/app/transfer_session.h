@@ -18,6 +18,7 @@
 
 #include "link/comm_port.h"
 #include "link/disk_drive_dialogue.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/transfer.h"
@@ -44,8 +45,9 @@ enum class TransferOutcome {
 
 class TransferSession : public LineReceiver, public PauseListener {
   public:
+    // `system` tells the facts of the system the line is on.
     TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
-                    TransferDriver& driver, SendFileSteps steps);
+                    TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps);
     ~TransferSession() override;
 
     // "Naar &Breimachine": the machine loads `MemImage` (function 551).
@@ -79,6 +81,7 @@ class TransferSession : public LineReceiver, public PauseListener {
     SerialLine& m_line;
     TransferWindow& m_window;
     TransferDriver& m_driver;
+    PlatformFacts m_system;
     SendFileSteps m_steps;
     std::unique_ptr<link::DiskDriveDialogue> m_dialogue;
     TransferOutcome m_outcome = TransferOutcome::Idle;

@@ -30,13 +30,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The error number of a mode text that is not understood.
-#ifdef _WIN32
-constexpr long kInvalidParameter = 87;
-#else
-constexpr long kInvalidParameter = 22;
-#endif
-
 } // namespace
 
 std::string portName(int portNo) {
@@ -47,39 +40,27 @@ std::string portDeviceKey(int portNo) {
     return portName(portNo) + "Device";
 }
 
-std::string defaultPortDevice(int portNo) {
-#ifdef _WIN32
-    return "COM" + std::to_string(portNo);
-#else
-    switch (portNo) {
-    case 1:
-        return "/dev/ttyS0";
-    case 2:
-        return "/dev/ttyUSB0";
-    case 3:
-        return "/dev/ttyUSB1";
-    default:
-        return "/dev/ttyACM0";
-    }
-#endif
+std::string defaultPortDevice(const PlatformFacts& system, int portNo) {
+    if (portNo < kFirstPort || portNo > kLastPort) portNo = kLastPort;
+    return system.defaultPortDevices[static_cast<std::size_t>(portNo - kFirstPort)];
 }
 
-std::string portDevice(SettingsStore& settings, int portNo) {
+std::string portDevice(SettingsStore& settings, const PlatformFacts& system, int portNo) {
     const std::string key = portDeviceKey(portNo);
     if (auto stored = settings.readText(key); stored && !stored->empty()) return *stored;
-    const std::string device = defaultPortDevice(portNo);
+    const std::string device = defaultPortDevice(system, portNo);
     settings.writeText(key, device);
     settings.sync();
     return device;
 }
 
-PortTarget portTarget(SettingsStore& settings, int portNo) {
+PortTarget portTarget(SettingsStore& settings, const PlatformFacts& system, int portNo) {
     if (portNo < kFirstPort || portNo > kLastPort) portNo = 2;
     // All four are written out, so that the settings show the knitter what
     // each number stands for.
     for (int n = kFirstPort; n <= kLastPort; ++n)
-        if (n != portNo) (void)portDevice(settings, n);
-    return {portName(portNo), portDevice(settings, portNo)};
+        if (n != portNo) (void)portDevice(settings, system, n);
+    return {portName(portNo), portDevice(settings, system, portNo), system.portDevicesChosen};
 }
 
 bool BuildCommDCB(const std::string& mode, Dcb& dcb) {
@@ -142,7 +123,7 @@ std::string finalModeText(const std::string& name) {
 }
 
 std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
-                         LineStatus* problem) {
+                         const PlatformFacts& system, LineStatus* problem) {
     // The error exit: name the step, give up with the error number negated.
     // An error number that cannot be shown negated in 16 bits still gives a
     // result below 0.
@@ -170,7 +151,7 @@ std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const P
     // First configuration: 7 data bits and even parity while the queues are
     // emptied.
     if (!BuildCommDCB(firstModeText(port.name), dcb))
-        return failOpen(texts::kOpBuildCommDCB1, LineStatus::failure(kInvalidParameter));
+        return failOpen(texts::kOpBuildCommDCB1, LineStatus::failure(system.invalidParameterError));
     dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
     dcb.XoffLim = 10;
     dcb.XonLim = 10;
@@ -182,7 +163,7 @@ std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const P
 
     // Final configuration: 9600 baud, 8 data bits, no parity, 1 stop bit.
     if (!BuildCommDCB(finalModeText(port.name), dcb))
-        return failOpen(texts::kOpBuildCommDCB2, LineStatus::failure(kInvalidParameter));
+        return failOpen(texts::kOpBuildCommDCB2, LineStatus::failure(system.invalidParameterError));
     dcb.flags |= kDcbDtrControlEnable | kDcbRtsControlEnable;
     dcb.XoffLim = 1125;
     dcb.XonLim = 0;
@@ -215,13 +196,11 @@ std::optional<std::string> portProblemText(const PortTarget& port, const LineSta
         break;
     }
     std::string s = tr(text);
-#ifndef _WIN32
-    // A port number stands for a device the knitter chooses in the settings
-    // window; the device may be the wrong one.
+    // A port number that stands for a device the knitter chooses in the
+    // settings window: the device may be the wrong one.
     const bool wrongDevice = status.problem == PortProblem::NotFound ||
                              status.problem == PortProblem::NotSerial || status.problem == PortProblem::Other;
-    if (wrongDevice && !port.name.empty() && port.name != port.device) s += tr(texts::kChooseOtherDevice);
-#endif
+    if (wrongDevice && port.deviceChosen) s += tr(texts::kChooseOtherDevice);
     // A port given by its device alone is named once.
     if (port.name.empty() || port.name == port.device) {
         s = replaceAll(s, "%1 (%2)", "%2");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
@@ -18,10 +19,14 @@ inline constexpr int kLastPort = 4;
 inline constexpr int kQueueSize = 1500;
 
 // The port the link opens: its name as the program shows it ("Com2") and the
-// device that stands for it on this system.
+// device that stands for it on this system. `deviceChosen` tells that the
+// device is the one the settings give the port number, which the knitter can
+// change in the settings window; a port given by its device alone, or a port
+// number that is the device's own name (COM2), has none to choose.
 struct PortTarget {
     std::string name;
     std::string device;
+    bool deviceChosen = false;
 };
 
 // "Com" followed by the port digit; the program's own name for port 1..4.
@@ -30,20 +35,18 @@ std::string portName(int portNo);
 // The settings text that keeps the device of port `portNo` ("Com2Device").
 std::string portDeviceKey(int portNo);
 
-// The device port `portNo` stands for when the settings name none. On Windows
-// the port itself (COM1..COM4). Elsewhere the usual places of a cable: the
-// default port number 2 is the first USB-serial adapter, which is how nearly
-// every knitter's cable is connected today.
-std::string defaultPortDevice(int portNo);
+// The device port `portNo` (1..4) stands for on the system when the settings
+// name none.
+std::string defaultPortDevice(const PlatformFacts& system, int portNo);
 
 // The device of port `portNo` from the settings, or its default; a missing
 // entry is written with its default so that the knitter finds all four in the
 // settings file and can change them.
-std::string portDevice(SettingsStore& settings, int portNo);
+std::string portDevice(SettingsStore& settings, const PlatformFacts& system, int portNo);
 
 // The port for a port number: name and device. Devices not in the settings
 // yet are written there with their defaults, all four of them.
-PortTarget portTarget(SettingsStore& settings, int portNo);
+PortTarget portTarget(SettingsStore& settings, const PlatformFacts& system, int portNo);
 
 // Fills `dcb` from a mode text such as "Com2: baud=9600 parity=N data=8
 // stop=1". Fields the text does not name keep their values. Returns false,
@@ -57,10 +60,12 @@ std::string finalModeText(const std::string& portName);
 // Opens and configures the port: 9600 baud, 8 data bits, no parity, one stop
 // bit, DTR and RTS asserted, both queues emptied while still at 7 data bits
 // and even parity. Returns 0, or the operating system's error number negated
-// after `ErrorBox` has named the failing step. `problem`, when given, receives
-// what the system told about a device that could not be opened.
+// after `ErrorBox` has named the failing step (a mode text that is not
+// understood counts as the system's invalid parameter). `problem`, when
+// given, receives what the system told about a device that could not be
+// opened.
 std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
-                         LineStatus* problem = nullptr);
+                         const PlatformFacts& system, LineStatus* problem = nullptr);
 
 // The Dutch explanation of why `port` could not be opened, or nothing when
 // the system told nothing more than the error number.

@@ -11,18 +11,11 @@ bool hasWildcard(const std::string& s) {
     return s.find_first_of("*?") != std::string::npos;
 }
 
-bool isSeparator(char c) {
-#ifdef _WIN32
-    return c == '/' || c == '\\';
-#else
-    return c == '/';
-#endif
-}
-
 } // namespace
 
-FileChooser::FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir)
-    : m_fs(fs), m_prompter(prompter), m_currentDir(std::move(startDir)) {}
+FileChooser::FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir,
+                         const PlatformFacts& system)
+    : m_fs(fs), m_prompter(prompter), m_system(system), m_currentDir(std::move(startDir)) {}
 
 bool FileChooser::isOpening() const {
     return m_mode == ChooserMode::Open;

@@ -21,13 +21,15 @@
 #include "pattern/texts.h"
 #include "ports/dialog_host.h"
 #include "ports/file_system.h"
+#include "ports/platform_facts.h"
 #include "ports/prompter.h"
 
 namespace lorvan::pattern {
 
 class FileChooser {
   public:
-    FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir);
+    // `system` tells which characters separate the parts of a typed path.
+    FileChooser(FileSystem& fs, Prompter& prompter, std::string startDir, const PlatformFacts& system);
 
     // --- what the caller sets before showing the window
     void setTitle(const std::string& title) { m_title = title; }
@@ -83,9 +85,11 @@ class FileChooser {
     // The absolute directory that `path` (relative to the current directory)
     // names, or nothing when it names none.
     std::optional<std::string> findDirectory(const std::string& path) const;
+    bool isSeparator(char c) const { return m_system.isPathSeparator(c); }
 
     FileSystem& m_fs;
     Prompter& m_prompter;
+    PlatformFacts m_system;
     std::string m_title = texts::kChooserTitle;
     ChooserMode m_mode = ChooserMode::Plain;
     std::string m_currentDir;

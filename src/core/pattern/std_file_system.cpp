@@ -66,12 +66,17 @@ bool StdFileSystem::isFile(const std::string& path) const {
 }
 
 std::optional<std::string> StdFileSystem::findNoCase(const std::string& dir, const std::string& name) const {
+    // The entries are compared by their names as they are on the disk: on a
+    // file system that ignores letter case, asking whether `name` exists
+    // would say yes for any spelling and hand back the one typed.
     std::error_code ec;
-    if (fs::exists(fs::path(dir) / name, ec)) return name;
+    if (name == "." || name == "..")
+        return fs::exists(fs::path(dir) / name, ec) ? std::optional(name) : std::nullopt;
     const std::string lower = toLowerAscii(name);
     std::vector<std::string> matches;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
+        if (entry == name) return entry;
         if (toLowerAscii(entry) == lower) matches.push_back(entry);
     }
     if (matches.empty()) return std::nullopt;

@@ -173,32 +173,38 @@ class ImportPictureForm {
     virtual void chooseYarn(int i) = 0;
 };
 
+// Each window left as it is answers as a window that the knitter closes at
+// once without choosing anything: cancelled where it can be cancelled, the
+// values it was opened on otherwise. A host without windows (a benchmark, a
+// tool) then overrides only the windows it answers.
 class DialogHost {
   public:
     virtual ~DialogHost() = default;
-    virtual NewPatResult NewPat(int stitches, int rows) = 0;
-    virtual Rgb Palet(const PaletRequest& request) = 0;
+    virtual NewPatResult NewPat(int /*stitches*/, int /*rows*/) { return {}; }
+    virtual Rgb Palet(const PaletRequest& request) { return request.PaletteChoice; }
     // `Palet` for a question the knitter may decline: Escape and the close
     // box leave the window without a colour (none), which abandons what
     // asked. A host whose chooser cannot be left that way asks `Palet`.
     virtual std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) { return Palet(request); }
-    virtual FileFormResult FileForm(const FileFormRequest& request) = 0;
-    virtual PatternsResult Patterns(const PatternsRequest& request) = 0;
-    virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) = 0;
+    virtual FileFormResult FileForm(const FileFormRequest& /*request*/) { return {}; }
+    virtual PatternsResult Patterns(const PatternsRequest& /*request*/) { return {}; }
+    virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner /*over*/) {
+        return {stitchesPer10cm, rowsPer10cm};
+    }
     // `RasterInst`: the grid window; returns the grid type chosen (0..3).
-    virtual int RasterInst(int rasterType) = 0;
+    virtual int RasterInst(int rasterType) { return rasterType; }
     // `Settings`: true when closed with "OK", false with "Annuleer".
-    virtual bool Settings(SettingsForm& form) = 0;
-    virtual PrintQryResult PrintQry(const PrintQryRequest& request) = 0;
+    virtual bool Settings(SettingsForm& /*form*/) { return false; }
+    virtual PrintQryResult PrintQry(const PrintQryRequest& /*request*/) { return {}; }
     // `InfoForm`: the about box with the texts given. True when the knitter
     // closed it with its close box, which unloads it; "OK" only hides it.
-    virtual bool InfoForm(const InfoFormRequest& request) = 0;
+    virtual bool InfoForm(const InfoFormRequest& /*request*/) { return false; }
     // `Rekenmachine`: shows the calculator beside the main window, without
     // waiting for it; it keeps its readout while hidden.
-    virtual void Rekenmachine(const GaugeSource& gauge) = 0;
-    virtual TextInputResult TextInput(const TextInputRequest& request) = 0;
+    virtual void Rekenmachine(const GaugeSource& /*gauge*/) {}
+    virtual TextInputResult TextInput(const TextInputRequest& /*request*/) { return {}; }
     // `ImportPicture`: true when closed with "OK".
-    virtual bool ImportPicture(ImportPictureForm& form) = 0;
+    virtual bool ImportPicture(ImportPictureForm& /*form*/) { return false; }
 };
 
 } // namespace lorvan

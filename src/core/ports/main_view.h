@@ -21,10 +21,11 @@ class MainView {
     // Inner (client) area of the main window below the menu bar, in pixels.
     virtual int innerWidth() const = 0;
     virtual int innerHeight() const = 0;
-    // Repaints the whole edit view from the pattern, with the grid.
-    virtual void PaintEditPic() = 0;
+    // Repaints the whole edit view from the pattern, with the grid. A main
+    // view without a window shows nothing.
+    virtual void PaintEditPic() {}
     // Brings every control in line with the application state.
-    virtual void refresh() = 0;
+    virtual void refresh() {}
 
     // Rubber bands, inverted on the screen only. The line includes both end
     // points; the box both corners; the ellipse is centred on (cx, cy) with

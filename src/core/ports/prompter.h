@@ -32,13 +32,14 @@ class Prompter {
     // Shows the box modally and returns the button pressed.
     virtual Answer ask(const Prompt& prompt) = 0;
     // The modeless notice window `Msg` for long operations. An empty text
-    // leaves the previous text in place.
-    virtual void ShowMsg(const std::string& text) = 0;
-    virtual void HideMsg() = 0;
+    // leaves the previous text in place. A prompter without a window shows
+    // none of these three and stays silent.
+    virtual void ShowMsg(const std::string& /*text*/) {}
+    virtual void HideMsg() {}
     // The warning beep for a refused key or click.
-    virtual void beep() = 0;
+    virtual void beep() {}
     // Hourglass cursor on the main window while `busy`.
-    virtual void setBusy(bool busy) = 0;
+    virtual void setBusy(bool /*busy*/) {}
 };
 
 // Shorthands for the usual kinds of box, all with the program's title.

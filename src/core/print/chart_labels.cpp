@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "common/paths.h"
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "print/texts.h"
@@ -13,22 +12,29 @@ std::string Print_Patname(const std::string& PatTitle) {
     return toUpperAscii(PatTitle);
 }
 
-std::string Print_PatOrg(int SourcePatNo, const std::string& SendFileName, const std::string& SendFileDir,
-                         const std::string& PatFileName, const std::string& PatDir) {
+namespace {
+
+// A path as the system writes it: every separator its own, and in capitals
+// where names are taken in any letter case.
+std::string shownPath(const PlatformFacts& system, std::string path) {
+    for (char& c : path)
+        if (system.isPathSeparator(c)) c = system.pathSeparator();
+    return system.namesIgnoreCase ? toUpperAscii(path) : path;
+}
+
+} // namespace
+
+std::string Print_PatOrg(const PlatformFacts& system, int SourcePatNo, const std::string& SendFileName,
+                         const std::string& SendFileDir, const std::string& PatFileName,
+                         const std::string& PatDir) {
     if (SourcePatNo != 0 && !SendFileName.empty()) {
-#ifdef _WIN32
+        // A name without a folder (a file named on the command line in the
+        // current folder) is shown alone.
         std::string path = SendFileDir;
-        if (path.empty() || path.back() != '\\') path += '\\';
-        return toUpperAscii(path + SendFileName);
-#else
-        return joinPath(SendFileDir, SendFileName);
-#endif
+        if (!path.empty() && !system.isPathSeparator(path.back())) path += system.pathSeparator();
+        return shownPath(system, path + SendFileName);
     }
-#ifdef _WIN32
-    if (SourcePatNo == 0 && !PatFileName.empty()) return toUpperAscii(PatDir);
-#else
-    if (SourcePatNo == 0 && !PatFileName.empty()) return PatDir;
-#endif
+    if (SourcePatNo == 0 && !PatFileName.empty()) return shownPath(system, PatDir);
     return {};
 }
 

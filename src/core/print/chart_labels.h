@@ -3,6 +3,8 @@
 // chart, from plain values of the pattern.
 #include <string>
 
+#include "ports/platform_facts.h"
+
 namespace lorvan::print {
 
 // `Print_Patname`: the pattern's title in capitals.
@@ -11,11 +13,13 @@ std::string Print_Patname(const std::string& PatTitle);
 // `Print_PatOrg`: where the pattern comes from. A pattern taken out of a send
 // file (`SourcePatNo` not 0) that has a name: the send file with its folder.
 // A pattern opened from a pattern file: the folder of that file. Otherwise
-// (a new pattern) empty. On Windows the text is in capitals with a backslash
-// between folder and name; elsewhere file names are case-sensitive, so the
-// letter case is kept and "/" joins them.
-std::string Print_PatOrg(int SourcePatNo, const std::string& SendFileName, const std::string& SendFileDir,
-                         const std::string& PatFileName, const std::string& PatDir);
+// (a new pattern) empty. The path is written with the system's own separator
+// (one between folder and name, also after a root such as C:\), and in
+// capitals where the system ignores the letter case of names; where case
+// tells files apart it is kept.
+std::string Print_PatOrg(const PlatformFacts& system, int SourcePatNo, const std::string& SendFileName,
+                         const std::string& SendFileDir, const std::string& PatFileName,
+                         const std::string& PatDir);
 
 // `Print_Patsize`: "26 Steken x 35 Toeren".
 std::string Print_Patsize(int PatWidth, int PatHeight);

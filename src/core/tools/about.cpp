@@ -21,14 +21,16 @@ AboutTexts aboutTexts(const MemoryFigures& memory) {
     return t;
 }
 
-std::vector<std::string> helpPageCandidates(const std::string& programDir, const std::string& installPrefix) {
+std::vector<std::string> helpPageCandidates(const PlatformFacts& system, const std::string& programDir,
+                                            const std::string& installPrefix) {
     std::vector<std::string> places;
     const std::string share = std::string("share/") + texts::kHelpFolder;
     if (!programDir.empty()) {
         places.push_back(joinPath(joinPath(programDir, "help"), texts::kHelpStartPage));
-        places.push_back(joinPath(joinPath(programDir, "../" + share), texts::kHelpStartPage));
+        if (system.sharedDataFolder)
+            places.push_back(joinPath(joinPath(programDir, "../" + share), texts::kHelpStartPage));
     }
-    if (!installPrefix.empty())
+    if (!installPrefix.empty() && system.sharedDataFolder)
         places.push_back(joinPath(joinPath(installPrefix, share), texts::kHelpStartPage));
     return places;
 }

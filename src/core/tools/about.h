@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/platform_facts.h"
 #include "ports/system_info.h"
 
 namespace lorvan::tools {
@@ -24,10 +25,12 @@ std::string kilobytes(std::uint64_t bytes);
 
 // The places, in order, where the start page of the manual is looked for:
 // beside the program (a build tree, or a folder the program was unpacked
-// into), then in the share folder of the install prefix the program lies in
-// (`programDir`/../share/lorvan-se/help), then in the prefix it was built
-// for. `programDir` and `installPrefix` are folders without a trailing "/";
-// an empty one is left out.
-std::vector<std::string> helpPageCandidates(const std::string& programDir, const std::string& installPrefix);
+// into); then, on a system whose installed programs keep their data in a
+// share folder, in that of the install prefix the program lies in
+// (`programDir`/../share/lorvan-se/help) and in that of the prefix it was
+// built for. `programDir` and `installPrefix` are folders without a trailing
+// separator; an empty one is left out.
+std::vector<std::string> helpPageCandidates(const PlatformFacts& system, const std::string& programDir,
+                                            const std::string& installPrefix);
 
 } // namespace lorvan::tools

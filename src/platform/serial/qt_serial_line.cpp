@@ -22,9 +22,8 @@ QtSerialLine::~QtSerialLine() {
     close();
 }
 
-LineStatus QtSerialLine::failed(int savedErrno) const {
-    const long e = lastPortError(m_port, savedErrno);
-    return LineStatus::failure(e > 0 ? e : EIO);
+LineStatus QtSerialLine::failed(int savedErrno) {
+    return LineStatus::failure(savedErrno > 0 ? savedErrno : EIO);
 }
 
 LineStatus QtSerialLine::createFile(const std::string& device) {
@@ -42,7 +41,7 @@ LineStatus QtSerialLine::createFile(const std::string& device) {
     errno = 0;
     if (m_port.open(QIODevice::ReadWrite)) return LineStatus::success();
     const int saved = errno;
-    return diagnoseOpenFailure(device, m_port.error(), lastPortError(m_port, saved));
+    return diagnoseOpenFailure(device, m_port.error(), saved);
 }
 
 LineStatus QtSerialLine::setupComm(int, int) {
@@ -64,9 +63,8 @@ LineStatus QtSerialLine::setCommState(const Dcb& dcb) {
     errno = 0;
     if (!m_port.setBaudRate(static_cast<qint32>(dcb.BaudRate))) return failed(errno);
 
-    auto refusedAsUnsupported = [this](int saved, long which) {
-        return m_port.error() == QSerialPort::UnsupportedOperationError &&
-               lastPortError(m_port, saved) == which;
+    auto refusedAsUnsupported = [this](int saved, int which) {
+        return m_port.error() == QSerialPort::UnsupportedOperationError && saved == which;
     };
 
     QSerialPort::DataBits bits = QSerialPort::Data8;
@@ -156,7 +154,7 @@ LineStatus QtSerialLine::getCommModemStatus() {
     (void)m_port.pinoutSignals();
     if (m_port.error() == QSerialPort::NoError) return LineStatus::success();
     const int saved = errno;
-    if (m_port.error() == QSerialPort::UnsupportedOperationError && lastPortError(m_port, saved) == ENOTTY) {
+    if (m_port.error() == QSerialPort::UnsupportedOperationError && saved == ENOTTY) {
         m_port.clearError();
         return LineStatus::success();
     }
@@ -171,13 +169,15 @@ void QtSerialLine::write(const std::uint8_t* data, std::size_t count) {
     // over now would only find the device full again.
     const bool deviceFull = m_port.bytesToWrite() > 0;
     m_inWrite = true;
+    errno = 0;
     const qint64 n = m_port.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
+    const int saved = errno;
     if (n >= 0 && !deviceFull) m_port.flush(); // to the device now, not at the next turn of the event loop
     m_inWrite = false;
     if (n < 0 && !m_failurePending) {
         m_failurePending = true;
         m_failedOperation = texts::kOpWriteFile;
-        m_failureErc = lastPortError(m_port, EIO);
+        m_failureErc = saved > 0 ? saved : EIO;
     }
     // A failure found while writing is reported before the caller goes on,
     // so that nothing after a lost write counts as sent.
@@ -214,11 +214,14 @@ void QtSerialLine::ReadCommBytes() {
 }
 
 void QtSerialLine::portError(QSerialPort::SerialPortError error) {
+    // QSerialPort reports a failed read or write from right after the
+    // system call, so errno is still the call's own number.
+    const int saved = errno;
     if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
         error != QSerialPort::ResourceError)
         return; // the opening sequence deals with its own errors
     if (!m_port.isOpen() || m_failurePending) return;
-    long erc = errnoFromErrorString(m_port.errorString());
+    long erc = saved;
 #ifdef Q_OS_UNIX
     // A device that has gone (the cable pulled, the other end of a
     // pseudo-terminal closed) reads as the end of the file, and the error

@@ -44,7 +44,8 @@ class QtSerialLine : public QObject, public SerialLine {
     void ReadCommBytes();
     void portError(QSerialPort::SerialPortError error);
     void reportFailure();
-    LineStatus failed(int savedErrno) const;
+    // A failed step with the error number the failing call left in errno.
+    static LineStatus failed(int savedErrno);
 
     QSerialPort m_port;
     LineReceiver* m_receiver = nullptr;

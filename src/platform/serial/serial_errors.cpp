@@ -1,7 +1,6 @@
 #include "platform/serial/serial_errors.h"
 
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -11,28 +10,6 @@
 #endif
 
 namespace lorvan {
-
-long errnoFromErrorString(const QString& text) {
-#ifdef Q_OS_UNIX
-    if (text.isEmpty()) return 0;
-    // QSerialPort words four errors itself and takes the rest from the
-    // system's own error texts.
-    if (text == QLatin1String("Permission denied")) return EACCES;
-    if (text == QLatin1String("Too many open files")) return EMFILE;
-    if (text == QLatin1String("No such file or directory")) return ENOENT;
-    if (text == QLatin1String("No space left on device")) return ENOSPC;
-    for (int e = 1; e < 200; ++e)
-        if (QString::fromLocal8Bit(std::strerror(e)).trimmed() == text) return e;
-#else
-    Q_UNUSED(text);
-#endif
-    return 0;
-}
-
-long lastPortError(const QSerialPort& port, int savedErrno) {
-    const long e = errnoFromErrorString(port.errorString());
-    return e > 0 ? e : savedErrno;
-}
 
 #ifdef Q_OS_UNIX
 namespace {

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/system/host_facts.h"
 #include "tools/about.h"
 
 #if defined(_WIN32)
@@ -73,7 +74,7 @@ QtHelpViewer::QtHelpViewer(QString programDir, QString installPrefix)
 QString QtHelpViewer::startPage() const {
     const QString dir = m_ownProgramDir ? QCoreApplication::applicationDirPath() : m_programDir;
     for (const std::string& place :
-         tools::helpPageCandidates(dir.toStdString(), m_installPrefix.toStdString())) {
+         tools::helpPageCandidates(hostFacts(), dir.toStdString(), m_installPrefix.toStdString())) {
         const QFileInfo page(QString::fromStdString(place));
         if (page.isFile()) return page.canonicalFilePath();
     }

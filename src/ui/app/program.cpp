@@ -9,6 +9,7 @@
 
 #include "platform/qt_file_system.h"
 #include "platform/qt_files.h"
+#include "platform/system/host_facts.h"
 #include "platform/system/qt_system_info.h"
 #include "tools/settings.h"
 #include "ui/app/translation.h"
@@ -47,9 +48,9 @@ void Program::assemble(Globals& g, SettingsStore& settings, PictureFiles& pictur
     m_system = std::make_unique<platform::QtSystemInfo>();
     m_charts = std::make_unique<QtChartOutputs>();
     m_window = std::make_unique<MainWindow>(g);
-    m_app =
-        std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings,
-                                          m_clipboard, m_text, m_system.get(), m_help.get(), m_charts.get()});
+    m_app = std::make_unique<App>(g, AppPorts{m_prompter, m_dialogs, pictures, bytes, *m_window, settings,
+                                              m_clipboard, m_text, platform::hostFacts(), m_system.get(),
+                                              m_help.get(), m_charts.get()});
     m_window->attach(*m_app);
     m_windowCommands = std::make_unique<WindowCommands>(*m_app, *m_window, m_prompter, settings);
 }

@@ -5,6 +5,7 @@
 
 #include "editor/stitch_alphabets.h"
 #include "platform/qt_text_rasteriser.h"
+#include "platform/system/host_facts.h"
 #include "ui/app/qt_util.h"
 #include "ui/app/small_dialogs.h"
 #include "ui/editor/text_input_form.h"
@@ -26,7 +27,7 @@ namespace lorvan::ui {
 using namespace lorvan::pattern;
 
 QtDialogHost::QtDialogHost(Prompter& prompter, FileSystem& fs, const std::string& startDir)
-    : m_prompter(prompter), m_chooser(fs, prompter, startDir) {}
+    : m_prompter(prompter), m_chooser(fs, prompter, startDir, platform::hostFacts()) {}
 
 QtDialogHost::~QtDialogHost() {
     delete m_fileForm.data();

@@ -25,7 +25,8 @@ struct AppRig {
     MemorySettings settings;
     MemoryClipboard clipboard;
     BlockFont font;
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font}};
+    PlatformFacts facts = unixFacts();
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font, facts}};
 };
 
 class AppFixture : public ::testing::Test, protected AppRig {

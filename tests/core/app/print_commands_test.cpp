@@ -32,15 +32,44 @@ class PrintFixture : public ToolsFixture {
 TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
     g.pattern.PatTitle = "golf.bpt";
     g.pattern.PatFileName = "golf.bpt";
-    g.pattern.PatDir = "/home/Anna/Breien";
-    PrintCommands print(g, prompter, dialogs, charts, app.editView(), [] {
-        return print::DateTime{2024, 3, 5, 9, 7};
-    });
-    const PrintQryRequest r = print.PrintQry_Form_Load();
-    EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
-    EXPECT_EQ(r.Print_PatOrg, "/home/Anna/Breien") << "letter case kept";
-    EXPECT_EQ(r.Print_Patsize, "20 Steken x 30 Toeren");
-    EXPECT_EQ(r.Print_DateTime, "05-03-2024   09:07");
+    // The folder as the system writes it: letter case kept where it tells
+    // files apart.
+    struct Case {
+        PlatformFacts system;
+        const char* PatDir;
+        const char* origin;
+    };
+    const Case cases[] = {
+        {unixFacts(), "/home/Anna/Breien", "/home/Anna/Breien"},
+        {windowsFacts(), "c:/Anna/Breien", "C:\\ANNA\\BREIEN"},
+    };
+    for (const Case& c : cases) {
+        g.pattern.PatDir = c.PatDir;
+        PrintCommands print(g, prompter, dialogs, charts, c.system, app.editView(), [] {
+            return print::DateTime{2024, 3, 5, 9, 7};
+        });
+        const PrintQryRequest r = print.PrintQry_Form_Load();
+        EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
+        EXPECT_EQ(r.Print_PatOrg, c.origin);
+        EXPECT_EQ(r.Print_Patsize, "20 Steken x 30 Toeren");
+        EXPECT_EQ(r.Print_DateTime, "05-03-2024   09:07");
+    }
+}
+
+// The print window's clock when none is given: the system's local time, as
+// a calendar date and a 24-hour time.
+TEST(PrintClock, LocalTimeIsADateAndATimeOfDay) {
+    const print::DateTime now = localNow();
+    EXPECT_GE(now.year, 2024);
+    EXPECT_LE(now.year, 9999);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+    EXPECT_GE(now.day, 1);
+    EXPECT_LE(now.day, 31);
+    EXPECT_GE(now.hour, 0);
+    EXPECT_LE(now.hour, 23);
+    EXPECT_GE(now.minute, 0);
+    EXPECT_LE(now.minute, 59);
 }
 
 TEST_F(PrintFixture, CancelPrintsNothingAndLeavesTheViewAlone) {

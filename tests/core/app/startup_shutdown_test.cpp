@@ -55,7 +55,7 @@ TEST_F(AppFixture, DisplayBelowVgaEndsAtOnce) {
         Globals fresh;
         ScriptedPrompter p;
         if (!c.starts) p.expectRefusal(texts::kVgaNeeded);
-        App a{fresh, AppPorts{p, dialogs, pictures, bytes, view, settings, clipboard, font}};
+        App a{fresh, AppPorts{p, dialogs, pictures, bytes, view, settings, clipboard, font, facts}};
         EXPECT_EQ(a.Form_Load(c.w, c.h, "Sans"), c.starts) << c.w << " x " << c.h;
     }
     EXPECT_EQ(std::string(texts::kVgaNeeded), "Lorvan-SE heeft minimaal een VGA display nodig");

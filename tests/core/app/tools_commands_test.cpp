@@ -87,17 +87,17 @@ TEST_F(ToolsFixture, BackgroundMovesTheDrawingColour) {
 TEST_F(ToolsFixture, PortDevicesAreShownAndAChangeCountsForTheNextTransfer) {
     dialogs.settingsScripts.push_back([](SettingsForm& form) {
         EXPECT_TRUE(form.devicesShown());
-        EXPECT_EQ(form.device(2), defaultPortDevice(2));
+        EXPECT_EQ(form.device(2), "/dev/ttyUSB0");
         form.setDevice(2, "  /dev/ttyACM3 ");
         form.setDevice(3, "   "); // an emptied box keeps the device
         EXPECT_EQ(form.device(2), "/dev/ttyACM3");
-        EXPECT_EQ(form.device(3), defaultPortDevice(3));
+        EXPECT_EQ(form.device(3), "/dev/ttyUSB1");
         return true;
     });
     app.run(M::IDM_Pat_instel);
     EXPECT_EQ(settings.textValues["Com2Device"], "/dev/ttyACM3");
     EXPECT_FALSE(settings.textValues.count("Com3Device")) << "only a changed device is written";
-    EXPECT_EQ(portTarget(settings, g.shell.settings.ComPort).device, "/dev/ttyACM3");
+    EXPECT_EQ(portTarget(settings, facts, g.shell.settings.ComPort).device, "/dev/ttyACM3");
 
     dialogs.settingsScripts.push_back([](SettingsForm& form) {
         EXPECT_EQ(form.device(2), "/dev/ttyACM3");
@@ -106,6 +106,21 @@ TEST_F(ToolsFixture, PortDevicesAreShownAndAChangeCountsForTheNextTransfer) {
     });
     app.run(M::IDM_Pat_instel);
     EXPECT_EQ(settings.textValues["Com2Device"], "/dev/ttyACM3") << "\"Annuleer\" writes nothing";
+}
+
+// Where port n is the device COMn itself there is no device to choose: the
+// window shows none.
+TEST(SettingsSession, DevicesAreShownWhereTheKnitterChoosesThem) {
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemorySettings store;
+    SettingsSession onUnix(SettingsValues{}, store, prompter, dialogs, unixFacts());
+    EXPECT_TRUE(onUnix.devicesShown());
+    EXPECT_EQ(onUnix.device(1), "/dev/ttyS0");
+    SettingsSession onWindows(SettingsValues{}, store, prompter, dialogs, windowsFacts());
+    EXPECT_FALSE(onWindows.devicesShown());
+    EXPECT_EQ(onWindows.device(1), "COM1");
+    EXPECT_EQ(onWindows.device(4), "COM4");
 }
 
 // The language chosen is stored with "OK" and in use from the next start;

@@ -97,8 +97,9 @@ class ToolsFixture : public ::testing::Test {
     FakeCharts charts;
     MemoryClipboard clipboard;
     BlockFont font;
-    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font, &system, &help,
-                        &charts}};
+    PlatformFacts facts = unixFacts();
+    App app{g, AppPorts{prompter, dialogs, pictures, bytes, view, settings, clipboard, font, facts, &system,
+                        &help, &charts}};
 
     void SetUp() override { ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans")); }
 

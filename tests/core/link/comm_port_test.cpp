@@ -2,6 +2,8 @@
 // step, the mode texts and the device each port number stands for.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "link/comm_port.h"
 #include "link/texts.h"
 #include "link_fakes.h"
@@ -14,13 +16,15 @@ namespace lorvan::test {
 using namespace lorvan::link;
 namespace {
 
-const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};
+const PortTarget kCom2{"Com2", "/dev/ttyUSB0", true};
+const PlatformFacts kUnix = unixFacts();
+const PlatformFacts kWindows = windowsFacts();
 
 TEST(OpenComPort, ConfiguresTheLineStepByStep) {
     FakeLine line;
     Dcb dcb;
     ScriptedPrompter prompter;
-    EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2), 0);
+    EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, kUnix), 0);
 
     EXPECT_EQ(line.calls,
               (std::vector<std::string>{"createFile /dev/ttyUSB0", "setupComm 1500 1500", "setCommTimeouts",
@@ -72,7 +76,7 @@ TEST(OpenComPort, AFailingStepIsNamedAndGivesItsErrorNumberNegated) {
         ScriptedPrompter prompter;
         prompter.expectWarning(c.reported);
         LineStatus problem;
-        EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, &problem), -2);
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, kUnix, &problem), -2);
         prompter.verifyDone();
         EXPECT_EQ(line.calls.size(), static_cast<std::size_t>(c.failAt + 1)) << "went on after the failure";
         EXPECT_FALSE(line.open) << "a device opened before the failure is let go again";
@@ -87,7 +91,30 @@ TEST(OpenComPort, ResultStaysNegativeForErrorNumbersBeyond16Bits) {
     Dcb dcb;
     ScriptedPrompter prompter;
     prompter.expectWarning("CreateFile  70000");
-    EXPECT_LT(OpenComPort(line, dcb, prompter, kCom2), 0);
+    EXPECT_LT(OpenComPort(line, dcb, prompter, kCom2, kUnix), 0);
+}
+
+// A port name that spoils the mode text (a device path with a colon in it)
+// fails as the system fails a parameter it does not accept: with its own
+// error number.
+TEST(OpenComPort, AModeTextNotUnderstoodGivesTheSystemsInvalidParameter) {
+    struct Case {
+        const PlatformFacts& system;
+        const char* reported;
+        int result;
+    };
+    const Case cases[] = {{kUnix, "BuildCommDCB1  22", -22}, {kWindows, "BuildCommDCB1  87", -87}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        FakeLine line;
+        Dcb dcb;
+        ScriptedPrompter prompter;
+        prompter.expectWarning(c.reported);
+        const PortTarget spoiled{"usb-0:1.2", "/dev/serial/by-path/usb-0:1.2"};
+        EXPECT_EQ(OpenComPort(line, dcb, prompter, spoiled, c.system), c.result);
+        prompter.verifyDone();
+        EXPECT_FALSE(line.open) << "the device is let go again";
+    }
 }
 
 TEST(BuildCommDCB, ModeTextsOfAPortNumber) {
@@ -133,21 +160,46 @@ TEST(BuildCommDCB, ModeTextsOfAPortNumber) {
 TEST(PortDevice, EachNumberStandsForADeviceTheKnitterCanSeeAndChange) {
     MemorySettings settings;
     settings.textValues["Com3Device"] = "/dev/ttyUSB4";
-    EXPECT_EQ(portTarget(settings, 3).device, "/dev/ttyUSB4");
-    EXPECT_EQ(portTarget(settings, 3).name, "Com3");
+    EXPECT_EQ(portTarget(settings, kUnix, 3).device, "/dev/ttyUSB4");
+    EXPECT_EQ(portTarget(settings, kUnix, 3).name, "Com3");
+    EXPECT_TRUE(portTarget(settings, kUnix, 3).deviceChosen);
 
-    const PortTarget two = portTarget(settings, 2);
+    const PortTarget two = portTarget(settings, kUnix, 2);
     EXPECT_EQ(two.name, "Com2");
-    EXPECT_EQ(two.device, defaultPortDevice(2));
-    EXPECT_EQ(settings.textValues["Com2Device"], defaultPortDevice(2))
+    EXPECT_EQ(two.device, "/dev/ttyUSB0") << "the default port reaches the usual USB cable";
+    EXPECT_EQ(settings.textValues["Com2Device"], "/dev/ttyUSB0")
         << "the default is written where it can be seen";
 
     settings.textValues["Com1Device"] = ""; // emptied by hand
-    EXPECT_EQ(portTarget(settings, 1).device, defaultPortDevice(1));
-    EXPECT_EQ(portTarget(settings, 9).name, "Com2") << "a number out of range falls back to the default port";
-#ifndef _WIN32
-    EXPECT_EQ(defaultPortDevice(2), "/dev/ttyUSB0") << "the default port reaches the usual USB cable";
-#endif
+    EXPECT_EQ(portTarget(settings, kUnix, 1).device, "/dev/ttyS0");
+    EXPECT_EQ(portTarget(settings, kUnix, 9).name, "Com2")
+        << "a number out of range falls back to the default port";
+}
+
+// Each system's own devices stand for the four port numbers; where a port
+// number is the device's own name there is no device to choose.
+TEST(PortDevice, TheDefaultsAreTheSystems) {
+    struct Case {
+        const PlatformFacts& system;
+        std::array<const char*, 4> devices;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {kUnix, {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0"}, true},
+        {kWindows, {"COM1", "COM2", "COM3", "COM4"}, false},
+    };
+    for (const auto& c : cases) {
+        MemorySettings settings;
+        for (int port = kFirstPort; port <= kLastPort; ++port) {
+            const auto i = static_cast<std::size_t>(port - kFirstPort);
+            EXPECT_EQ(defaultPortDevice(c.system, port), c.devices[i]);
+            const PortTarget target = portTarget(settings, c.system, port);
+            EXPECT_EQ(target.name, portName(port));
+            EXPECT_EQ(target.device, c.devices[i]);
+            EXPECT_EQ(target.deviceChosen, c.chosen);
+            EXPECT_EQ(settings.textValues[portDeviceKey(port)], c.devices[i]);
+        }
+    }
 }
 
 TEST(PortProblemText, SaysWhyInDutch) {
@@ -182,6 +234,12 @@ TEST(PortProblemText, SaysWhyInDutch) {
         portProblemText(kCom2, LineStatus::failure(13, PortProblem::InUse))->find("Standaard instellingen"),
         std::string::npos)
         << "the device is right; another program has it";
+    // Where port 2 is the device COM2 itself, there is no other to choose.
+    const PortTarget com2{"Com2", "COM2", false};
+    EXPECT_EQ(*portProblemText(com2, LineStatus::failure(2, PortProblem::NotFound)),
+              "Poort Com2 (COM2) bestaat niet.\rIs de kabel aangesloten? Een USB-kabel krijgt pas een poort "
+              "als hij "
+              "in de computer zit.");
     // A port given by its device alone (the command-line tool) is named once.
     const PortTarget byPath{"/dev/pts/7", "/dev/pts/7"};
     EXPECT_EQ(*portProblemText(byPath, LineStatus::failure(25, PortProblem::NotSerial)),

@@ -15,7 +15,7 @@ using namespace lorvan::link;
 using namespace lorvan::sendfile;
 namespace {
 
-const PortTarget kCom2{"Com2", "/dev/ttyUSB0"};
+const PortTarget kCom2{"Com2", "/dev/ttyUSB0", true};
 const Prompt kCablePrompt{Icon::Information, Buttons::OkCancel, Answer::Ok, texts::kConnectCable, kAppTitle};
 const Prompt kCommErrorBox{Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle};
 
@@ -77,7 +77,7 @@ class TransferSessionTest : public ::testing::Test {
         sf.SendFileDir = "/home/breister";
         sf.SendFileChanged = false;
         before = sf;
-        session = std::make_unique<TransferSession>(g, prompter, line, window, driver,
+        session = std::make_unique<TransferSession>(g, prompter, line, window, driver, unixFacts(),
                                                     SendFileSteps{[this] {
                                                                       ++saveQuestions;
                                                                       return cancelSave;

@@ -18,10 +18,14 @@ using namespace lorvan::pattern;
 // A chooser over a real temporary directory:
 //   root/abc.BPT  root/Upper.BPT  root/x.bvb  root/abcdefghijkl.bpt(long existing)
 //   root/werk/  root/werk/pat.bpt  root/Mixed/Sub/
+// Folders are compared as the file system port writes them, and as the same
+// folder on the disk: a system that ignores letter case may keep a typed
+// folder as it was typed.
 class ChooserFixture : public ::testing::Test {
   protected:
     fs::path root;
     StdFileSystem files;
+    PlatformFacts system = unixFacts();
     ScriptedPrompter prompter;
     std::unique_ptr<FileChooser> chooser;
 
@@ -34,7 +38,7 @@ class ChooserFixture : public ::testing::Test {
         for (auto f :
              {"abc.BPT", "Upper.BPT", "x.bvb", "werk/pat.bpt", "Mixed/Sub/deep.bpt", "patroon-lang.bpt"})
             std::ofstream(root / f) << "x";
-        chooser = std::make_unique<FileChooser>(files, prompter, root.string());
+        chooser = std::make_unique<FileChooser>(files, prompter, dir(), system);
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -52,8 +56,16 @@ class ChooserFixture : public ::testing::Test {
         chooser->BTN_Ok_Click();
         return !chooser->visible();
     }
-    std::string dir(const std::string& rel = "") const {
-        return rel.empty() ? root.string() : (root / rel).string();
+    // The folder `rel` below the root, as the file system port writes it.
+    std::string dir(const std::string& rel = "") const { return files.absolute(root.string(), rel); }
+    // Whether `path` is the folder `rel` below the root, in the port's form.
+    ::testing::AssertionResult isDir(const std::string& path, const std::string& rel = "") const {
+        std::error_code ec;
+        if (!fs::equivalent(path, rel.empty() ? root : root / rel, ec))
+            return ::testing::AssertionFailure() << path << " is not the folder " << dir(rel);
+        if (files.absolute(path, ".") != path)
+            return ::testing::AssertionFailure() << path << " is not written as the port writes folders";
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -87,10 +99,39 @@ TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
         EXPECT_EQ(accepted, c.accepted) << c.entry;
         if (c.accepted) {
             EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.entry;
-            EXPECT_EQ(chooser->ChosenDir(), dir(c.currentDir)) << c.entry;
+            EXPECT_TRUE(isDir(chooser->ChosenDir(), c.currentDir)) << c.entry;
         }
-        EXPECT_EQ(chooser->currentDir(), dir(c.currentDir)) << c.entry;
+        EXPECT_TRUE(isDir(chooser->currentDir(), c.currentDir)) << c.entry;
         TearDown();
+    }
+}
+
+// Which characters part a typed path is the system's rule: where "\\" is a
+// separator it leads into a folder, elsewhere it is part of a name.
+TEST_F(ChooserFixture, TypedPathsArePartedByTheSystemsSeparators) {
+    struct Case {
+        PlatformFacts system;
+        const char* entry;
+        bool accepted;
+        const char* currentDir; // after OK
+        const char* message;    // plain message expected, or null
+    };
+    const Case cases[] = {
+        {windowsFacts(), "werk\\pat", true, "werk", nullptr},
+        {windowsFacts(), "werk/pat", true, "werk", nullptr},
+        {windowsFacts(), "mixed\\sub\\deep", true, "Mixed/Sub", nullptr},
+        {windowsFacts(), "mixed\\sub", false, "Mixed/Sub", nullptr}, // a folder: the chooser moves there
+        {unixFacts(), "werk\\pat", false, "", "Bestand bestaat niet: werk\\pat.BPT"},
+        {unixFacts(), "werk/pat", true, "werk", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        chooser = std::make_unique<FileChooser>(files, prompter, dir(), c.system);
+        prepare(texts::kOpenPatternTitle);
+        if (c.message) prompter.expectPlain(c.message);
+        EXPECT_EQ(type(c.entry), c.accepted);
+        prompter.verifyDone();
+        EXPECT_TRUE(isDir(chooser->currentDir(), c.currentDir));
     }
 }
 
@@ -152,18 +193,18 @@ TEST_F(ChooserFixture, WildcardsFilterTheList) {
     EXPECT_EQ(chooser->nameBox(), "*.BVB");
     EXPECT_EQ(chooser->files(), std::vector<std::string>{"x.bvb"});
     EXPECT_FALSE(type("werk/*.bpt"));
-    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_TRUE(isDir(chooser->currentDir(), "werk"));
     EXPECT_EQ(chooser->files(), std::vector<std::string>{"pat.bpt"});
 }
 
 TEST_F(ChooserFixture, TypingADirectoryMovesThere) {
     prepare(ChooserMode::Open);
     EXPECT_FALSE(type("werk"));
-    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_TRUE(isDir(chooser->currentDir(), "werk"));
     EXPECT_FALSE(type(dir("Mixed")));
-    EXPECT_EQ(chooser->currentDir(), dir("Mixed"));
+    EXPECT_TRUE(isDir(chooser->currentDir(), "Mixed"));
     EXPECT_FALSE(type(".."));
-    EXPECT_EQ(chooser->currentDir(), dir());
+    EXPECT_TRUE(isDir(chooser->currentDir()));
 }
 
 TEST_F(ChooserFixture, OneClickOnADirectoryThenOkOpensIt) {
@@ -171,7 +212,7 @@ TEST_F(ChooserFixture, OneClickOnADirectoryThenOkOpensIt) {
     chooser->Dir1_Click(dir("werk"));
     EXPECT_EQ(chooser->okAction(), 2);
     chooser->BTN_Ok_Click();
-    EXPECT_EQ(chooser->currentDir(), dir("werk"));
+    EXPECT_TRUE(isDir(chooser->currentDir(), "werk"));
     EXPECT_EQ(chooser->okAction(), 0);
     EXPECT_TRUE(chooser->visible());
     // Typing afterwards makes OK check the name again.
@@ -185,14 +226,14 @@ TEST_F(ChooserFixture, CancelEmptiesTheFileAndKeepsTheDirectory) {
     chooser->setDirectory(dir("werk"));
     chooser->BTN_Cancel_Click();
     EXPECT_EQ(chooser->ChosenFile(), "");
-    EXPECT_EQ(chooser->ChosenDir(), dir());
+    EXPECT_TRUE(isDir(chooser->ChosenDir()));
 }
 
 TEST_F(ChooserFixture, UnavailableDriveKeepsTheLists) {
     prepare(ChooserMode::Open);
     prompter.expectRefusal("Disk niet beschikbaar");
     chooser->Drive1_Change(dir("no-such-volume"));
-    EXPECT_EQ(chooser->currentDir(), dir());
+    EXPECT_TRUE(isDir(chooser->currentDir()));
 }
 
 TEST_F(ChooserFixture, FilterChangeReplacesTheNameBoxOnlyWhenItDiffers) {
@@ -222,6 +263,8 @@ class ChooserCaseFixture : public ChooserFixture {
         fs::create_directories(root / "werk" / "sub");
         std::ofstream(root / "case" / "abc.bpt") << "lower";
         std::ofstream(root / "case" / "ABC.BPT") << "upper";
+        if (fs::equivalent(root / "case" / "map", root / "case" / "MAP"))
+            GTEST_SKIP() << "this file system takes names in any letter case as the same";
         chooser->setDirectory(dir("case"));
     }
 };

@@ -298,8 +298,14 @@ TEST(ChartLabels, DataLabelsOfThePrintWindow) {
     EXPECT_EQ(sheetLabel(2, 8), "Bladzijde 2 van 8");
 }
 
-TEST(ChartLabels, OriginKeepsTheLetterCaseAndJoinsWithASlash) {
+// Where the pattern comes from, as each system writes a path: with "/" and
+// the letter case kept where case tells files apart; with "\\" and in
+// capitals where it does not.
+TEST(ChartLabels, OriginIsWrittenAsTheSystemWritesPaths) {
+    const PlatformFacts posix = unixFacts();
+    const PlatformFacts win = windowsFacts();
     struct Case {
+        const PlatformFacts& system;
         int SourcePatNo;
         const char* SendFileName;
         const char* SendFileDir;
@@ -308,18 +314,25 @@ TEST(ChartLabels, OriginKeepsTheLetterCaseAndJoinsWithASlash) {
         const char* origin;
     };
     const Case cases[] = {
-        {901, "Winter.bvb", "/home/anna/Data", "", "", "/home/anna/Data/Winter.bvb"},
-        {901, "winter.bvb", "/", "", "", "/winter.bvb"},
-        {901, "winter.bvb", "/data/", "", "", "/data/winter.bvb"},
-        {0, "winter.bvb", "/data", "Sjaal.BPT", "/home/anna/Patronen", "/home/anna/Patronen"},
-        {0, "", "", "", "", ""},            // a new pattern
-        {902, "", "", "", "", ""},          // taken from a send file that has no name yet
-        {902, "", "", "oud.bpt", "/x", ""}, // a file name left from before does not count
+        {posix, 901, "Winter.bvb", "/home/anna/Data", "", "", "/home/anna/Data/Winter.bvb"},
+        {posix, 901, "winter.bvb", "/", "", "", "/winter.bvb"},
+        {posix, 901, "winter.bvb", "/data/", "", "", "/data/winter.bvb"},
+        {posix, 901, "winter.bvb", "", "", "", "winter.bvb"}, // named without a folder
+        {posix, 0, "winter.bvb", "/data", "Sjaal.BPT", "/home/anna/Patronen", "/home/anna/Patronen"},
+        {posix, 0, "", "", "", "", ""},            // a new pattern
+        {posix, 902, "", "", "", "", ""},          // taken from a send file that has no name yet
+        {posix, 902, "", "", "oud.bpt", "/x", ""}, // a file name left from before does not count
+        {win, 901, "winter.bvb", "c:\\data", "", "", "C:\\DATA\\WINTER.BVB"},
+        {win, 901, "winter.bvb", "C:\\", "", "", "C:\\WINTER.BVB"},           // a drive's root
+        {win, 901, "winter.bvb", "c:/data/", "", "", "C:\\DATA\\WINTER.BVB"}, // as the file system gives it
+        {win, 0, "", "", "Sjaal.BPT", "c:/Breien/Patronen", "C:\\BREIEN\\PATRONEN"},
+        {win, 0, "", "", "", "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Print_PatOrg(c.SourcePatNo, c.SendFileName, c.SendFileDir, c.PatFileName, c.PatDir),
-                  c.origin)
-            << c.SourcePatNo << " " << c.SendFileName << " " << c.PatFileName;
+        EXPECT_EQ(
+            Print_PatOrg(c.system, c.SourcePatNo, c.SendFileName, c.SendFileDir, c.PatFileName, c.PatDir),
+            c.origin)
+            << c.SourcePatNo << " " << c.SendFileName << " " << c.SendFileDir << " " << c.PatFileName;
 }
 
 TEST(ChartLabels, ExactTexts) {

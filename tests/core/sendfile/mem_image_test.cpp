@@ -2,6 +2,8 @@
 // at the edges, and the decoding of the directory.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/sendfile/sendfile_testing.h"
 #include "sendfile/mem_image.h"
 
@@ -30,7 +32,8 @@ TEST(MemImage, AccessorsRefuseOffsetsOutsideTheImage) {
     MemImage image;
     image.SetMemByte(0, 0x12);
     image.SetMemByte(32767, 0xAB);
-    for (long o : {-1L, -32768L, 32768L, 65535L, 1L << 40}) {
+    for (long o :
+         {-1L, -32768L, 32768L, 65535L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
         image.SetMemByte(o, 0xFF);
         EXPECT_EQ(image.GetMemByte(o), 0) << o;
         EXPECT_EQ(image.HighNibble(o), 0) << o;

@@ -31,9 +31,16 @@ TEST(Help, StartPageBesideTheProgramThenInTheShareFolder) {
         "/opt/lorvan/bin/../share/lorvan-se/help/Lorvan Documentatie.html",
         "/usr/local/share/lorvan-se/help/Lorvan Documentatie.html",
     };
-    EXPECT_EQ(helpPageCandidates("/opt/lorvan/bin", "/usr/local"), expected);
-    EXPECT_EQ(helpPageCandidates("", "/usr"),
+    EXPECT_EQ(helpPageCandidates(unixFacts(), "/opt/lorvan/bin", "/usr/local"), expected);
+    EXPECT_EQ(helpPageCandidates(unixFacts(), "", "/usr"),
               (std::vector<std::string>{"/usr/share/lorvan-se/help/Lorvan Documentatie.html"}));
+}
+
+// A system without share folders keeps the manual beside the program alone.
+TEST(Help, StartPageOnlyBesideTheProgramWhereThereIsNoShareFolder) {
+    EXPECT_EQ(helpPageCandidates(windowsFacts(), "C:/Programs/Lorvan-SE", "C:/Programs/Lorvan-SE"),
+              (std::vector<std::string>{"C:/Programs/Lorvan-SE/help/Lorvan Documentatie.html"}));
+    EXPECT_TRUE(helpPageCandidates(windowsFacts(), "", "C:/Programs").empty());
 }
 
 } // namespace
