@@ -24,6 +24,7 @@
 #include "pattern/texts.h"
 #include "picture/texts.h"
 #include "platform/qt_text_rasteriser.h"
+#include "platform/system/host_facts.h"
 #include "real_app_fixture.h"
 #include "sendfile/texts.h"
 #include "support/fakes.h"
@@ -115,7 +116,7 @@ TEST(SettingsWindowSize, FitsTheSmallestScreen) {
         ScriptedPrompter prompter;
         ScriptedDialogs dialogs;
         MemorySettings store;
-        SettingsSession session(SettingsValues{}, store, prompter, dialogs);
+        SettingsSession session(SettingsValues{}, store, prompter, dialogs, platform::hostFacts());
         ui::SettingsDialog d(session);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -229,7 +230,7 @@ TEST_P(WindowTexts, TheSettingsWindow) {
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemorySettings store;
-    SettingsSession session(SettingsValues{}, store, prompter, dialogs);
+    SettingsSession session(SettingsValues{}, store, prompter, dialogs, platform::hostFacts());
     ui::SettingsDialog d(session);
     expectRoomForTexts(d);
 }

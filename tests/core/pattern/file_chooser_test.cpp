@@ -127,7 +127,7 @@ TEST_F(ChooserFixture, TypedPathsArePartedByTheSystemsSeparators) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         chooser = std::make_unique<FileChooser>(files, prompter, dir(), c.system);
-        prepare(texts::kOpenPatternTitle);
+        prepare(ChooserMode::Open);
         if (c.message) prompter.expectPlain(c.message);
         EXPECT_EQ(type(c.entry), c.accepted);
         prompter.verifyDone();
