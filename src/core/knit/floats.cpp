@@ -14,7 +14,8 @@ template <class Run> void forEachFloat(const Fabric& fabric, int limit, Run run)
         int start = 0;
         for (int c = 1; c <= fabric.columns; ++c) {
             if (c < fabric.columns && sel[c] == sel[start]) continue;
-            if (c - start > limit) run(row, start, c - start, sel[start] != 0);
+            // A run across the whole row: a plain row.
+            if (c - start > limit && c - start < fabric.columns) run(row, start, c - start, sel[start] != 0);
             start = c;
         }
     }

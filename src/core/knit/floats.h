@@ -2,9 +2,11 @@
 // Long floats. In two-colour knitting every row carries the main yarn and a
 // contrast yarn across all needles in work: each stitch is knitted in one of
 // them, and the other yarn passes behind it. A run of stitches knitted in
-// one yarn is a float of the other yarn behind those stitches; a long float
-// catches fingers and puckers the fabric. A row without contrast stitches is
-// one float of the contrast yarn from edge to edge.
+// one yarn is a float of the other yarn behind those stitches, also at the
+// edges of the knitting, where the yarn turns; a long float catches fingers
+// and puckers the fabric. A row that knits no stitch at all in one of the
+// yarns is a plain row: that yarn is not knitted into it, and has no float
+// there to count.
 //
 // Multi-colour rows are knitted in passes of one yarn each; their floats are
 // not counted.

@@ -297,7 +297,7 @@ RgbImage KnitView::rowRuler(int top, int height) const {
     canvas.fill(kRowRulerWidth - 1, top, 1, height, kRuleLinePixel);
     if (m_fabric.empty()) return img;
     const int minor = stepFor(m_rowPixels, 3);
-    const int labelled = stepFor(m_rowPixels, kGlyphHeight + 4);
+    const int labelled = stepFor(m_rowPixels, kGlyphHeight + 8);
     const int reach = kGlyphHeight;
     const int first = std::max(0, (top - reach) / m_rowPixels);
     const int last = std::min(m_fabric.rows - 1, (top + height + reach) / m_rowPixels);

@@ -67,10 +67,12 @@ TEST(Floats, RunsJoinAcrossRepeats) {
     EXPECT_EQ(floats[1].length, 4);
 }
 
-TEST(Floats, APlainRowIsOneFloatOfTheContrastYarn) {
-    const Fabric f = knit({"FFFFFFFF", "F0F0F0F0"}, {-50, 50}, 3);
-    EXPECT_EQ(countFloats(f, 5), 3) << "one per plain row, across all 100 needles";
-    EXPECT_EQ(findFloats(f, 5)[0].length, 100);
+TEST(Floats, APlainRowHasNone) {
+    // Rows of one yarn alone, with a run of six in the row between them.
+    const Fabric f = knit({"FFFFFFFF", "0FFFFFF0", "00000000"}, {-50, 50}, 3);
+    // The 100 needles hold eleven whole repeats, each with a run of six, and
+    // a part of one at each end with a run of five.
+    EXPECT_EQ(countFloats(f, 5), 3 * 11) << "none in the plain rows";
 }
 
 TEST(Floats, NotCountedWithoutAContrastOrInMultiColourRows) {
@@ -107,13 +109,11 @@ TEST(FloatMarks, TheStitchesOfTheDrawingUnderALongFloat) {
 }
 
 TEST(FloatMarks, AStitchNoNeedleKnitsIsNotMarked) {
-    // Two needles, R1 and R2, knit two stitches of the white run.
+    // Eight needles, L6 … R2, knit the black stitch and seven of the twelve
+    // white ones.
     const PatternGrid picture = PatternGrid::fromAscii({"FFFFFFFFFFFF0"});
-    const auto marks = floatMarks(picture, kWhite, {1, 2}, 1);
-    int marked = 0;
-    for (auto m : marks)
-        marked += m;
-    EXPECT_EQ(marked, 2);
+    const auto marks = floatMarks(picture, kWhite, {-6, 2}, 1);
+    EXPECT_EQ(marks, (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
 
 } // namespace
