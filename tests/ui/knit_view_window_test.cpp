@@ -93,9 +93,16 @@ TEST(KnitViewPlace, BesideTheMainWindowAndOnTheScreen) {
     };
     const Case cases[] = {
         {"room at the right", {0, 0, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {670, 0, 900, 560}},
-        {"too little room: moved left", {100, 50, 670, 420}, {900, 560}, {0, 0, 1280, 1024}, {380, 50, 900, 560}},
+        {"too little room: moved left",
+         {100, 50, 670, 420},
+         {900, 560},
+         {0, 0, 1280, 1024},
+         {380, 50, 900, 560}},
         {"a small screen: made smaller", {0, 0, 670, 420}, {900, 560}, {0, 0, 800, 500}, {0, 0, 800, 500}},
-        {"a second screen to the right", {1920, 0, 670, 420}, {900, 560}, {1920, 0, 1920, 1080},
+        {"a second screen to the right",
+         {1920, 0, 670, 420},
+         {900, 560},
+         {1920, 0, 1920, 1080},
          {2590, 0, 900, 560}},
     };
     for (const Case& c : cases)
