@@ -190,7 +190,8 @@ TEST_F(ChartPdf, TheKeyShowsEachYarnInItsColour) {
     EXPECT_TRUE(near(middle(boxes[1]), PaletteColor(1)));
     EXPECT_TRUE(near(middle(boxes[2]), PaletteColor(4)));
     // Each key box has its black outline.
-    EXPECT_GT(darkIn(w, 0, boxes[0].x - 6, boxes[0].y - 6, boxes[0].x + 6, boxes[0].y + boxes[0].height, 230), 0);
+    EXPECT_GT(darkIn(w, 0, boxes[0].x - 6, boxes[0].y - 6, boxes[0].x + 6, boxes[0].y + boxes[0].height, 230),
+              0);
     // The names beside the boxes.
     EXPECT_GT(darkIn(w, 0, boxes[0].x + 2 * boxes[0].width, boxes[0].y, boxes[0].x + 8 * boxes[0].width,
                      boxes[0].y + boxes[0].height),
