@@ -183,7 +183,10 @@ void KnitView::buildRow(int row, std::vector<Pixel>& base, std::vector<Pixel>& d
 }
 
 void KnitView::paintFabric(RgbImage& target, int left, int top) const {
-    const int w = target.width;
+    paintInto(target.pixels.data(), target.width, target.width, target.height, left, top);
+}
+
+void KnitView::paintInto(Pixel* first, int stride, int w, int h, int left, int top) const {
     const int fw = fabricWidth();
     const int fh = fabricHeight();
     // The fabric's columns that the target shows.
@@ -200,6 +203,7 @@ void KnitView::paintFabric(RgbImage& target, int left, int top) const {
     std::vector<Pixel> line(static_cast<std::size_t>(w), kOutsidePixel);
     std::vector<Pixel> marked(static_cast<std::size_t>(w), kOutsidePixel);
     int builtRow = -1;
+    bool rowHasFloats = false;
 
     const auto paintColumns = [&](std::vector<Pixel>& out, int py) {
         for (int c = firstColumn; c < endColumn; ++c) {
@@ -230,8 +234,8 @@ void KnitView::paintFabric(RgbImage& target, int left, int top) const {
         }
     };
 
-    for (int ty = 0; ty < target.height; ++ty) {
-        Pixel* out = target.row(ty);
+    for (int ty = 0; ty < h; ++ty) {
+        Pixel* out = first + static_cast<std::ptrdiff_t>(ty) * stride;
         const int fy = top + ty;
         if (fy < 0 || fy >= fh) {
             std::fill(out, out + w, kOutsidePixel);
@@ -242,19 +246,24 @@ void KnitView::paintFabric(RgbImage& target, int left, int top) const {
         const bool inBand = py >= bandTop && py < bandTop + band;
         if (row != builtRow) {
             buildRow(row, base, dark);
+            rowHasFloats = m_floatsOfRow[static_cast<std::size_t>(row) + 1] >
+                           m_floatsOfRow[static_cast<std::size_t>(row)];
             if (!m_textured) {
                 paintColumns(line, 0);
-                marked = line;
-                markFloats(marked, row);
+                if (rowHasFloats) {
+                    marked = line;
+                    markFloats(marked, row);
+                }
             }
             builtRow = row;
         }
         if (m_textured) {
             paintColumns(line, py);
-            if (inBand) markFloats(line, row);
+            if (inBand && rowHasFloats) markFloats(line, row);
             std::memcpy(out, line.data(), static_cast<std::size_t>(w) * sizeof(Pixel));
         } else {
-            std::memcpy(out, (inBand ? marked : line).data(), static_cast<std::size_t>(w) * sizeof(Pixel));
+            std::memcpy(out, (inBand && rowHasFloats ? marked : line).data(),
+                        static_cast<std::size_t>(w) * sizeof(Pixel));
         }
     }
 }
@@ -321,15 +330,13 @@ RgbImage KnitView::rowRuler(int top, int height) const {
 RgbImage knittedPicture(const KnitView& view) {
     const int fw = view.fabricWidth(), fh = view.fabricHeight();
     RgbImage picture(kRowRulerWidth + fw, fh + kNeedleRulerHeight, kRulerPixel);
-    RgbImage part(fw, fh);
-    view.paintFabric(part, 0, 0);
+    if (fw > 0 && fh > 0) view.paintInto(picture.row(0) + kRowRulerWidth, picture.width, fw, fh, 0, 0);
     const auto put = [&picture](const RgbImage& from, int x, int y) {
         for (int r = 0; r < from.height; ++r)
             std::memcpy(picture.row(y + r) + x, from.pixels.data() + static_cast<std::size_t>(r) * from.width,
                         static_cast<std::size_t>(from.width) * sizeof(Pixel));
     };
     put(view.rowRuler(0, fh), 0, 0);
-    put(part, kRowRulerWidth, 0);
     put(view.needleRuler(0, fw), kRowRulerWidth, fh);
     return picture;
 }

@@ -116,6 +116,9 @@ class KnitView {
     // The row numbers beside the fabric's pixel rows top .. top + height - 1,
     // `kRowRulerWidth` pixels wide.
     RgbImage rowRuler(int top, int height) const;
+    // paintFabric into a w x h part of a larger picture: `first` is its
+    // top-left pixel, `stride` the larger picture's width.
+    void paintInto(Pixel* first, int stride, int w, int h, int left, int top) const;
 
   private:
     void buildRow(int row, std::vector<Pixel>& base, std::vector<Pixel>& dark) const;
