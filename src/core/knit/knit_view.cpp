@@ -341,4 +341,9 @@ RgbImage knittedPicture(const KnitView& view) {
     return picture;
 }
 
+KnittedPicture knittedPicture(const PatternGrid& pattern, Rgb BackColor, const KnitViewOptions& options) {
+    const KnitView view(pattern, BackColor, options);
+    return {knittedPicture(view), view.longFloats(), view.floatsCounted(), view.square()};
+}
+
 } // namespace lorvan::knit

@@ -141,4 +141,14 @@ class KnitView {
 // numbers along the bottom.
 RgbImage knittedPicture(const KnitView& view);
 
+// The same from the pattern, with what to tell about it: for a picture of
+// the knitted view written to a file.
+struct KnittedPicture {
+    RgbImage image;
+    int longFloats = 0;
+    bool floatsCounted = false; // two colours per row
+    bool square = true;         // drawn without a usable gauge
+};
+KnittedPicture knittedPicture(const PatternGrid& pattern, Rgb BackColor, const KnitViewOptions& options);
+
 } // namespace lorvan::knit

@@ -202,6 +202,16 @@ TEST(KnitView, TheWholePictureHasTheRulersBesideTheFabric) {
     const RgbImage fabric = wholeFabric(view);
     EXPECT_EQ(picture.at(kRowRulerWidth + 5, 4), fabric.at(5, 4));
     EXPECT_EQ(picture.at(0, picture.height - 1), kRulerPixel);
+
+    // Straight from the pattern, with the figures to tell.
+    KnitViewOptions o = view.options();
+    o.floatLimit = 1;
+    const KnittedPicture same = knittedPicture(pattern, kWhite, o);
+    EXPECT_EQ(same.image.pixels, knittedPicture(KnitView(pattern, kWhite, o)).pixels);
+    EXPECT_EQ(same.longFloats, KnitView(pattern, kWhite, o).longFloats());
+    EXPECT_GT(same.longFloats, 0);
+    EXPECT_TRUE(same.floatsCounted);
+    EXPECT_FALSE(same.square);
 }
 
 TEST(KnitView, ZoomSteps) {
