@@ -69,7 +69,9 @@ class KnitViewWindowTest : public ::testing::Test {
         choose(M::IDM_Afbeelding, M::IDM_Breiwerk);
         auto* w = window.findChild<ui::KnitViewWindow*>("Breiwerk");
         EXPECT_TRUE(w);
-        if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
         return w;
     }
     static QString text(const ui::KnitViewWindow* w, const char* label) {
