@@ -163,6 +163,14 @@
         <source>Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen</source>
         <translation>Pattern file (.BPT) or send file (.BVB) to open</translation>
     </message>
+    <message>
+        <source>&amp;Breiwerk bekijken</source>
+        <translation>&amp;Knitted View</translation>
+    </message>
+    <message>
+        <source>Lange &amp;draden tonen</source>
+        <translation>Long &amp;Floats</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1093,6 +1101,154 @@
     <message>
         <source> steken breed</source>
         <translation> stitches wide</translation>
+    </message>
+    <message>
+        <source>Breiwerk</source>
+        <translation>Knitted View</translation>
+    </message>
+    <message>
+        <source>&amp;Naalden van</source>
+        <translation>&amp;Needles from</translation>
+    </message>
+    <message>
+        <source>tot</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>&amp;Herhalingen</source>
+        <translation>&amp;Repeats</translation>
+    </message>
+    <message>
+        <source>&amp;Machinekant (gespiegeld)</source>
+        <translation>&amp;Machine side (mirrored)</translation>
+    </message>
+    <message>
+        <source>&amp;Lange draden</source>
+        <translation>&amp;Long floats</translation>
+    </message>
+    <message>
+        <source>langer dan</source>
+        <translation>longer than</translation>
+    </message>
+    <message>
+        <source>steken:</source>
+        <translation>stitches:</translation>
+    </message>
+    <message>
+        <source>geen</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>alleen bij twee kleuren per toer</source>
+        <translation>only with two colours a row</translation>
+    </message>
+    <message>
+        <source>Zonder stekenverhouding zijn de steken vierkant; de stekenverhouding geeft de ware verhouding.</source>
+        <translation>Without a gauge the stitches are square; the gauge gives their true proportions.</translation>
+    </message>
+    <message>
+        <source>&amp;Stekenverhouding...</source>
+        <translation>&amp;Gauge...</translation>
+    </message>
+    <message>
+        <source>Naald </source>
+        <translation>Needle </translation>
+    </message>
+    <message>
+        <source>, toer</source>
+        <translation>, row</translation>
+    </message>
+    <message>
+        <source>Kleurenwisselaar: een kontrastdraad per twee toeren</source>
+        <translation>Colour changer: one contrast yarn every two rows</translation>
+    </message>
+    <message>
+        <source>Kleuren:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>hoofddraad</source>
+        <translation>main yarn</translation>
+    </message>
+    <message>
+        <source>kontrastdraad</source>
+        <translation>contrast yarn</translation>
+    </message>
+    <message>
+        <source>garen</source>
+        <translation>yarn</translation>
+    </message>
+    <message>
+        <source>zwart</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blauw</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>groen</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>cyaan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>rood</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>paars</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>bruin</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>lichtgrijs</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>donkergrijs</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>lichtblauw</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>lichtgroen</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>lichtcyaan</source>
+        <translation>light cyan</translation>
+    </message>
+    <message>
+        <source>lichtrood</source>
+        <translation>light red</translation>
+    </message>
+    <message>
+        <source>lichtpaars</source>
+        <translation>light purple</translation>
+    </message>
+    <message>
+        <source>geel</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>wit</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>&amp;Nummers</source>
+        <translation>&amp;Numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Kleurensleutel</source>
+        <translation>Colour &amp;Key</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,8 @@ class ChartPdf : public ::testing::Test {
         ASSERT_TRUE(m_dir.isValid());
     }
 
-    Written write(const PatternGrid& grid, print::ChartOptions options, const char* name = "chart.pdf") {
+    Written write(const PatternGrid& grid, print::ChartOptions options, const char* name = "chart.pdf",
+                  std::optional<Rgb> back = std::nullopt) {
         Written w;
         const QString path = m_dir.filePath(name);
         platform::PdfChartSurface surface(path, QPageSize(QPageSize::A4));
@@ -40,6 +41,7 @@ class ChartPdf : public ::testing::Test {
         r.page = print::pageMetricsOf(*page);
         r.lineHeight = page->lineHeight;
         r.text.Print_Patname = "TEST.BPT";
+        r.BackColor = back;
         w.plan = print::planChart(grid, r);
         EXPECT_TRUE(print::drawChart(w.plan, surface));
         w.pages = renderPdf(path, kDpi);
@@ -127,6 +129,73 @@ TEST_F(ChartPdf, OneSheetAPageWithTheSeamRepeated) {
     EXPECT_TRUE(near(middleOf(w, 0, 100, 0), PaletteColor(4)));
     EXPECT_TRUE(near(middleOf(w, 1, 100, 0), PaletteColor(4)));
     EXPECT_TRUE(near(middleOf(w, 0, 99, 0), PaletteColor(15), 5));
+}
+
+// Dark pixels of page `page` in a rectangle of chart pixels: darker than
+// `lightness` (a thin line comes out grey at the rendering's resolution).
+int darkIn(const Written& w, int page, int left, int top, int right, int bottom, int lightness = 128) {
+    const double scale = static_cast<double>(kDpi) / w.plan.page.Rx;
+    const QImage& img = w.pages[static_cast<std::size_t>(page)];
+    int dark = 0;
+    for (int y = static_cast<int>(top * scale); y < static_cast<int>(bottom * scale); ++y)
+        for (int x = static_cast<int>(left * scale); x < static_cast<int>(right * scale); ++x)
+            dark += img.pixelColor(x, y).lightness() < lightness;
+    return dark;
+}
+
+TEST_F(ChartPdf, NumbersBesideTheChartOnlyWhenAsked) {
+    PatternGrid grid(12, 23, PaletteColor(15));
+    grid.set(0, 22, PaletteColor(0));
+    print::ChartOptions numbers;
+    numbers.numbers = true;
+    const Written plain = write(grid, {}, "plain.pdf");
+    const Written numbered = write(grid, numbers, "numbered.pdf");
+    ASSERT_EQ(plain.pages.size(), 1u);
+    ASSERT_EQ(numbered.pages.size(), 1u);
+    const print::ChartPlan& p = numbered.plan;
+    const int right = p.left + 12 * p.boxWidth, bottom = p.chartTop + 23 * p.boxHeight;
+    // Right of the chart (the row numbers) and below it (the stitch numbers).
+    const int rx = p.page.Rx;
+    EXPECT_EQ(darkIn(plain, 0, right + 10, p.chartTop, right + rx / 2, bottom), 0);
+    EXPECT_GT(darkIn(numbered, 0, right + 10, p.chartTop, right + rx / 2, bottom), 0);
+    EXPECT_EQ(darkIn(plain, 0, p.left, bottom + 10, right, bottom + rx / 4), 0);
+    EXPECT_GT(darkIn(numbered, 0, p.left, bottom + 10, right, bottom + rx / 4), 0);
+    // The row number beside row 1, not beside row 2.
+    EXPECT_GT(darkIn(numbered, 0, right + 10, bottom - p.boxHeight, right + rx / 2, bottom), 0);
+    EXPECT_EQ(darkIn(numbered, 0, right + 10, bottom - 2 * p.boxHeight + 10, right + rx / 2,
+                     bottom - p.boxHeight - 10),
+              0);
+    // The chart itself is the same picture.
+    EXPECT_EQ(numbered.plan.chartTop, plain.plan.chartTop);
+    const QImage a = plain.pages[0].copy(0, 0, (right + 2) * kDpi / rx, (bottom + 2) * kDpi / rx);
+    const QImage b = numbered.pages[0].copy(0, 0, (right + 2) * kDpi / rx, (bottom + 2) * kDpi / rx);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(ChartPdf, TheKeyShowsEachYarnInItsColour) {
+    const PatternGrid grid = PatternGrid::fromAscii({"F4FF", "FF4F", "FFF1", "1FFF"});
+    print::ChartOptions key;
+    key.key = true;
+    const Written w = write(grid, key, "key.pdf", PaletteColor(15));
+    ASSERT_EQ(w.pages.size(), 1u);
+    const auto& boxes = w.plan.sheets[0].keyBoxes;
+    ASSERT_EQ(boxes.size(), 3u);
+    const double scale = static_cast<double>(kDpi) / w.plan.page.Rx;
+    const auto middle = [&](const print::ChartBox& b) {
+        return w.pages[0].pixelColor(static_cast<int>((b.x + b.width / 2) * scale),
+                                     static_cast<int>((b.y + b.height / 2) * scale));
+    };
+    // White main yarn, then the pairs' yarns from the bottom: blue, red.
+    EXPECT_TRUE(near(middle(boxes[0]), PaletteColor(15), 5));
+    EXPECT_TRUE(near(middle(boxes[1]), PaletteColor(1)));
+    EXPECT_TRUE(near(middle(boxes[2]), PaletteColor(4)));
+    // Each key box has its black outline.
+    EXPECT_GT(darkIn(w, 0, boxes[0].x - 6, boxes[0].y - 6, boxes[0].x + 6, boxes[0].y + boxes[0].height, 230),
+              0);
+    // The names beside the boxes.
+    EXPECT_GT(darkIn(w, 0, boxes[0].x + 2 * boxes[0].width, boxes[0].y, boxes[0].x + 8 * boxes[0].width,
+                     boxes[0].y + boxes[0].height),
+              0);
 }
 
 TEST_F(ChartPdf, AnExistingFileIsReplacedWholeAndAFailedOneLeavesNothing) {

@@ -4,10 +4,10 @@
 //
 // Inside the core the order is: common and model, then the ports (interfaces
 // only), then the subsystems' own logic (each on its own, but the link and
-// the disk may use the send file's image), then the state, then the
-// controllers in app/. The
-// platform layer implements ports with Qt and sees no state or controllers;
-// the windows and the command-line tool sit on top.
+// the disk may use the send file's image, and the chart the knitted fabric),
+// then the state, then the controllers in app/. The platform layer implements
+// ports with Qt and sees no state or controllers; the windows and the
+// command-line tool sit on top.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> kCoreFolders = {"common", "model",   "ports", "pattern", "sendfile",
                                             "editor", "print",   "tools", "link",    "state",
-                                            "app",    "picture", "disk"};
+                                            "app",    "picture", "disk",    "knit"};
 
 // Folder -> the folders its files may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -32,7 +32,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
     static const std::set<std::string> ports = {"core/common", "core/model", "core/ports"};
     static const std::set<std::string> logic = {"core/common",   "core/model",   "core/ports", "core/pattern",
                                                 "core/sendfile", "core/editor",  "core/print", "core/tools",
-                                                "core/link",     "core/picture", "core/disk"};
+                                                "core/link",     "core/picture", "core/disk",  "core/knit"};
     auto with = [](std::set<std::string> s, std::initializer_list<std::string> more) {
         s.insert(more);
         return s;
@@ -44,7 +44,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"core/pattern", ports},
         {"core/sendfile", ports},
         {"core/editor", ports},
-        {"core/print", ports},
+        {"core/knit", ports},
+        {"core/print", with(ports, {"core/knit"})},
         {"core/tools", ports},
         {"core/picture", ports},
         {"core/link", with(ports, {"core/sendfile"})},

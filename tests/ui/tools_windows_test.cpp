@@ -236,5 +236,31 @@ TEST(PrintWindow, OptionsStartUncheckedEveryTime) {
     EXPECT_TRUE(d.run().PrintCancelled);
 }
 
+// Our own two options: unchecked at every opening, so that the chart is the
+// plain one unless the knitter asks for numbers or the key.
+TEST(PrintWindow, NumbersAndKeyStartUncheckedAndAreReadBack) {
+    ui::PrintQryDialog d;
+    d.load({"NAAMLOOS", "", "26 Steken x 35 Toeren", "05-03-2024   14:07"});
+    ASSERT_TRUE(d.option("Print_Nummers"));
+    ASSERT_TRUE(d.option("Print_Sleutel"));
+    EXPECT_EQ(d.option("Print_Nummers")->text(), "&Nummers");
+    EXPECT_EQ(d.option("Print_Sleutel")->text(), "&Kleurensleutel");
+    QTimer::singleShot(0, &d, [&] { d.findChild<QPushButton*>("OKButt")->click(); });
+    PrintQryResult r = d.run();
+    EXPECT_FALSE(r.numbers);
+    EXPECT_FALSE(r.key);
+
+    d.load({"NAAMLOOS", "", "", ""});
+    d.option("Print_Nummers")->setChecked(true);
+    d.option("Print_Sleutel")->setChecked(true);
+    QTimer::singleShot(0, &d, [&] { d.findChild<QPushButton*>("OKButt")->click(); });
+    r = d.run();
+    EXPECT_TRUE(r.numbers);
+    EXPECT_TRUE(r.key);
+    d.load({"NAAMLOOS", "", "", ""});
+    EXPECT_FALSE(d.option("Print_Nummers")->isChecked());
+    EXPECT_FALSE(d.option("Print_Sleutel")->isChecked());
+}
+
 } // namespace
 } // namespace lorvan::test

@@ -54,7 +54,7 @@ App::App(Globals& g, AppPorts ports)
       m_clip(g, ports.prompter, ports.clipboard, ports.view, m_c.document, m_c.editView, m_palette),
       m_cropDouble(g, ports.prompter, ports.view, m_c.document, m_c.editView),
       m_import(g, ports.prompter, ports.dialogs, ports.pictures, ports.view, m_c.document, m_c.editView),
-      m_menus(g, m_c.document, ports.clipboard) {
+      m_knitView(g, ports.view), m_menus(g, m_c.document, ports.clipboard) {
     m_c.registerCommands(m_commands);
     m_tools.registerCommands(m_commands);
     m_print.registerCommands(m_commands);
@@ -62,6 +62,7 @@ App::App(Globals& g, AppPorts ports)
     m_clip.registerCommands(m_commands);
     m_cropDouble.registerCommands(m_commands);
     m_import.registerCommands(m_commands);
+    m_knitView.registerCommands(m_commands);
     // The palette's first row: the gauge window and the calculator.
     m_palette.setGauge([this] { m_tools.showGauge(); });
     m_palette.setCalculator([this] { m_tools.showCalculator(); });

@@ -10,6 +10,7 @@
 #include "app/crop_double_commands.h"
 #include "app/edit_pic_mouse.h"
 #include "app/edit_view.h"
+#include "app/knit_view_commands.h"
 #include "app/menu_enabling.h"
 #include "app/outcome.h"
 #include "app/pattern_document.h"
@@ -98,6 +99,7 @@ class App {
     SendFileCommands& sendFile() { return m_c.sendFile; }
     ToolsCommands& tools() { return m_tools; }
     PrintCommands& print() { return m_print; }
+    KnitViewCommands& knitView() { return m_knitView; }
     Prompter& prompter() { return m_ports.prompter; }
 
   private:
@@ -111,6 +113,7 @@ class App {
     ClipCommands m_clip;
     CropDoubleCommands m_cropDouble;
     PictureImport m_import;
+    KnitViewCommands m_knitView;
     MenuOpening m_menus;
     CommandRegistry m_commands;
     bool m_quit = false;

@@ -27,8 +27,10 @@ void afbeeldingMenu(const Globals& g, MenuState& out) {
     const bool loaded = g.pattern.PatLoaded;
     out.enable(M::IDM_Groter, loaded && g.view.Zoom != 16);
     out.enable(M::IDM_Kleiner, loaded && g.view.Zoom != 1);
-    for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM})
+    for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM, M::IDM_Breiwerk,
+                 M::IDM_Draden})
         out.enable(id, loaded);
+    out.check(M::IDM_Draden, g.knit.FloatMarks);
 }
 
 void vbMenu(const Globals& g, MenuState& out) {

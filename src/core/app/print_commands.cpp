@@ -103,7 +103,8 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
     m_prompter.setBusy(true);
 
     print::ChartRequest request;
-    request.options = {choice.raster, choice.toScale, choice.hatched};
+    request.options = {choice.raster, choice.toScale, choice.hatched, choice.numbers, choice.key};
+    request.BackColor = m_g.pattern.BackColor;
     request.StitchesPer10cm = gauge.StitchesPer10cm;
     request.RowsPer10cm = gauge.RowsPer10cm;
     request.page = print::pageMetricsOf(*page);

@@ -30,6 +30,9 @@ class ChartSurface {
     // A line of text in the text font with the top of its line at `y`,
     // starting at `x`, or ending there when `alignRight`.
     virtual void text(int x, int y, const std::string& text, bool alignRight) = 0;
+    // A line of text centred on `x`. A surface that cannot measure its text
+    // starts it at `x`.
+    virtual void centredText(int x, int y, const std::string& text) { this->text(x, y, text, false); }
     // A box over the pixels x .. x + width - 1 and y .. y + height - 1,
     // filled with `fill` (none: left as it is) and, when `outlined`, with a
     // black outline along its edges from (x, y) to (x + width, y + height).

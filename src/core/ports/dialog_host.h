@@ -110,6 +110,8 @@ struct PrintQryResult {
     bool raster = false;        // "&Raster"
     bool toScale = false;       // "&Op Schaal"
     bool hatched = false;       // "&Arcering"
+    bool numbers = false;       // "&Nummers": row and stitch numbers beside the chart
+    bool key = false;           // "&Kleurensleutel": a key of the yarns
     std::string Print_text;
     bool toPdf = false; // the chart goes to a PDF file instead of the printer
 };

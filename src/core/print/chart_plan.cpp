@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/translate.h"
+#include "knit/texts.h"
+#include "knit/yarn_key.h"
 #include "print/chart_labels.h"
 #include "print/texts.h"
 
@@ -32,6 +34,23 @@ struct TextCursor {
 
 int sheetsFor(int count) {
     return (count + kSheetStitches - 1) / kSheetStitches;
+}
+
+// Every how many rows or stitches a number goes: 5, or 10, 20, 50, 100 …
+// where numbers `each` pixels apart per row or stitch would come closer
+// than `room`.
+int numberStep(int each, int room) {
+    const int steps[] = {5, 10, 20, 50, 100, 200, 500};
+    for (int step : steps)
+        if (step * each >= room) return step;
+    return 1000;
+}
+
+// Whether row or stitch `number` gets its number: the first and every
+// `step`th, the first only where it keeps its distance from the `step`th.
+bool numbered(int number, int step, int each, int room) {
+    if (number % step == 0) return true;
+    return number == 1 && (step - 1) * each >= room;
 }
 
 } // namespace
@@ -72,6 +91,35 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
     cursor.line(std::string());
     cursor.line(text.Print_text);
     cursor.line(std::string());
+
+    // The key of the yarns, in columns below the text block.
+    std::vector<ChartBox> keyBoxes;
+    std::vector<ChartText> keyTexts;
+    if (request.options.key) {
+        const knit::YarnKey key =
+            knit::yarnKey(pattern, request.BackColor.value_or(knit::mostUsedColour(pattern)));
+        keyTexts.push_back({plan.left, cursor.y, tr(texts::kKeyHeading), ChartText::Align::Left});
+        cursor.y += request.lineHeight;
+        const int columnWidth = 5 * rx / 2;
+        const int columns = std::max(1, (page.W - rx) / columnWidth);
+        const int swatch = std::max(1, request.lineHeight * 3 / 4);
+        const int count = static_cast<int>(key.entries.size());
+        for (int i = 0; i < count; ++i) {
+            const knit::YarnKeyEntry& e = key.entries[static_cast<std::size_t>(i)];
+            const int x = plan.left + (i % columns) * columnWidth;
+            const int y = cursor.y + (i / columns) * request.lineHeight;
+            ChartBox box{x,      y + (request.lineHeight - swatch) / 2, swatch,
+                         swatch, PaletteColor(e.paletteIndex),          Fill::Solid};
+            if (request.options.hatched) {
+                box.color = PaletteColor(0);
+                box.fill = hatchOf(e.paletteIndex).value_or(Fill::None);
+            }
+            keyBoxes.push_back(box);
+            keyTexts.push_back({x + 2 * swatch, y, knit::yarnKeyLabel(e, key.kind), ChartText::Align::Left});
+        }
+        cursor.y += (count + columns - 1) / columns * request.lineHeight;
+        cursor.line(std::string());
+    }
     plan.chartTop = cursor.y;
 
     // Box aspect: square on paper, or as wide against its height as the
@@ -142,10 +190,37 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
             const int chartBottom = plan.chartTop + rows * bh;
             if (!request.options.raster)
                 sheet.frame = ChartRect{plan.left, plan.chartTop, chartRight, chartBottom};
-            if (sheet.number == 1) sheet.texts = textBlock;
+            if (sheet.number == 1) {
+                sheet.texts = textBlock;
+                sheet.keyBoxes = keyBoxes;
+                sheet.keyTexts = keyTexts;
+            }
+            const int line = request.lineHeight;
+            if (request.options.numbers) {
+                const int gap = std::max(1, rx / 16);
+                const int rowStep = numberStep(bh, line);
+                for (int j = sheet.firstRow; j <= sheet.lastRow; ++j) {
+                    const int number = patHeight - j;
+                    if (!numbered(number, rowStep, bh, line)) continue;
+                    sheet.numbers.push_back({chartRight + gap,
+                                             plan.chartTop + (j - sheet.firstRow) * bh + bh / 2 - line / 2,
+                                             std::to_string(number), ChartText::Align::Left});
+                }
+                // The width of the widest number, a digit taken as 3/5 of a
+                // line high, with room between numbers.
+                const int room = static_cast<int>(std::to_string(patWidth).size()) * line * 3 / 5 + line / 2;
+                const int stitchStep = numberStep(bw, room);
+                for (int i = sheet.firstColumn; i <= sheet.lastColumn; ++i) {
+                    if (!numbered(i + 1, stitchStep, bw, room)) continue;
+                    sheet.numbers.push_back({plan.left + (i - sheet.firstColumn) * bw + bw / 2,
+                                             chartBottom + line / 4, std::to_string(i + 1),
+                                             ChartText::Align::Centre});
+                }
+            }
             if (total > 1)
-                sheet.texts.push_back({page.W - rx / 2, chartBottom + ry / 4, sheetLabel(sheet.number, total),
-                                       ChartText::Align::Right});
+                sheet.texts.push_back({page.W - rx / 2,
+                                       chartBottom + ry / 4 + (request.options.numbers ? line : 0),
+                                       sheetLabel(sheet.number, total), ChartText::Align::Right});
             plan.sheets.push_back(std::move(sheet));
         }
     }

@@ -27,6 +27,22 @@
 //                ending half an inch from the right edge; only on a chart of
 //                more than one sheet
 //
+// Two additions, both left out unless asked for, so that the chart is
+// otherwise the same:
+//
+//   numbers      row numbers a sixteenth of an inch right of the chart,
+//                beside row 1 and every 5th row, and stitch numbers centred
+//                under stitch 1 and every 5th stitch, a quarter of a line
+//                below the chart; rows and stitches are counted as the edit
+//                view's read-out counts them (row 1 at the bottom, stitch 1
+//                at the left). Where numbers every 5 would touch, every 10th,
+//                20th, 50th … is numbered. The sheet label goes a line lower.
+//   key          first sheet only, below the text block: the line "Kleuren:"
+//                and each yarn of the pattern in columns 2.5 inches wide, a
+//                box in its colour (hatched, with "&Arcering") and its name,
+//                main yarn and yarn number (see knit/yarn_key.h), then a
+//                blank line; chartTop moves down below it on every sheet.
+//
 // A box covers the pixels from (x, y) to (x + width, y + height), its right
 // and bottom edge excluded when filled; an outline runs along its edges with
 // both ends included, so that neighbouring boxes share their grid line.
@@ -58,6 +74,8 @@ struct ChartOptions {
     bool raster = false;  // "&Raster": an outline around every box
     bool toScale = false; // "&Op Schaal": boxes in the proportions of the gauge
     bool hatched = false; // "&Arcering": black hatching by colour instead of colours
+    bool numbers = false; // "&Nummers": row and stitch numbers beside the chart
+    bool key = false;     // "&Kleurensleutel": a key of the yarns above the chart
 };
 
 // The four data labels of the print window and the extra text.
@@ -78,6 +96,8 @@ struct ChartRequest {
     // The distance between two lines of the text block's font, in pixels.
     int lineHeight = 0;
     TextBlock text;
+    // The main yarn, for the key; the colour of most stitches when not given.
+    std::optional<Rgb> BackColor;
 };
 
 // How a box is filled. With colours every box is `Solid` in its stitch's
@@ -108,9 +128,9 @@ struct ChartRect {
 };
 
 // A line of text with the top of its line at `y`; a right-aligned text ends
-// at `x`.
+// at `x`, a centred one is centred on it.
 struct ChartText {
-    enum class Align { Left, Right };
+    enum class Align { Left, Right, Centre };
     int x = 0;
     int y = 0;
     std::string text;
@@ -131,6 +151,10 @@ struct ChartSheet {
     std::vector<ChartBox> boxes;
     std::optional<ChartRect> frame; // without the grid: a black frame around the chart
     std::vector<ChartText> texts;   // the text block (first sheet) and the sheet label
+    std::vector<ChartText> numbers; // the row and stitch numbers
+    // The key (first sheet): a box of each yarn, always outlined, and the texts.
+    std::vector<ChartBox> keyBoxes;
+    std::vector<ChartText> keyTexts;
 };
 
 struct ChartPlan {

@@ -10,6 +10,10 @@ inline constexpr const char* kPrintOptionsFrame = LV_TEXT("Kies afdruk opties");
 inline constexpr const char* kPrintRaster = LV_TEXT("&Raster");
 inline constexpr const char* kPrintOpSchaal = LV_TEXT("&Op Schaal");
 inline constexpr const char* kPrintArceer = LV_TEXT("&Arcering");
+// Our own additions: row and stitch numbers beside the chart, and a key of
+// the yarns above it.
+inline constexpr const char* kPrintNumbers = LV_TEXT("&Nummers");
+inline constexpr const char* kPrintKey = LV_TEXT("&Kleurensleutel");
 inline constexpr const char* kPrintDataFrame = LV_TEXT("Patroon gegevens");
 inline constexpr const char* kPrintTextFrame = LV_TEXT("Eventuele extra &tekst");
 inline constexpr const char* kPrintOk = LV_TEXT("OK");

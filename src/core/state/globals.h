@@ -9,6 +9,7 @@
 #include "model/palette.h"
 #include "model/pattern_grid.h"
 #include "pattern/texts.h"
+#include "state/knit_view_state.h"
 #include "state/link_state.h"
 #include "state/menu_table.h"
 #include "state/sendfile_state.h"
@@ -132,6 +133,7 @@ struct Globals {
     ClipState clip;
     PrintState print;
     DrawState draw;
+    KnitViewState knit;
     MenuState menu;
 };
 

@@ -71,6 +71,11 @@ void QtChartSurface::text(int x, int y, const std::string& text, bool alignRight
     m_painter.drawText(QPoint(x, y + m_ascent), s);
 }
 
+void QtChartSurface::centredText(int x, int y, const std::string& text) {
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    m_painter.drawText(QPoint(x - m_painter.fontMetrics().horizontalAdvance(s) / 2, y + m_ascent), s);
+}
+
 void QtChartSurface::box(int x, int y, int width, int height, std::optional<Rgb> fill, bool outlined) {
     if (fill) m_painter.fillRect(QRect(x, y, width, height), qColor(*fill));
     if (outlined) m_painter.drawRect(QRect(x, y, width, height));

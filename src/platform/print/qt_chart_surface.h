@@ -24,6 +24,7 @@ class QtChartSurface : public ChartSurface {
     std::optional<ChartPageInfo> begin() override;
     void setPenWidth(int width) override;
     void text(int x, int y, const std::string& text, bool alignRight) override;
+    void centredText(int x, int y, const std::string& text) override;
     void box(int x, int y, int width, int height, std::optional<Rgb> fill, bool outlined) override;
     void line(int x1, int y1, int x2, int y2) override;
     void frame(int left, int top, int right, int bottom) override;
@@ -52,6 +53,7 @@ class PdfChartSurface : public ChartSurface {
     void text(int x, int y, const std::string& text, bool alignRight) override {
         m_surface->text(x, y, text, alignRight);
     }
+    void centredText(int x, int y, const std::string& text) override { m_surface->centredText(x, y, text); }
     void box(int x, int y, int width, int height, std::optional<Rgb> fill, bool outlined) override {
         m_surface->box(x, y, width, height, fill, outlined);
     }

@@ -11,6 +11,8 @@
 
 #include "app/edit_view.h"
 #include "editor/raster.h"
+#include "knit/floats.h"
+#include "knit/knit_view.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -69,6 +71,30 @@ void renderEditView(const Globals& g, QImage& target) {
             auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
             for (int x = 0; x < vw; x += cw)
                 line[x] = grid;
+        }
+    }
+
+    // Long floats: a line through the middle of every stitch that lies in
+    // one, as the knitted view marks them.
+    if (g.knit.FloatMarks && g.pattern.PatLoaded) {
+        const auto marks = knit::floatMarks(pattern, g.pattern.BackColor, g.knit.needles, g.knit.floatLimit);
+        const int inset = EditView::gridShown(cw, ch, g.shell.RasterType) ? 1 : 0;
+        const int band = std::max(1, (ch - inset) / 4);
+        const int bandTop = inset + (ch - inset - band) / 2;
+        const auto W = static_cast<std::size_t>(pattern.width());
+        for (int r = 0; r < rows; ++r) {
+            const int py = v.vValue + r;
+            for (int c = 0; c < cols; ++c) {
+                const int px = v.hValue + c;
+                if (!pattern.contains(px, py) ||
+                    !marks[static_cast<std::size_t>(py) * W + static_cast<std::size_t>(px)])
+                    continue;
+                const QRgb mark = knit::floatMarkFor(pattern.at(px, py));
+                for (int k = 0; k < band; ++k) {
+                    auto* line = reinterpret_cast<QRgb*>(target.scanLine(r * ch + bandTop + k));
+                    std::fill(line + c * cw + inset, line + (c + 1) * cw, mark);
+                }
+            }
         }
     }
 }

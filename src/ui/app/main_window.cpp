@@ -212,6 +212,7 @@ int MainWindow::innerHeight() const {
 
 void MainWindow::PaintEditPic() {
     m_editPic->PaintEditPic();
+    Q_EMIT stateShown();
 }
 
 void MainWindow::invertLine(int x0, int y0, int x1, int y1) {
@@ -227,12 +228,18 @@ void MainWindow::invertEllipse(int cx, int cy, int radius, int aspect, bool fill
 }
 
 void MainWindow::paintCell(int left, int top, int width, int height, Rgb colour) {
-    m_editPic->paintCell(left, top, width, height, colour);
+    // The float marks may change anywhere in the row: the view is painted
+    // whole while they are shown.
+    if (m_g.knit.FloatMarks)
+        m_editPic->PaintEditPic();
+    else
+        m_editPic->paintCell(left, top, width, height, colour);
     // The stitch in the 1:1 picture (inside its frame).
     const auto& v = m_g.view;
     const int column = v.hValue + left / std::max<int>(1, v.CellWidth);
     const int row = v.vValue + top / std::max<int>(1, v.CellHeight);
     m_pattern->update(column + 1, row + 1, 1, 1);
+    Q_EMIT stateShown();
 }
 
 void MainWindow::setEditPointer(EditPointer pointer) {
@@ -301,6 +308,7 @@ void MainWindow::refresh() {
     m_filler->move(267 + v.ViewWidth + 2, 18 + v.ViewHeight + 2);
     m_filler->setVisible(v.fillerVisible && v.editVisible);
     syncMenus();
+    Q_EMIT stateShown();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

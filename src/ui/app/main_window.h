@@ -56,6 +56,12 @@ class MainWindow : public QMainWindow, public MainView {
     // The size that gives the inner area of the original 677 x 420 window.
     static QSize startSize(int menuBarHeight);
 
+  Q_SIGNALS:
+    // The window has shown the state again (after a command, a repaint of
+    // the edit view or a stitch of the pencil): the windows that follow the
+    // pattern look whether it changed.
+    void stateShown();
+
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

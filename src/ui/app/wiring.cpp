@@ -1,6 +1,7 @@
 #include "ui/app/wiring.h"
 
 #include "ui/app/main_window.h"
+#include "ui/knit/knit_view_window.h"
 #include "ui/link/transfer_controller.h"
 
 namespace lorvan::ui {
@@ -9,6 +10,18 @@ WindowCommands::WindowCommands(App& app, MainWindow& window, Prompter& prompter,
     : m_link(std::make_unique<TransferController>(app.state(), prompter, settings, app.sendFile(), &window)) {
     app.commands().add(MenuId::IDM_VB_ToKH, [this] { m_link->IDM_VB_ToKH_Click(); });
     app.commands().add(MenuId::IDM_Vb_FromKH, [this] { m_link->IDM_Vb_FromKH_Click(); });
+
+    m_knitView = new KnitViewWindow(app.state(), &window);
+    app.commands().add(MenuId::IDM_Breiwerk, [this] { m_knitView->showBeside(); });
+    QObject::connect(&window, &MainWindow::stateShown, m_knitView, [this] { m_knitView->follow(); });
+    const Globals& g = app.state();
+    QObject::connect(m_knitView, &KnitViewWindow::floatSettingsChanged, &window, [&window, &g] {
+        if (g.knit.FloatMarks && g.view.editVisible) window.PaintEditPic();
+    });
+    m_knitView->onGauge = [&app, &window] {
+        app.tools().showGauge();
+        window.refresh();
+    };
 }
 
 WindowCommands::~WindowCommands() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // Commands that the window layer runs itself, added to the application's
 // handler table: the transfers to and from the knitting machine, which run
-// with their own window and the serial port's events.
+// with their own window and the serial port's events, and the knitted view.
 #include <memory>
 
 #include "app/app.h"
@@ -10,6 +10,7 @@
 
 namespace lorvan::ui {
 
+class KnitViewWindow;
 class MainWindow;
 class TransferController;
 
@@ -19,9 +20,11 @@ class WindowCommands {
     ~WindowCommands();
 
     TransferController& link() { return *m_link; }
+    KnitViewWindow& knitView() { return *m_knitView; }
 
   private:
     std::unique_ptr<TransferController> m_link;
+    KnitViewWindow* m_knitView; // a child of the main window
 };
 
 } // namespace lorvan::ui

@@ -31,6 +31,8 @@ PrintQryDialog::PrintQryDialog(QWidget* parent)
     m_raster = check(texts::kPrintRaster, "Print_Raster");
     m_opSchaal = check(texts::kPrintOpSchaal, "Print_OpSchaal");
     m_arceer = check(texts::kPrintArceer, "Print_Arceer");
+    m_nummers = check(texts::kPrintNumbers, "Print_Nummers");
+    m_sleutel = check(texts::kPrintKey, "Print_Sleutel");
     layout->addWidget(options);
 
     auto* data = new QGroupBox(trText(texts::kPrintDataFrame));
@@ -83,7 +85,7 @@ PrintQryDialog::PrintQryDialog(QWidget* parent)
 }
 
 void PrintQryDialog::load(const PrintQryRequest& labels) {
-    for (QCheckBox* box : {m_raster, m_opSchaal, m_arceer})
+    for (QCheckBox* box : {m_raster, m_opSchaal, m_arceer, m_nummers, m_sleutel})
         box->setChecked(false);
     m_text->clear();
     m_patname->setText(qs(labels.Print_Patname));
@@ -103,6 +105,8 @@ PrintQryResult PrintQryDialog::run() {
     r.raster = m_raster->isChecked();
     r.toScale = m_opSchaal->isChecked();
     r.hatched = m_arceer->isChecked();
+    r.numbers = m_nummers->isChecked();
+    r.key = m_sleutel->isChecked();
     r.Print_text = ss(m_text->text());
     r.toPdf = m_toPdf;
     return r;

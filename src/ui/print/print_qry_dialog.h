@@ -1,5 +1,6 @@
 #pragma once
-// The print window `PrintQry`: three options that start unchecked, the
+// The print window `PrintQry`: three options, and our own two (numbers
+// beside the chart, a key of the yarns), that all start unchecked, the
 // pattern's data labels, one line of extra text, and the choice between the
 // printer ("OK") and a PDF file.
 #include <QDialog>
@@ -29,6 +30,8 @@ class PrintQryDialog : public QDialog {
     QCheckBox* m_raster = nullptr;
     QCheckBox* m_opSchaal = nullptr;
     QCheckBox* m_arceer = nullptr;
+    QCheckBox* m_nummers = nullptr;
+    QCheckBox* m_sleutel = nullptr;
     QLabel* m_patname = nullptr;
     QLabel* m_patOrg = nullptr;
     QLabel* m_patsize = nullptr;

@@ -63,6 +63,7 @@ class PrinterChartSurface : public ChartSurface {
     void text(int x, int y, const std::string& text, bool alignRight) override {
         m_surface.text(x, y, text, alignRight);
     }
+    void centredText(int x, int y, const std::string& text) override { m_surface.centredText(x, y, text); }
     void box(int x, int y, int width, int height, std::optional<Rgb> fill, bool outlined) override {
         m_surface.box(x, y, width, height, fill, outlined);
     }

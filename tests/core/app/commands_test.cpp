@@ -14,9 +14,9 @@ namespace {
 
 using M = MenuId;
 
-// The machine link's two commands run with their own window; the window layer
-// registers them.
-const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH};
+// The machine link's two commands run with their own window, and the knitted
+// view is a window of its own; the window layer registers them.
+const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH, M::IDM_Breiwerk};
 
 // Items without a handler yet. This list only shrinks.
 // Empty: every item of the menu table has its handler.

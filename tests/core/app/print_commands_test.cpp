@@ -1,6 +1,7 @@
 // "Af&drukken": the print window's labels, printing, the PDF file, and the
 // printer that cannot be used.
 #include "core/app/tools_fixture.h"
+#include "knit/texts.h"
 #include "print/texts.h"
 
 namespace lorvan::test {
@@ -96,6 +97,24 @@ TEST_F(PrintFixture, PrintsTheChartWithItsTextBlock) {
     EXPECT_FALSE(prompter.msgVisible);
     EXPECT_FALSE(prompter.busy);
     EXPECT_TRUE(g.view.editVisible) << "the edit view is laid out and shown again";
+}
+
+TEST_F(PrintFixture, NumbersAndTheKeyOfThePatternsYarnsWhenAsked) {
+    g.pattern.Pattern.set(3, 4, PaletteColor(4));
+    PrintQryResult choice = printWith(true);
+    dialogs.printQryResults.push_back(choice);
+    app.run(M::IDM_Pat_Print);
+    const auto plain = charts.printed.texts;
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "30"), plain.end()) << "no numbers unless asked";
+
+    choice.numbers = true;
+    choice.key = true;
+    dialogs.printQryResults.push_back(choice);
+    app.run(M::IDM_Pat_Print);
+    const auto& texts = charts.printed.texts;
+    for (const char* text :
+         {"30", "25", "1", "20", texts::kKeyHeading, "wit (hoofddraad)", "rood (kontrastdraad)"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 TEST_F(PrintFixture, SheetsOnPagesOfTheirOwn) {

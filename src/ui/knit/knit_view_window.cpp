@@ -1,0 +1,414 @@
+#include "ui/knit/knit_view_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "common/text_format.h"
+#include "common/translate.h"
+#include "knit/texts.h"
+#include "pattern/texts.h"
+#include "ui/app/qt_util.h"
+
+namespace lorvan::ui {
+namespace {
+
+constexpr QSize kStartSize(900, 560);
+
+QImage wrap(const knit::RgbImage& img) {
+    return QImage(reinterpret_cast<const uchar*>(img.pixels.data()), img.width, img.height,
+                  img.width * static_cast<int>(sizeof(knit::Pixel)), QImage::Format_RGB32);
+}
+
+} // namespace
+
+NeedleSpinBox::NeedleSpinBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, knit::kBedNeedles - 1);
+    setAccelerated(true);
+}
+
+int NeedleSpinBox::needle() const {
+    return knit::needleAtIndex(value());
+}
+
+void NeedleSpinBox::setNeedle(int needle) {
+    setValue(knit::needleIndex(needle));
+}
+
+QString NeedleSpinBox::textFromValue(int value) const {
+    return qs(knit::needleName(knit::needleAtIndex(value)));
+}
+
+int NeedleSpinBox::valueFromText(const QString& text) const {
+    const auto needle = knit::parseNeedle(ss(text.trimmed()));
+    return needle ? knit::needleIndex(*needle) : value();
+}
+
+QValidator::State NeedleSpinBox::validate(QString& text, int&) const {
+    const QString t = text.trimmed();
+    if (knit::parseNeedle(ss(t))) return QValidator::Acceptable;
+    // A side letter, perhaps with the first digits of a number.
+    if (t.isEmpty()) return QValidator::Intermediate;
+    const QChar side = t.at(0).toUpper();
+    if (side != 'L' && side != 'R') return QValidator::Invalid;
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (!t.at(i).isDigit()) return QValidator::Invalid;
+    return t.size() <= 4 ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen) {
+    const int w = std::min(size.width(), screen.width());
+    const int h = std::min(size.height(), screen.height());
+    const int x = std::clamp(mainFrame.right() + 1, screen.left(), screen.right() + 1 - w);
+    const int y = std::clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - h);
+    return {x, y, w, h};
+}
+
+KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), m_g(g), m_main(mainWindow) {
+    setObjectName("Breiwerk");
+    setWindowTitle(trText(texts::kKnitViewCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    const auto label = [&](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(trText(text));
+        l->setBuddy(buddy);
+        controls->addWidget(l);
+        controls->addWidget(buddy);
+    };
+    m_from = new NeedleSpinBox;
+    m_from->setObjectName("NaaldenVan");
+    m_to = new NeedleSpinBox;
+    m_to->setObjectName("NaaldenTot");
+    label(texts::kKnitNeedlesFrom, m_from);
+    label(texts::kKnitNeedlesTo, m_to);
+    controls->addSpacing(12);
+    m_repeats = new QSpinBox;
+    m_repeats->setObjectName("Herhalingen");
+    m_repeats->setRange(1, knit::kMaxRepeats);
+    label(texts::kKnitRepeats, m_repeats);
+    controls->addSpacing(12);
+    m_machineSide = new QCheckBox(trText(texts::kKnitMachineSide));
+    m_machineSide->setObjectName("Machinekant");
+    controls->addWidget(m_machineSide);
+    controls->addSpacing(12);
+    m_floatLimit = new QSpinBox;
+    m_floatLimit->setObjectName("LangeDraden");
+    m_floatLimit->setRange(1, 99);
+    m_floatLimit->setPrefix(trText(texts::kKnitFloatsLonger) + " ");
+    m_floatLimit->setSuffix(" " + trText(texts::kKnitFloatsStitches));
+    label(texts::kKnitFloats, m_floatLimit);
+    m_floatCount = new QLabel;
+    m_floatCount->setObjectName("AantalDraden");
+    m_floatCount->setMinimumWidth(60);
+    controls->addWidget(m_floatCount);
+    controls->addStretch();
+    layout->addLayout(controls);
+
+    auto* notes = new QHBoxLayout;
+    m_kind = new QLabel;
+    m_kind->setObjectName("Breiwijze");
+    notes->addWidget(m_kind);
+    notes->addSpacing(12);
+    m_note = new QLabel;
+    m_note->setObjectName("Opmerking");
+    m_note->setWordWrap(true);
+    notes->addWidget(m_note, 1);
+    m_gauge = new QPushButton(trText(texts::kKnitGaugeButton));
+    m_gauge->setObjectName("StekenverhoudingButt");
+    m_gauge->setAutoDefault(false);
+    notes->addWidget(m_gauge);
+    layout->addLayout(notes);
+
+    auto* area = new QGridLayout;
+    area->setSpacing(0);
+    m_canvas = new KnitFabricCanvas(*this);
+    m_hScroll = new QScrollBar(Qt::Horizontal);
+    m_hScroll->setObjectName("HScroll");
+    m_vScroll = new QScrollBar(Qt::Vertical);
+    m_vScroll->setObjectName("VScroll");
+    area->addWidget(m_canvas, 0, 0);
+    area->addWidget(m_vScroll, 0, 1);
+    area->addWidget(m_hScroll, 1, 0);
+    layout->addLayout(area, 1);
+
+    m_position = new QLabel;
+    m_position->setObjectName("Positie");
+    layout->addWidget(m_position);
+
+    showControls();
+    for (QSpinBox* box :
+         {static_cast<QSpinBox*>(m_from), static_cast<QSpinBox*>(m_to), m_repeats, m_floatLimit})
+        connect(box, &QSpinBox::valueChanged, this, [this, box] { takeControls(box); });
+    connect(m_machineSide, &QCheckBox::toggled, this, [this] { takeControls(m_machineSide); });
+    connect(m_gauge, &QPushButton::clicked, this, [this] {
+        if (onGauge) onGauge();
+    });
+    // A scroll by the knitter moves the place the view keeps in the fabric.
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    resize(kStartSize);
+}
+
+KnitViewWindow::~KnitViewWindow() = default;
+
+void KnitViewWindow::showControls() {
+    const auto& k = m_g.knit;
+    const QSignalBlocker b1(m_from), b2(m_to), b3(m_repeats), b4(m_machineSide), b5(m_floatLimit);
+    m_from->setNeedle(k.needles.left);
+    m_to->setNeedle(k.needles.right);
+    m_repeats->setValue(k.repeats);
+    m_machineSide->setChecked(k.machineSide);
+    m_floatLimit->setValue(k.floatLimit);
+}
+
+void KnitViewWindow::takeControls(QWidget* changed) {
+    auto& k = m_g.knit;
+    const knit::NeedleRange before = k.needles;
+    const int limitBefore = k.floatLimit;
+    // The ends of the range keep their order: the other end follows.
+    if (m_from->value() > m_to->value()) {
+        if (changed == m_from) {
+            const QSignalBlocker block(m_to);
+            m_to->setValue(m_from->value());
+        } else {
+            const QSignalBlocker block(m_from);
+            m_from->setValue(m_to->value());
+        }
+    }
+    k.needles = {m_from->needle(), m_to->needle()};
+    k.repeats = m_repeats->value();
+    k.machineSide = m_machineSide->isChecked();
+    k.floatLimit = m_floatLimit->value();
+    rebuild();
+    if (k.needles != before || k.floatLimit != limitBefore) Q_EMIT floatSettingsChanged();
+}
+
+void KnitViewWindow::showBeside() {
+    if (!m_placed) {
+        m_placed = true;
+        const QScreen* screen = m_main ? m_main->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kStartSize);
+        const QRect mainFrame = m_main ? m_main->frameGeometry() : QRect();
+        setGeometry(besideRect(mainFrame, kStartSize, available));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void KnitViewWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // While hidden the window does not follow the pattern: it catches up now.
+    m_stitches = -1;
+    follow();
+}
+
+void KnitViewWindow::follow() {
+    if (!isVisible()) return;
+    const auto& p = m_g.pattern;
+    const auto& gauge = m_g.gauge;
+    if (m_view && m_loaded == p.PatLoaded && m_back == p.BackColor && m_stitches == gauge.StitchesPer10cm &&
+        m_rows == gauge.RowsPer10cm && (!p.PatLoaded || m_pattern == p.Pattern))
+        return;
+    m_loaded = p.PatLoaded;
+    m_back = p.BackColor;
+    m_stitches = gauge.StitchesPer10cm;
+    m_rows = gauge.RowsPer10cm;
+    m_pattern = p.PatLoaded ? p.Pattern : PatternGrid();
+    rebuild();
+}
+
+void KnitViewWindow::rebuild() {
+    const auto& k = m_g.knit;
+    knit::KnitViewOptions o;
+    o.needles = k.needles;
+    o.repeats = k.repeats;
+    o.machineSide = k.machineSide;
+    o.StitchesPer10cm = m_stitches;
+    o.RowsPer10cm = m_rows;
+    o.floatLimit = k.floatLimit;
+    o.rowPixels = k.rowPixels;
+    m_view = std::make_unique<knit::KnitView>(m_pattern, m_back, o);
+
+    if (!m_loaded) {
+        m_kind->setText(trText(texts::kNoPattern));
+        m_floatCount->clear();
+        m_note->clear();
+    } else {
+        switch (m_view->fabric().kind) {
+        case knit::KnitKind::TwoColours:
+            m_kind->setText(trText(texts::kKindTwoColours));
+            break;
+        case knit::KnitKind::ColourChanger:
+            m_kind->setText(trText(texts::kKindColourChanger));
+            break;
+        case knit::KnitKind::MultiColourRows:
+            m_kind->setText(trText(texts::kKindMultiColourRows));
+            break;
+        }
+        if (!m_view->floatsCounted())
+            m_floatCount->setText(trText(m_view->fabric().kind == knit::KnitKind::MultiColourRows
+                                             ? texts::kKnitFloatsNotCounted
+                                             : texts::kKnitFloatsNone));
+        else if (m_view->longFloats() == 0)
+            m_floatCount->setText(trText(texts::kKnitFloatsNone));
+        else
+            m_floatCount->setText(QString::number(m_view->longFloats()));
+        m_note->setText(m_view->square() ? trText(texts::kKnitSquareNote) : QString());
+    }
+    updateScrollRanges();
+    m_canvas->update();
+}
+
+void KnitViewWindow::updateScrollRanges() {
+    if (!m_view) return;
+    const int w = m_canvas->fabricViewWidth(), h = m_canvas->fabricViewHeight();
+    const int fw = m_view->fabricWidth(), fh = m_view->fabricHeight();
+    const QSignalBlocker bh(m_hScroll), bv(m_vScroll);
+    m_hScroll->setRange(0, std::max(0, fw - w));
+    m_hScroll->setPageStep(std::max(1, w));
+    m_hScroll->setSingleStep(std::max(1, w / 20));
+    m_vScroll->setRange(0, std::max(0, fh - h));
+    m_vScroll->setPageStep(std::max(1, h));
+    m_vScroll->setSingleStep(std::max(1, m_view->rowPixels() * 3));
+    // The place kept: the view's middle against the fabric's middle, and its
+    // bottom edge against the fabric's first row.
+    m_hScroll->setValue(m_fromMiddle + fw / 2 - w / 2);
+    m_vScroll->setValue(fh - h - m_fromBottom);
+    m_canvas->update();
+}
+
+void KnitViewWindow::scrolled() {
+    if (!m_view) return;
+    const int w = m_canvas->fabricViewWidth(), h = m_canvas->fabricViewHeight();
+    if (m_view->fabricWidth() > w) m_fromMiddle = m_hScroll->value() + w / 2 - m_view->fabricWidth() / 2;
+    if (m_view->fabricHeight() > h) m_fromBottom = m_view->fabricHeight() - h - m_vScroll->value();
+    m_canvas->update();
+}
+
+int KnitViewWindow::originX() const {
+    const int fw = m_view ? m_view->fabricWidth() : 0;
+    const int w = m_canvas->fabricViewWidth();
+    // A fabric narrower than the view stands in its middle.
+    return fw <= w ? (fw - w) / 2 : m_hScroll->value();
+}
+
+int KnitViewWindow::originY() const {
+    const int fh = m_view ? m_view->fabricHeight() : 0;
+    const int h = m_canvas->fabricViewHeight();
+    // A fabric lower than the view stands on the needle numbers.
+    return fh <= h ? fh - h : m_vScroll->value();
+}
+
+void KnitViewWindow::zoom(int steps, QPoint at) {
+    auto& k = m_g.knit;
+    const int rowPixels = knit::zoomedRowPixels(k.rowPixels, steps);
+    if (rowPixels == k.rowPixels || !m_view) return;
+    // The point of the fabric under the pointer stays under it.
+    const double fx = at.x() - knit::kRowRulerWidth + originX();
+    const double fy = at.y() + originY();
+    const double sx = m_view->fabricWidth() > 0 ? fx / m_view->fabricWidth() : 0.5;
+    const double sy = m_view->fabricHeight() > 0 ? fy / m_view->fabricHeight() : 1;
+    k.rowPixels = rowPixels;
+    m_view.reset();
+    rebuild();
+    const int w = m_canvas->fabricViewWidth(), h = m_canvas->fabricViewHeight();
+    const int fw = m_view->fabricWidth(), fh = m_view->fabricHeight();
+    const int left = static_cast<int>(std::lround(sx * fw)) - (at.x() - knit::kRowRulerWidth);
+    const int top = static_cast<int>(std::lround(sy * fh)) - at.y();
+    m_fromMiddle = left + w / 2 - fw / 2;
+    m_fromBottom = fh - h - top;
+    updateScrollRanges();
+}
+
+void KnitViewWindow::pointerAt(QPoint p) {
+    QString text;
+    if (m_view && m_loaded) {
+        const int column = m_view->columnAt(p.x() - knit::kRowRulerWidth + originX());
+        const int row = m_view->rowAt(p.y() + originY());
+        if (column >= 0 && row >= 0) {
+            const int needle = m_view->fabric().needleOfColumn[static_cast<std::size_t>(column)];
+            text = qs(lorvan::tr(texts::kKnitNeedle) + knit::needleName(needle) +
+                      lorvan::tr(texts::kKnitRow) + Str(m_view->fabric().rowNumber(row)));
+        }
+    }
+    if (m_position->text() != text) m_position->setText(text);
+}
+
+KnitFabricCanvas::KnitFabricCanvas(KnitViewWindow& window) : QWidget(&window), m_window(window) {
+    setObjectName("BreiwerkDoek");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(knit::kRowRulerWidth + 100, knit::kNeedleRulerHeight + 60);
+}
+
+int KnitFabricCanvas::fabricViewWidth() const {
+    return std::max(0, width() - knit::kRowRulerWidth);
+}
+
+int KnitFabricCanvas::fabricViewHeight() const {
+    return std::max(0, height() - knit::kNeedleRulerHeight);
+}
+
+void KnitFabricCanvas::render() {
+    if (m_shown.size() != size()) m_shown = QImage(size(), QImage::Format_RGB32);
+    m_shown.fill(QColor::fromRgb(knit::kRulerPixel));
+    const knit::KnitView* view = m_window.view();
+    const int w = fabricViewWidth(), h = fabricViewHeight();
+    if (!view || w == 0 || h == 0) return;
+    const int left = m_window.originX(), top = m_window.originY();
+    m_fabric.resize(w, h);
+    view->paintFabric(m_fabric, left, top);
+    QPainter p(&m_shown);
+    p.drawImage(knit::kRowRulerWidth, 0, wrap(m_fabric));
+    const knit::RgbImage rows = view->rowRuler(top, h);
+    p.drawImage(0, 0, wrap(rows));
+    const knit::RgbImage needles = view->needleRuler(left, w);
+    p.drawImage(knit::kRowRulerWidth, h, wrap(needles));
+}
+
+void KnitFabricCanvas::paintEvent(QPaintEvent*) {
+    render();
+    QPainter p(this);
+    p.drawImage(0, 0, m_shown);
+}
+
+void KnitFabricCanvas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    m_window.updateScrollRanges();
+}
+
+void KnitFabricCanvas::wheelEvent(QWheelEvent* e) {
+    e->accept();
+    const QPoint delta = e->angleDelta();
+    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = m_wheelRest / 120;
+    m_wheelRest -= notches * 120;
+    if (notches == 0) return;
+    if (e->modifiers() & Qt::ControlModifier) {
+        m_window.zoom(notches, e->position().toPoint());
+        return;
+    }
+    const bool across = (e->modifiers() & Qt::ShiftModifier) || delta.y() == 0;
+    QScrollBar* bar = across ? m_window.hScroll() : m_window.vScroll();
+    bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
+}
+
+void KnitFabricCanvas::mouseMoveEvent(QMouseEvent* e) {
+    m_window.pointerAt(e->position().toPoint());
+}
+
+} // namespace lorvan::ui

@@ -1,0 +1,145 @@
+#pragma once
+// "&Breiwerk bekijken": a window beside the main window that shows the
+// fabric as it will come off the machine (the core's knitted view), and
+// follows every change of the pattern, its background colour and the gauge.
+//
+// Above the fabric: the needles in work, the repeats upwards, the side of
+// the fabric, and the float limit with the number of long floats. The wheel
+// scrolls (Shift+wheel across), Ctrl+wheel zooms about the pointer; the
+// needle and row under the pointer are read out below.
+#include <QImage>
+#include <QSpinBox>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "knit/knit_view.h"
+#include "state/globals.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace lorvan::ui {
+
+// A spin box over the needles of the bed, L100 … L1, R1 … R100: its value
+// is the needle's index (0 for L100, 199 for R100).
+class NeedleSpinBox : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit NeedleSpinBox(QWidget* parent = nullptr);
+    int needle() const;
+    void setNeedle(int needle);
+
+  protected:
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+};
+
+// Where the window goes: right of the main window's frame, its top level
+// with the main window's, moved left as far as needed to stay on the screen
+// (and up, and made smaller, when the screen is smaller than the window).
+QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen);
+
+class KnitFabricCanvas;
+
+class KnitViewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    KnitViewWindow(Globals& g, QWidget* mainWindow);
+    ~KnitViewWindow() override;
+
+    // Shows the window (beside the main window the first time) and raises it.
+    void showBeside();
+    // The pattern, its background colour or the gauge may have changed:
+    // the view is made again when they did.
+    void follow();
+    // Zooms by `steps` of the row heights, about the canvas point `at`.
+    void zoom(int steps, QPoint at);
+
+    const knit::KnitView* view() const { return m_view.get(); }
+    KnitFabricCanvas* canvas() const { return m_canvas; }
+    QScrollBar* hScroll() const { return m_hScroll; }
+    QScrollBar* vScroll() const { return m_vScroll; }
+    // The fabric's pixel at the canvas's top-left fabric corner.
+    int originX() const;
+    int originY() const;
+
+    // The knitter asks for the gauge window.
+    std::function<void()> onGauge;
+
+  Q_SIGNALS:
+    // The needles or the float limit changed: the edit view's float marks
+    // follow them.
+    void floatSettingsChanged();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    friend class KnitFabricCanvas;
+    void rebuild();
+    void takeControls(QWidget* changed);
+    void showControls();
+    void updateScrollRanges();
+    void scrolled();
+    void pointerAt(QPoint canvasPoint);
+
+    Globals& m_g;
+    QWidget* m_main;
+    std::unique_ptr<knit::KnitView> m_view;
+    // What the view was made from.
+    PatternGrid m_pattern;
+    Rgb m_back = 0;
+    int m_stitches = -1, m_rows = -1;
+    bool m_loaded = false;
+    bool m_placed = false;
+    // The place in the fabric the view keeps, in pixels: its middle right of
+    // the fabric's middle, its bottom edge above the fabric's bottom row.
+    int m_fromMiddle = 0;
+    int m_fromBottom = 0;
+
+    NeedleSpinBox* m_from = nullptr;
+    NeedleSpinBox* m_to = nullptr;
+    QSpinBox* m_repeats = nullptr;
+    QCheckBox* m_machineSide = nullptr;
+    QSpinBox* m_floatLimit = nullptr;
+    QLabel* m_floatCount = nullptr;
+    QLabel* m_kind = nullptr;
+    QLabel* m_note = nullptr;
+    QPushButton* m_gauge = nullptr;
+    QLabel* m_position = nullptr;
+    KnitFabricCanvas* m_canvas = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+};
+
+// The fabric with the row numbers at its left and the needle numbers below.
+class KnitFabricCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    explicit KnitFabricCanvas(KnitViewWindow& window);
+    // The size of the fabric's part of the canvas.
+    int fabricViewWidth() const;
+    int fabricViewHeight() const;
+    // What the last paint showed, whole canvas.
+    const QImage& shown() const { return m_shown; }
+    // Paints the canvas into `shown()` as a repaint would.
+    void render();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    KnitViewWindow& m_window;
+    knit::RgbImage m_fabric;
+    QImage m_shown;
+    int m_wheelRest = 0;
+};
+
+} // namespace lorvan::ui

@@ -1,0 +1,293 @@
+// The knitted view's window on Qt's offscreen platform: opened from the menu
+// beside the main window, following every change of the pattern, its float
+// limit and count, its needle boxes, zoom and scroll by the wheel, and the
+// float marks in the edit view.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "knit/texts.h"
+#include "support/fakes.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_prompter.h"
+#include "ui/app/edit_pic.h"
+#include "ui/app/main_window.h"
+#include "ui/app/program.h"
+#include "ui/knit/knit_view_window.h"
+
+namespace lorvan::test {
+namespace {
+
+using M = MenuId;
+
+class KnitViewWindowTest : public ::testing::Test {
+  protected:
+    Globals g;
+    ScriptedPrompter prompter;
+    ScriptedDialogs dialogs;
+    MemoryPictures pictures;
+    MemoryBytes bytes;
+    MemorySettings settings;
+    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
+    ui::MainWindow& window = program.window();
+    App& app = program.app();
+
+    void SetUp() override {
+        ASSERT_TRUE(program.start(1024, 768, "Sans"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        g.sendFile.SendFileChanged = false;
+        window.close();
+    }
+    // A pattern drawn from hex rows (top row first), white the main yarn,
+    // as "&Nieuw" leaves it and the pencil would fill it.
+    void newPattern(const std::vector<std::string>& rows) {
+        const PatternGrid picture = PatternGrid::fromAscii(rows);
+        dialogs.newPatResults.push_back({false, picture.width(), picture.height()});
+        dialogs.paletResults.push_back(PaletteColor(15));
+        choose(M::IDM_Pat, M::IDM_Pat_New);
+        g.pattern.Pattern = picture;
+        window.refresh();
+    }
+    void choose(M menu, M item) {
+        Q_EMIT window.menu(menu)->aboutToShow();
+        ASSERT_TRUE(window.action(item)->isEnabled()) << menuItem(item).name;
+        window.action(item)->trigger();
+    }
+    ui::KnitViewWindow* openView() {
+        choose(M::IDM_Afbeelding, M::IDM_Breiwerk);
+        auto* w = window.findChild<ui::KnitViewWindow*>("Breiwerk");
+        EXPECT_TRUE(w);
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        return w;
+    }
+    static QString text(const ui::KnitViewWindow* w, const char* label) {
+        return w->findChild<QLabel*>(label)->text();
+    }
+    static void wheel(ui::KnitViewWindow* w, int notches, Qt::KeyboardModifiers mods, QPoint at) {
+        QWidget* canvas = w->canvas();
+        QWheelEvent e(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &e);
+    }
+};
+
+TEST(KnitViewPlace, BesideTheMainWindowAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        QRect main;
+        QSize size;
+        QRect screen;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room at the right", {0, 0, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {670, 0, 900, 560}},
+        {"too little room: moved left",
+         {100, 50, 670, 420},
+         {900, 560},
+         {0, 0, 1280, 1024},
+         {380, 50, 900, 560}},
+        {"a small screen: made smaller", {0, 0, 670, 420}, {900, 560}, {0, 0, 800, 500}, {0, 0, 800, 500}},
+        {"a second screen to the right",
+         {1920, 0, 670, 420},
+         {900, 560},
+         {1920, 0, 1920, 1080},
+         {2590, 0, 900, 560}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::besideRect(c.main, c.size, c.screen), c.expected) << c.name;
+}
+
+TEST_F(KnitViewWindowTest, F5OpensTheWindowOnTheFabric) {
+    newPattern({"0FFF", "FF0F"});
+    EXPECT_EQ(window.action(M::IDM_Breiwerk)->shortcut(), QKeySequence(Qt::Key_F5));
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->windowTitle(), "Breiwerk");
+    ASSERT_TRUE(w->view());
+    // The whole bed, two repeats: 200 needles, 4 rows; square without a gauge.
+    EXPECT_EQ(w->view()->fabric().columns, 200);
+    EXPECT_EQ(w->view()->fabric().rows, 4);
+    EXPECT_TRUE(w->view()->square());
+    EXPECT_EQ(text(w, "Opmerking").toStdString(), texts::kKnitSquareNote);
+    EXPECT_EQ(w->findChild<QSpinBox*>("NaaldenVan")->text(), "L100");
+    EXPECT_EQ(w->findChild<QSpinBox*>("NaaldenTot")->text(), "R100");
+
+    // What the canvas shows: the fabric, row 1 on the needle numbers.
+    ui::KnitFabricCanvas* canvas = w->canvas();
+    canvas->render();
+    const QImage& shown = canvas->shown();
+    const int bottom = canvas->fabricViewHeight() - 1;
+    bool black = false;
+    for (int x = knit::kRowRulerWidth; x < shown.width(); ++x)
+        black = black || shown.pixel(x, bottom) == qRgb(0, 0, 0);
+    EXPECT_TRUE(black) << "row 1 has black stitches";
+    EXPECT_EQ(shown.pixel(knit::kRowRulerWidth + 1, 0), knit::kOutsidePixel) << "above the fabric";
+
+    // Chosen again, it comes forward where it is.
+    const QRect where = w->geometry();
+    choose(M::IDM_Afbeelding, M::IDM_Breiwerk);
+    EXPECT_EQ(w->geometry(), where);
+}
+
+TEST_F(KnitViewWindowTest, FollowsThePatternAndTheGauge) {
+    newPattern({"FFFF", "FFFF"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->view()->fabric().anyContrast);
+    // The pencil draws a stitch: the view has it at once.
+    QTest::mouseClick(window.editPic(), Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(g.pattern.Pattern.at(0, 0), g.pattern.DrawColor);
+    EXPECT_TRUE(w->view()->fabric().anyContrast);
+    // A gauge entered: stitches in its proportions, and the note goes.
+    g.gauge.StitchesPer10cm = 28;
+    g.gauge.RowsPer10cm = 40;
+    window.refresh();
+    EXPECT_FALSE(w->view()->square());
+    EXPECT_TRUE(text(w, "Opmerking").isEmpty());
+}
+
+TEST_F(KnitViewWindowTest, TheFloatLimitAndTheCount) {
+    // Row 1 has a run of six white stitches in the middle of the drawing, and
+    // across the whole bed its black ends join into runs of two.
+    newPattern({"F0F0F0F0", "0FFFFFF0"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    auto* limit = w->findChild<QSpinBox*>("LangeDraden");
+    EXPECT_EQ(limit->value(), 5);
+    // 25 repeats, 2 rows of the drawing's row 1.
+    EXPECT_EQ(text(w, "AantalDraden"), "50");
+    limit->setValue(6);
+    EXPECT_EQ(g.knit.floatLimit, 6);
+    EXPECT_EQ(text(w, "AantalDraden").toStdString(), texts::kKnitFloatsNone);
+    limit->setValue(1);
+    EXPECT_EQ(text(w, "AantalDraden"), "98") << "the 24 runs of two black stitches a row too";
+}
+
+TEST_F(KnitViewWindowTest, TheNeedlesInWork) {
+    newPattern({"0FFF", "FF0F"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    auto* from = w->findChild<QSpinBox*>("NaaldenVan");
+    auto* to = w->findChild<QSpinBox*>("NaaldenTot");
+    // Typed as the knitter types them, into the boxes' own line edits.
+    const auto type = [](QSpinBox* box, const char* text) {
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Enter);
+    };
+    type(from, "l20");
+    type(to, "R40");
+    EXPECT_EQ(g.knit.needles, (knit::NeedleRange{-20, 40}));
+    EXPECT_EQ(w->view()->fabric().columns, 60);
+    EXPECT_EQ(from->text(), "L20");
+    // Stepping up from L1 goes to R1; the left end pushed past the right
+    // end takes it along.
+    from->setValue(knit::needleIndex(-1));
+    from->stepBy(1);
+    EXPECT_EQ(from->text(), "R1");
+    from->setValue(knit::needleIndex(60));
+    EXPECT_EQ(to->text(), "R60");
+    EXPECT_EQ(g.knit.needles, (knit::NeedleRange{60, 60}));
+}
+
+TEST_F(KnitViewWindowTest, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
+    PatternGrid big(40, 200, PaletteColor(15));
+    for (int y = 0; y < 200; ++y)
+        big.set(y % 40, y, PaletteColor(0));
+    dialogs.newPatResults.push_back({false, 40, 200});
+    dialogs.paletResults.push_back(PaletteColor(15));
+    choose(M::IDM_Pat, M::IDM_Pat_New);
+    g.pattern.Pattern = big;
+    window.refresh();
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->view()->rowPixels(), knit::kDefaultRowPixels);
+    EXPECT_EQ(w->vScroll()->value(), w->vScroll()->maximum()) << "it opens on row 1";
+
+    // Right of the middle of the bed, near its bottom.
+    const QPoint at(knit::kRowRulerWidth + w->canvas()->fabricViewWidth() / 2 + 37,
+                    w->canvas()->fabricViewHeight() - 50);
+    const auto fabricPoint = [&] {
+        return QPoint(w->view()->columnAt(at.x() - knit::kRowRulerWidth + w->originX()),
+                      w->view()->rowAt(at.y() + w->originY()));
+    };
+    const QPoint before = fabricPoint();
+    wheel(w, 2, Qt::ControlModifier, at);
+    EXPECT_EQ(g.knit.rowPixels, 5);
+    EXPECT_EQ(w->view()->rowPixels(), 5);
+    const QPoint after = fabricPoint();
+    EXPECT_LE(std::abs(after.x() - before.x()), 1) << "the same needle under the pointer";
+    EXPECT_LE(std::abs(after.y() - before.y()), 1) << "the same row under the pointer";
+
+    const int v = w->vScroll()->value();
+    wheel(w, 1, {}, at);
+    EXPECT_LT(w->vScroll()->value(), v) << "away from the knitter: up the fabric";
+    const int h = w->hScroll()->value();
+    wheel(w, -1, Qt::ShiftModifier, at);
+    EXPECT_GT(w->hScroll()->value(), h);
+}
+
+TEST_F(KnitViewWindowTest, TheEditViewMarksTheFloatsWhenAsked) {
+    newPattern({"F0F0F0F0", "0FFFFFF0"});
+    const auto redCells = [&] {
+        const QImage& img = window.editPic()->image();
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                red += img.pixel(x, y) == knit::kFloatMarkPixel;
+        return red;
+    };
+    EXPECT_EQ(redCells(), 0);
+    choose(M::IDM_Afbeelding, M::IDM_Draden);
+    EXPECT_TRUE(window.action(M::IDM_Draden)->isChecked());
+    const int marked = redCells();
+    EXPECT_GT(marked, 0);
+    // Only the six white stitches of the bottom row are marked: the middle
+    // of each cell of that row, none of the row above.
+    const int cw = g.view.CellWidth, ch = g.view.CellHeight;
+    const QImage& img = window.editPic()->image();
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(img.pixel(x * cw + cw / 2, ch + ch / 2) == knit::kFloatMarkPixel, x >= 1 && x <= 6) << x;
+        EXPECT_NE(img.pixel(x * cw + cw / 2, ch / 2), knit::kFloatMarkPixel) << x;
+    }
+    // The knitted view's limit moves the marks too.
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    w->findChild<QSpinBox*>("LangeDraden")->setValue(6);
+    EXPECT_EQ(redCells(), 0);
+    w->findChild<QSpinBox*>("LangeDraden")->setValue(5);
+    EXPECT_EQ(redCells(), marked);
+    choose(M::IDM_Afbeelding, M::IDM_Draden);
+    EXPECT_EQ(redCells(), 0);
+}
+
+TEST_F(KnitViewWindowTest, TheMachineSideIsMirrored) {
+    newPattern({"0FFF", "FF0F"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->view()->fabric().needleOfColumn.front(), 100) << "the right side: R100 at the left";
+    w->findChild<QCheckBox*>("Machinekant")->setChecked(true);
+    EXPECT_TRUE(g.knit.machineSide);
+    EXPECT_EQ(w->view()->fabric().needleOfColumn.front(), -100);
+}
+
+} // namespace
+} // namespace lorvan::test
