@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 const std::set<std::string> kCoreFolders = {"common", "model",   "ports", "pattern", "sendfile",
                                             "editor", "print",   "tools", "link",    "state",
-                                            "app",    "picture", "disk",    "knit"};
+                                            "app",    "picture", "disk",  "knit"};
 
 // Folder -> the folders its files may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& allowed() {
