@@ -92,7 +92,6 @@ class App {
     EditPicMouse& editPicMouse() { return m_editPicMouse; }
     ToolPalette& toolPalette() { return m_palette; }
     ClipCommands& clipCommands() { return m_clip; }
-    CropDoubleCommands& cropDouble() { return m_cropDouble; }
     PictureImport& pictureImport() { return m_import; }
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }

@@ -69,8 +69,6 @@ class Rekenmachine {
     CalcEvent convert(Conversion which, const Gauge& gauge);
     CalcEvent StCM_Click(const Gauge& gauge) { return convert(Conversion::StCM, gauge); }
     CalcEvent toCM_Click(const Gauge& gauge) { return convert(Conversion::toCM, gauge); }
-    CalcEvent CMst_Click(const Gauge& gauge) { return convert(Conversion::CMst, gauge); }
-    CalcEvent CMto_Click(const Gauge& gauge) { return convert(Conversion::CMto, gauge); }
 
     // A typed character, whichever button has the focus: digits, / x X * - +
     // = . , and the letters of the buttons (u c e s t m n, either case);
@@ -87,7 +85,6 @@ class Rekenmachine {
     int OperandCount() const { return m_operandCount; }
     InputKind LastInputKind() const { return m_lastInputKind; }
     char PendingOp() const { return m_pendingOp; } // ' ' or the operator's caption "/X-+="
-    bool DecimalEntered() const { return m_decimalEntered; }
     bool ConversionShown() const { return m_conversionShown; }
 
   private:

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
+#include "app/edit_view.h"
 #include "ports/prompter.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/qt_util.h"
@@ -60,12 +61,12 @@ MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g
     m_pattern->move(64, 18);
 
     m_editPic = new EditPic(g, m_canvas);
-    m_editPic->move(267, 18);
+    m_editPic->move(kEditPicLeft, kEditPicTop);
     m_editPic->hide();
     m_editPicLabel = new QLabel(m_canvas);
     m_editPicLabel->setObjectName("EditPiclabel");
     styleFramedLabel(m_editPicLabel, "red");
-    m_editPicLabel->setGeometry(267, 0, 200, 19);
+    m_editPicLabel->setGeometry(kEditPicLeft, 0, 200, 19);
     m_editPicLabel->setMouseTracking(true);
     m_editPicLabel->installEventFilter(this);
     m_editPicLabel->hide();
@@ -289,7 +290,7 @@ void MainWindow::refresh() {
 
     {
         const QSignalBlocker bh(m_hScroll);
-        m_hScroll->setGeometry(267, 18 + v.ViewHeight + 2, v.ViewWidth + 2, 17);
+        m_hScroll->setGeometry(kEditPicLeft, kEditPicTop + v.ViewHeight + 2, v.ViewWidth + 2, 17);
         m_hScroll->setRange(0, std::max(0, v.hMax));
         m_hScroll->setPageStep(std::max(1, v.hLarge));
         m_hScroll->setSingleStep(1);
@@ -297,7 +298,7 @@ void MainWindow::refresh() {
     }
     {
         const QSignalBlocker bv(m_vScroll);
-        m_vScroll->setGeometry(267 + v.ViewWidth + 2, 18, 17, v.ViewHeight + 2);
+        m_vScroll->setGeometry(kEditPicLeft + v.ViewWidth + 2, kEditPicTop, 17, v.ViewHeight + 2);
         m_vScroll->setRange(0, std::max(0, v.vMax));
         m_vScroll->setPageStep(std::max(1, v.vLarge));
         m_vScroll->setSingleStep(1);
@@ -305,7 +306,7 @@ void MainWindow::refresh() {
     }
     m_hScroll->setVisible(v.hScrollVisible && v.editVisible);
     m_vScroll->setVisible(v.vScrollVisible && v.editVisible);
-    m_filler->move(267 + v.ViewWidth + 2, 18 + v.ViewHeight + 2);
+    m_filler->move(kEditPicLeft + v.ViewWidth + 2, kEditPicTop + v.ViewHeight + 2);
     m_filler->setVisible(v.fillerVisible && v.editVisible);
     syncMenus();
     Q_EMIT stateShown();

@@ -14,13 +14,10 @@
 #include "ui/pattern/new_pat_dialog.h"
 #include "ui/pattern/palet_dialog.h"
 #include "ui/print/print_qry_dialog.h"
+#include "ui/sendfile/patterns_form.h"
 #include "ui/tools/calculator_window.h"
 #include "ui/tools/info_form.h"
 #include "ui/tools/settings_dialog.h"
-#if __has_include("ui/sendfile/patterns_form.h")
-#include "ui/sendfile/patterns_form.h"
-#define LORVAN_HAVE_PATTERNS_FORM 1
-#endif
 
 namespace lorvan::ui {
 
@@ -126,12 +123,7 @@ FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
 }
 
 PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {
-#ifdef LORVAN_HAVE_PATTERNS_FORM
     return runPatternsForm(m_owner, request, &m_prompter);
-#else
-    (void)request;
-    return {};
-#endif
 }
 
 GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) {
