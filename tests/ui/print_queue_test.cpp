@@ -157,7 +157,9 @@ TEST(PrintQueue, AQueueThatRefusesJobsIsAFailure) {
             QString("LorvanRefusing%1_%2").arg(QCoreApplication::applicationPid()).arg(refusesFromTheStart);
         TestQueue queue(name);
         if (!queue.made()) GTEST_SKIP() << "this user may not add print queues (lpadmin)";
-        if (refusesFromTheStart) ASSERT_TRUE(queue.refuseJobs());
+        if (refusesFromTheStart) {
+            ASSERT_TRUE(queue.refuseJobs());
+        }
 
         ui::QtChartOutputs outputs;
         outputs.setPrinterName(name);
