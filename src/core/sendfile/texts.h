@@ -72,6 +72,14 @@ inline constexpr const char* kTooManyStitches =
 inline constexpr const char* kImageDamaged =
     LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon in geplaatst worden.");
 
+// Removing a pattern ("&Verwijderen uit VerzendBestand"): "Patroon 902
+// verwijderen?" with the pattern's number.
+inline constexpr const char* kAskRemovePrefix = LV_TEXT("Patroon ");
+inline constexpr const char* kAskRemoveSuffix = LV_TEXT(" verwijderen?");
+inline constexpr const char* kNoSuchPattern = LV_TEXT("Dit patroon staat niet in het verzendbestand.");
+inline constexpr const char* kCannotRemove =
+    LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon uit verwijderd worden.");
+
 // Merging colour passes ("Samenvoegen &toeren").
 inline constexpr const char* kCheckingMerge = LV_TEXT("Patroon wordt gecontroleerd...");
 inline constexpr const char* kMerging = LV_TEXT("Patroon wordt samengevoegd...");
