@@ -369,7 +369,7 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     return Outcome::Done;
 }
 
-// --- "&Verwijderen uit VerzendBestand" ---------------------------------------
+// --- "Ver&wijderen uit VerzendBestand" ---------------------------------------
 
 Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
     auto& p = m_g.pattern;
@@ -382,8 +382,9 @@ Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
         return Outcome::Refused;
     s.ChosenPatNo = static_cast<std::int16_t>(slot);
     const int number = s.PatDirectory[static_cast<std::size_t>(slot)].Number;
-    const std::string question =
-        tr(texts::kAskRemovePrefix) + std::to_string(number) + tr(texts::kAskRemoveSuffix);
+    std::string question = tr(texts::kAskRemove);
+    if (const auto at = question.find("%1"); at != std::string::npos)
+        question.replace(at, 2, std::to_string(number));
     if (askYesNo(m_prompter, question, Answer::No) != Answer::Yes) return Outcome::Cancelled;
 
     auto result = removePattern(s.memImage, slot);

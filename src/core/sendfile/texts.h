@@ -72,10 +72,9 @@ inline constexpr const char* kTooManyStitches =
 inline constexpr const char* kImageDamaged =
     LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon in geplaatst worden.");
 
-// Removing a pattern ("&Verwijderen uit VerzendBestand"): "Patroon 902
-// verwijderen?" with the pattern's number.
-inline constexpr const char* kAskRemovePrefix = LV_TEXT("Patroon ");
-inline constexpr const char* kAskRemoveSuffix = LV_TEXT(" verwijderen?");
+// Removing a pattern ("Ver&wijderen uit VerzendBestand"): "%1" stands for
+// the pattern's number, "Patroon 902 verwijderen?".
+inline constexpr const char* kAskRemove = LV_TEXT("Patroon %1 verwijderen?");
 inline constexpr const char* kNoSuchPattern = LV_TEXT("Dit patroon staat niet in het verzendbestand.");
 inline constexpr const char* kCannotRemove =
     LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon uit verwijderd worden.");

@@ -115,7 +115,7 @@ inline constexpr std::array<MenuItemDef, kMenuCount> kMenuTable = {{
      false, false},
     {MenuId::IDM_VB_Memo, "IDM_VB_Memo", MenuId::IDM_VB, LV_TEXT("Wijzigen &Memo"), "", true, false, true,
      false},
-    {MenuId::IDM_VB_Verwijder, "IDM_VB_Verwijder", MenuId::IDM_VB, LV_TEXT("&Verwijderen uit VerzendBestand"),
+    {MenuId::IDM_VB_Verwijder, "IDM_VB_Verwijder", MenuId::IDM_VB, LV_TEXT("Ver&wijderen uit VerzendBestand"),
      "", false, false, false, false},
     {MenuId::IDM_Edit, "IDM_Edit", MenuId::IDM_Edit, LV_TEXT("&Bewerk"), "", false, true, false, false},
     {MenuId::IDM_Herstel, "IDM_Herstel", MenuId::IDM_Edit, LV_TEXT("&Herstel"), "", false, false, false,
