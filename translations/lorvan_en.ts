@@ -171,6 +171,10 @@
         <source>Lange &amp;draden tonen</source>
         <translation>Long &amp;Floats</translation>
     </message>
+    <message>
+        <source>Ver&amp;wijderen uit VerzendBestand</source>
+        <translation>&amp;Remove from Send File</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1249,6 +1253,18 @@
     <message>
         <source>&amp;Kleurensleutel</source>
         <translation>Colour &amp;Key</translation>
+    </message>
+    <message>
+        <source>Dit patroon staat niet in het verzendbestand.</source>
+        <translation>This pattern is not in the send file.</translation>
+    </message>
+    <message>
+        <source>Het verzendbestand is beschadigd;<byte value="xd"/>er kan geen patroon uit verwijderd worden.</source>
+        <translation>The send file is damaged;<byte value="xd"/>no pattern can be removed from it.</translation>
+    </message>
+    <message>
+        <source>Patroon %1 verwijderen?</source>
+        <translation>Remove pattern %1?</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ constexpr const char* kExitStatus = "Exit status: 0 done, 1 refused or failed, 2
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
-    for (auto* more : {&linkCommands, &printCommands, &importCommands})
+    for (auto* more : {&linkCommands, &printCommands, &knitCommands, &importCommands})
         for (auto& c : (*more)())
             all.push_back(std::move(c));
     return all;

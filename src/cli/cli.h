@@ -87,6 +87,7 @@ std::vector<Command> sendFileCommands();
 std::vector<Command> linkCommands();
 std::vector<Command> printCommands();
 std::vector<Command> importCommands();
+std::vector<Command> knitCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

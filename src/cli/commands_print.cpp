@@ -31,7 +31,9 @@ constexpr const char* kHelp =
     "           proportions of the stitch gauge (--to-scale with --gauge, stitches and rows\n"
     "           per 10 cm, for instance 28/40), over sheets of up to 100 x 100 stitches, with\n"
     "           the pattern's data and --text above the chart. The page is A4 unless --page\n"
-    "           letter is given. --background is the main yarn and must occur in the pattern\n"
+    "           letter is given. --numbers adds row numbers at the side and stitch numbers\n"
+    "           along the bottom (row 1 at the bottom), --key a key of the yarns above the\n"
+    "           chart. --background is the main yarn and must occur in the pattern\n"
     "           (default: the colour of most stitches). The PDF file is written whole.\n";
 
 int runChart(const Invocation& a, std::ostream& out, std::ostream& err) {
@@ -66,7 +68,12 @@ int runChart(const Invocation& a, std::ostream& out, std::ostream& err) {
     // The data labels as the print window shows them for a pattern file.
     const QFileInfo info(QString::fromStdString(patternFile));
     print::ChartRequest request;
-    request.options = {!a.has("no-grid"), a.has("to-scale"), a.has("hatched")};
+    request.options.raster = !a.has("no-grid");
+    request.options.toScale = a.has("to-scale");
+    request.options.hatched = a.has("hatched");
+    request.options.numbers = a.has("numbers");
+    request.options.key = a.has("key");
+    request.BackColor = background;
     request.StitchesPer10cm = gauge.stitches;
     request.RowsPer10cm = gauge.rows;
     request.text.Print_Patname = print::Print_Patname(info.fileName().toStdString());
@@ -103,6 +110,8 @@ std::vector<Command> printCommands() {
                     {{"background", "COLOUR"},
                      {"hatched"},
                      {"no-grid"},
+                     {"numbers"},
+                     {"key"},
                      {"to-scale"},
                      {"gauge", "STITCHES/ROWS"},
                      {"text", "TEXT"},

@@ -16,6 +16,7 @@
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/placement.h"
+#include "sendfile/remove_pattern.h"
 #include "sendfile/take_out.h"
 #include "sendfile/texts.h"
 
@@ -238,6 +239,26 @@ int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+int runRemove(const Invocation& a, std::ostream& out, std::ostream& err) {
+    const std::string& file = a.argument(0);
+    const int number = patternNumber(a.argument(1), "NUMBER");
+    const auto image = readSendFile(file, err);
+    if (!image) return kExitRefused;
+    const auto slot = slotOf(ReadDirectory(*image), number, file, err);
+    if (!slot) return kExitRefused;
+    const auto result = removePattern(*image, *slot);
+    if (const auto* refusal = std::get_if<Refusal>(&result)) {
+        err << terminalText(refusal->text) << "\n";
+        return kExitRefused;
+    }
+    if (!writeSendFile(file, std::get<MemImage>(result), err)) return kExitRefused;
+    const auto next = lowestFreeNumber(ReadDirectory(std::get<MemImage>(result)));
+    out << "pattern" << Str(number) << " removed from " << file;
+    if (next) out << "; the next new pattern gets" << Str(*next);
+    out << "\n";
+    return kExitOk;
+}
+
 } // namespace
 
 std::vector<Command> sendFileCommands() {
@@ -283,6 +304,13 @@ std::vector<Command> sendFileCommands() {
          "  memo     prints the memo digit of every row of stored pattern NUMBER, top row first\n"
          "           (- is 0, F 10, N 11).\n",
          runMemo},
+        {"remove",
+         {kSendFile, kNumber},
+         {},
+         "  remove   removes stored pattern NUMBER from the send file as the machine removes\n"
+         "           one: the patterns stored after it move up, and its number is the one the\n"
+         "           next new pattern gets. The send file is written whole.\n",
+         runRemove},
     };
 }
 

@@ -56,6 +56,35 @@ TEST_F(CliChart, ToScaleAndLetterPages) {
     }
 }
 
+// Row and stitch numbers and the yarn key are drawn only when asked for: the
+// chart without them stays as it was. The date line at the top changes from
+// run to run, so the pages are compared below the text block.
+TEST_F(CliChart, NumbersAndKeyOnlyWhenAskedFor) {
+    if (!pdfRendererAvailable()) GTEST_SKIP() << "pdftoppm is not installed";
+    const std::string bpt =
+        pattern("n.bpt", PatternGrid::fromAscii({"0FF0F0FF0F", "F00F0F00F0", "0F0F0F0F0F", "FFFF0000FF",
+                                                 "0F0F0F0F0F", "F0F0F0F0F0"}));
+    constexpr int kDpi = 50;
+    auto page = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> args{"chart", bpt, path(name), "--text", "Voor Anna"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+        const auto pages = renderPdf(QString::fromStdString(path(name)), kDpi);
+        EXPECT_EQ(pages.size(), 1u) << name;
+        if (pages.empty()) return QImage();
+        // Below the text block: from two and a half inches down.
+        const int top = kDpi * 5 / 2;
+        return pages[0].copy(0, top, pages[0].width(), pages[0].height() - top);
+    };
+    const QImage plain = page("plain.pdf", {});
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(page("plain2.pdf", {}), plain) << "the plain chart is drawn the same every time";
+    EXPECT_NE(page("numbers.pdf", {"--numbers"}), plain);
+    EXPECT_NE(page("key.pdf", {"--key"}), plain);
+    EXPECT_NE(page("both.pdf", {"--numbers", "--key", "--background", "15"}), plain);
+}
+
 TEST_F(CliChart, RefusalsAndUsageErrors) {
     const std::string bpt = pattern("p.bpt", PatternGrid::fromAscii({"0F", "F0"}));
     const std::string text = path("tekst.bpt");

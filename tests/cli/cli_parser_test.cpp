@@ -16,8 +16,8 @@ namespace {
 
 std::vector<cli::Command> everyCommand() {
     std::vector<cli::Command> all;
-    for (auto* group :
-         {&cli::sendFileCommands, &cli::linkCommands, &cli::printCommands, &cli::importCommands})
+    for (auto* group : {&cli::sendFileCommands, &cli::linkCommands, &cli::printCommands, &cli::knitCommands,
+                        &cli::importCommands})
         for (auto& c : (*group)())
             all.push_back(std::move(c));
     return all;
@@ -28,7 +28,7 @@ class CliParser : public CliFixture {};
 TEST_F(CliParser, EveryCommandExplainsItselfAndGivesTheVersion) {
     const std::string version = std::string("lorvan-cli ") + kProgramVersion + "\n";
     const auto commands = everyCommand();
-    ASSERT_EQ(commands.size(), 9u);
+    ASSERT_EQ(commands.size(), 11u);
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         const std::string usage = "Usage: lorvan-cli " + c.synopsis() + "\n\n";

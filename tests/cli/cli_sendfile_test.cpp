@@ -211,6 +211,44 @@ TEST_F(CliSendFile, AFileOfTheWrongLengthIsNoSendFile) {
     EXPECT_EQ(r.err, path("short.bvb") + " is geen geldig verzendbestand\n");
 }
 
+// Removing a pattern: the others read back as they were stored, the freed
+// number is the next one "add" takes, and a refusal leaves the file alone.
+TEST_F(CliSendFile, RemoveFreesTheNumberAndKeepsTheOthers) {
+    const std::string file = newSendFile();
+    const std::vector<std::string> two = {"0FFF", "F00F", "0FF0", "FF0F"};
+    const std::vector<std::string> changer = {"F1FF", "11FF", "FF4F", "4FFF"};
+    const std::vector<std::string> wide = {"0FF00FF00F", "F00FF00FF0"};
+    ASSERT_EQ(run({"add", file, picture("two.bpt", two)}).status, cli::kExitOk);
+    ASSERT_EQ(run({"add", file, picture("wide.bpt", wide)}).status, cli::kExitOk);
+    ASSERT_EQ(run({"add", file, picture("changer.bpt", changer), "--background", "white"}).status,
+              cli::kExitOk);
+
+    const CliRun removed = run({"remove", file, "902"});
+    ASSERT_EQ(removed.status, cli::kExitOk) << removed.err;
+    EXPECT_EQ(removed.out, "pattern 902 removed from " + file + "; the next new pattern gets 902\n");
+    EXPECT_EQ(run({"list", file}).out, " 901       4       4  two colours\n"
+                                       " 903       4       4  colour changer\n");
+    ASSERT_EQ(run({"extract", file, "901", path("o1.bpt"), "--background", "15", "--colour", "black"}).status,
+              cli::kExitOk);
+    EXPECT_EQ(readPicture("o1.bpt"), two);
+    ASSERT_EQ(run({"extract", file, "903", path("o3.bpt"), "--background", "white", "--yarn", "2=red",
+                   "--yarn", "3=blue"})
+                  .status,
+              cli::kExitOk);
+    EXPECT_EQ(readPicture("o3.bpt"), changer);
+
+    EXPECT_EQ(run({"add", file, picture("wide.bpt", wide)}).out,
+              "added pattern 902 (10 stitches, 2 rows, two colours)\n");
+
+    const QByteArray before = bytes("a.bvb");
+    const CliRun missing = run({"remove", file, "905"});
+    EXPECT_EQ(missing.status, cli::kExitRefused);
+    EXPECT_NE(missing.err.find("holds no pattern 905"), std::string::npos) << missing.err;
+    EXPECT_EQ(run({"remove", file}).status, cli::kExitUsage);
+    EXPECT_EQ(run({"remove", file, "negen"}).status, cli::kExitUsage);
+    EXPECT_EQ(bytes("a.bvb"), before) << "a refusal leaves the file alone";
+}
+
 TEST_F(CliSendFile, HelpDocumentsEveryCommand) {
     const CliRun r = run({"--help"});
     EXPECT_EQ(r.status, cli::kExitOk);

@@ -43,6 +43,8 @@ void vbMenu(const Globals& g, MenuState& out) {
     out.enable(M::IDM_VB_ToKH, stored && !editing);
     out.enable(M::IDM_Vb_FromKH, !editing);
     out.enable(M::IDM_VB_Memo, g.pattern.SourcePatNo > 0);
+    // Offered whenever a pattern can be taken out.
+    out.enable(M::IDM_VB_Verwijder, stored);
 }
 
 void knipselMenu(const Globals& g, MenuState& out) {

@@ -11,6 +11,7 @@
 #include "sendfile/pattern_check.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/placement.h"
+#include "sendfile/remove_pattern.h"
 #include "sendfile/take_out.h"
 #include "sendfile/texts.h"
 
@@ -40,6 +41,7 @@ void SendFileCommands::registerCommands(CommandRegistry& commands) {
     commands.add(M::IDM_VB_Save, [this] { IDM_VB_Save_Click(); });
     commands.add(M::IDM_VB_SaveAs, [this] { IDM_VB_SaveAs_Click(); });
     commands.add(M::IDM_VB_Memo, [this] { IDM_VB_Memo_Click(); });
+    commands.add(M::IDM_VB_Verwijder, [this] { IDM_VB_Verwijder_Click(); });
     commands.add(M::IDM_Memo, [this] { IDM_Memo_Click(); });
 }
 
@@ -363,6 +365,49 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
         s.MemoLabelVisible = true;
     m_prompter.HideMsg();
+    m_view.refresh();
+    return Outcome::Done;
+}
+
+// --- "Ver&wijderen uit VerzendBestand" ---------------------------------------
+
+Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
+    auto& p = m_g.pattern;
+    auto& s = m_g.sendFile;
+    const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
+    m_g.shell.Cancelled = chosen.Cancelled;
+    if (chosen.Cancelled) return Outcome::Cancelled;
+    const int slot = chosen.ChosenPatNo;
+    if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
+        return Outcome::Refused;
+    s.ChosenPatNo = static_cast<std::int16_t>(slot);
+    const int number = s.PatDirectory[static_cast<std::size_t>(slot)].Number;
+    std::string question = tr(texts::kAskRemove);
+    if (const auto at = question.find("%1"); at != std::string::npos)
+        question.replace(at, 2, std::to_string(number));
+    if (askYesNo(m_prompter, question, Answer::No) != Answer::Yes) return Outcome::Cancelled;
+
+    auto result = removePattern(s.memImage, slot);
+    if (const auto* refusal = std::get_if<Refusal>(&result)) {
+        show(m_prompter, *refusal);
+        return Outcome::Refused;
+    }
+    s.memImage = std::get<MemImage>(result);
+    s.PatDirectory = ReadDirectory(s.memImage);
+    s.SendFileChanged = true;
+
+    // The pattern on screen is addressed by its slot: the removed one no
+    // longer belongs to the image, and one behind it moved a slot down,
+    // its block perhaps up.
+    const int source = p.SourcePatNo - kFirstPatternNumber;
+    if (p.SourcePatNo > 0 && source == slot) {
+        DetachPattern();
+    } else if (p.SourcePatNo > 0 && source > slot) {
+        p.SourcePatNo = static_cast<std::int16_t>(p.SourcePatNo - 1);
+        s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, source - 1));
+    } else if (p.SourcePatNo > 0) {
+        s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, source));
+    }
     m_view.refresh();
     return Outcome::Done;
 }

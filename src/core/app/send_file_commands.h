@@ -54,6 +54,10 @@ class SendFileCommands {
     Outcome IDM_VB_Save_Click();
     Outcome IDM_VB_SaveAs_Click();
     void IDM_VB_Memo_Click();
+    // Removes a stored pattern chosen from the same list as "&Uit
+    // VerzendBestand", after the knitter agrees; the image is compacted
+    // (sendfile/remove_pattern.h) and counts as changed.
+    Outcome IDM_VB_Verwijder_Click();
 
     // "&Patroon" menu. Placing and taking out follow the plans of
     // sendfile/placement.h and sendfile/take_out.h, the questions of the

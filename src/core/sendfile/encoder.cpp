@@ -37,19 +37,20 @@ class BitWriter {
 
 } // namespace
 
-std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const PatDirectoryT& directory) {
-    // The number: as the machine numbers them, the first 901 + s over the
-    // free slots s that no entry uses already.
-    int number = 0;
-    for (int s = 0; s < kDirectorySlots && number == 0; ++s) {
-        if (directory[static_cast<std::size_t>(s)].Stitches != 0) continue;
-        const int candidate = kFirstPatternNumber + s;
+std::optional<int> lowestFreeNumber(const PatDirectoryT& directory) {
+    for (int number = kFirstPatternNumber; number <= kLastPatternNumber; ++number) {
         bool used = false;
-        for (const auto& d : directory)
-            used = used || d.Number == candidate;
-        if (!used) number = candidate;
+        for (const DirEntry& d : directory)
+            used = used || d.Number == number;
+        if (!used) return number;
     }
-    if (number == 0 || number > 998) return std::nullopt;
+    return std::nullopt;
+}
+
+std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const PatDirectoryT& directory) {
+    const auto free = lowestFreeNumber(directory);
+    if (!free) return std::nullopt;
+    const int number = *free;
     // The slot: the one that ends the directory. In a directory numbered in
     // slot order this is slot number - 901; otherwise writing at that slot
     // would put the entry behind the end, where nothing reads it.
@@ -85,6 +86,10 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
     } else {
         const int t = request.place.slot;
         const int M = request.place.number;
+        // The number the end entry offers next: the lowest one still free.
+        PatDirectoryT numbers = ReadDirectory(image);
+        if (t < kDirectorySlots) numbers[static_cast<std::size_t>(t)].Number = static_cast<std::int16_t>(M);
+        const int nextNumber = lowestFreeNumber(numbers).value_or(M + 1);
         const long e = static_cast<long>(kEntrySize) * t;
         image.SetMemByte(e, image.GetMemByte(kFreePointerOffset));
         image.SetMemByte(e + 1, image.GetMemByte(kFreePointerOffset + 1));
@@ -99,8 +104,8 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
             image.SetMemByte(kLastPatternFieldOffset, 0x19);
             image.SetMemByte(kLastPatternFieldOffset + 1, bcdByte(M - 900));
             if (nextSlotExists) {
-                // The next slot becomes the end entry, carrying the number M + 1.
-                const int endEntry[kEntrySize] = {0, 0, 0, 0, 0, 9, bcdByte(M - 899)};
+                // The next slot becomes the end entry, carrying the next number.
+                const int endEntry[kEntrySize] = {0, 0, 0, 0, 0, 9, bcdByte(nextNumber - 900)};
                 for (int i = 0; i < kEntrySize; ++i)
                     image.SetMemByte(e + kEntrySize + i, endEntry[i]);
             }

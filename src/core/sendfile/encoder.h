@@ -36,11 +36,14 @@ struct NewPatternPlace {
     bool operator==(const NewPatternPlace&) const = default;
 };
 
+// The lowest number from 901 to 998 that no entry of the directory uses, as
+// the machine numbers a new pattern; nothing when all are used.
+std::optional<int> lowestFreeNumber(const PatDirectoryT& directory);
+
 // The place of the next new pattern, or nothing when the directory is full.
 // The slot is the one that ends the directory, so the new entry is always
-// seen by `ReadDirectory`. The number is the first 901 + s, for the free
-// slots s in order, that no entry uses; above 998 the image is full (slot
-// 98 is never used).
+// seen by `ReadDirectory`. The number is the lowest free one; in a directory
+// numbered in slot order that is 901 + the slot. Slot 98 is never used.
 std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const PatDirectoryT& directory);
 
 // Whether the free memory pointer points where a new block can start.

@@ -54,6 +54,7 @@ inline constexpr int kFirstBlockStart = 32767 - kEmptyFreePointer; // 32479
 // Pattern blocks placed by the program never reach below this offset.
 inline constexpr int kLowestBlockByte = 2048;
 inline constexpr int kFirstPatternNumber = 901;
+inline constexpr int kLastPatternNumber = 998;
 
 class MemImage {
   public:

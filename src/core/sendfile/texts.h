@@ -72,6 +72,13 @@ inline constexpr const char* kTooManyStitches =
 inline constexpr const char* kImageDamaged =
     LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon in geplaatst worden.");
 
+// Removing a pattern ("Ver&wijderen uit VerzendBestand"): "%1" stands for
+// the pattern's number, "Patroon 902 verwijderen?".
+inline constexpr const char* kAskRemove = LV_TEXT("Patroon %1 verwijderen?");
+inline constexpr const char* kNoSuchPattern = LV_TEXT("Dit patroon staat niet in het verzendbestand.");
+inline constexpr const char* kCannotRemove =
+    LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon uit verwijderd worden.");
+
 // Merging colour passes ("Samenvoegen &toeren").
 inline constexpr const char* kCheckingMerge = LV_TEXT("Patroon wordt gecontroleerd...");
 inline constexpr const char* kMerging = LV_TEXT("Patroon wordt samengevoegd...");

@@ -227,11 +227,9 @@ TEST(ChooseNewPattern, NumbersOutOfSlotOrderStillGoIntoTheFirstEmptySlot) {
         NewPatternPlace expected;
     };
     const Case cases[] = {
-        {{}, {0, 901}},
-        {{901, 902, 903}, {3, 904}},
-        {{901, 905}, {2, 903}},
-        {{902, 903}, {2, 904}}, // 903 is taken: the number moves on, the slot does not
-        {{903, 902, 901}, {3, 904}},
+        {{}, {0, 901}},         {{901, 902, 903}, {3, 904}}, {{901, 905}, {2, 902}},
+        {{902, 903}, {2, 901}}, // the lowest free number, in the slot that ends the directory
+        {{901, 903}, {2, 902}}, {{903, 902, 901}, {3, 904}},
     };
     for (const auto& c : cases) {
         MemImage image;
@@ -262,10 +260,12 @@ TEST(EncodeGolden, ANewPatternInAnImageNumberedOutOfOrderIsSeenByTheDirectory) {
     h.g.sendFile.PatDirectory = ReadDirectory(h.image());
     h.g.pattern.SourcePatNo = 0;
     place(h);
-    EXPECT_EQ(h.dir()[2], (DirEntry{904, 2, 2}));
+    // The new pattern takes the lowest free number, 901; the end entry then
+    // offers 904.
+    EXPECT_EQ(h.dir()[2], (DirEntry{901, 2, 2}));
     EXPECT_EQ(h.g.pattern.SourcePatNo, 903) << "slot 2 is addressed as 901 + 2";
-    EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  904");
-    EXPECT_TRUE(imageHas(h.image(), 21, "00 00 00 00 00 09 05"));
+    EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  901");
+    EXPECT_TRUE(imageHas(h.image(), 21, "00 00 00 00 00 09 04"));
     EXPECT_EQ(DirectoryPointer(h.image()), 0x7FF9 - 7 * 3);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sendfile/sendfile_testing.h"
+#include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
 
 namespace lorvan::test {
@@ -44,7 +45,77 @@ TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
         for (MenuId id : {MenuId::IDM_VB_Save, MenuId::IDM_VB_SaveAs, MenuId::IDM_VB_ToKH})
             EXPECT_EQ(m.isEnabled(id), c.stored && !c.editing) << c.stored << c.editing;
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Memo), c.fromImage);
+        // Removing is offered exactly when taking out is.
+        h.menus.IDM_Pat_Click();
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Verwijder), c.stored);
+        EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Verwijder), m.isEnabled(MenuId::IDM_Pat_FromVB));
     }
+}
+
+// Three patterns placed from the screen, 901 to 903; the pattern on screen
+// is 903.
+void withThreePatterns(Harness& h) {
+    for (const auto& rows :
+         {std::vector<std::string>{"0FF0", "F00F"}, std::vector<std::string>{"0F0F0F", "0F0F0F"},
+          std::vector<std::string>{"00FF00FF", "F0F0F0F0", "0000FFFF", "FFFF0000"}}) {
+        h.loadPattern(PatternGrid::fromAscii(rows));
+        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+    }
+    ASSERT_EQ(h.dir()[2].Number, 903);
+    h.g.sendFile.SendFileChanged = false;
+}
+
+TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
+    struct Case {
+        const char* name;
+        bool cancelList;
+        Answer answer;
+        Outcome outcome;
+    };
+    for (const Case& c : {Case{"removed", false, Answer::Yes, Outcome::Done},
+                          Case{"not agreed", false, Answer::No, Outcome::Cancelled},
+                          Case{"list cancelled", true, Answer::No, Outcome::Cancelled}}) {
+        Harness h;
+        withThreePatterns(h);
+        const MemImage before = h.image();
+        const PatternsRequest list = makePatternsRequest(h.dir());
+        h.dialogs.patternsResults.push_back({c.cancelList, 1});
+        if (!c.cancelList) h.prompter.expectYesNo("Patroon 902 verwijderen?", c.answer, Answer::No);
+        EXPECT_EQ(h.cmd.IDM_VB_Verwijder_Click(), c.outcome) << c.name;
+        h.prompter.verifyDone();
+        ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
+        EXPECT_EQ(h.dialogs.patternsRequests[0].lines, list.lines) << "the list of \"&Uit VerzendBestand\"";
+        EXPECT_EQ(h.g.sendFile.SendFileChanged, c.outcome == Outcome::Done) << c.name;
+        if (c.outcome != Outcome::Done) {
+            EXPECT_TRUE(sameImage(before, h.image())) << c.name;
+            continue;
+        }
+        EXPECT_EQ(h.dir()[0].Number, 901);
+        EXPECT_EQ(h.dir()[1].Number, 903);
+        EXPECT_EQ(h.dir()[2].Stitches, 0);
+        // The pattern on screen, 903, moved to slot 1 and stays linked to it.
+        EXPECT_EQ(h.g.pattern.SourcePatNo, 902) << "slot 1 is addressed as 901 + 1";
+        EXPECT_EQ(h.g.sendFile.MemoBase, memoBaseOfSlot(h.image(), 1));
+        EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  903");
+        // A new pattern takes the freed number.
+        h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
+        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        EXPECT_EQ(h.dir()[2].Number, 902);
+        EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  902");
+    }
+}
+
+TEST(SendFileMenu, RemovingThePatternOnScreenDetachesIt) {
+    Harness h;
+    withThreePatterns(h);
+    h.dialogs.patternsResults.push_back({false, 2});
+    h.prompter.expectYesNo("Patroon 903 verwijderen?", Answer::Yes, Answer::No);
+    EXPECT_EQ(h.cmd.IDM_VB_Verwijder_Click(), Outcome::Done);
+    h.prompter.verifyDone();
+    EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+    EXPECT_TRUE(h.g.pattern.PatLoaded) << "the pattern stays on screen";
+    EXPECT_EQ(h.dir()[2].Stitches, 0);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
 
 TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {

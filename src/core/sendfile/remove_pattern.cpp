@@ -1,0 +1,104 @@
+#include "sendfile/remove_pattern.h"
+
+#include "common/text_format.h"
+#include "common/translate.h"
+#include "sendfile/decoder.h"
+#include "sendfile/texts.h"
+
+namespace lorvan::sendfile {
+namespace {
+
+constexpr long kLastByte = kMemImageSize - 1;
+
+Refusal damaged() {
+    return Refusal{Icon::Stop, texts::kCannotRemove, RefusalReason::ImageDamaged};
+}
+
+void writeEntryNumber(MemImage& image, int slot, int number) {
+    const long e = static_cast<long>(kEntrySize) * slot;
+    image.SetMemByte(e + 5, number / 100 % 10);
+    image.SetMemByte(e + 6, bcdByte(number % 100));
+}
+
+} // namespace
+
+std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
+    const int entries = directoryEndSlot(image);
+    const PatDirectoryT directory = ReadDirectory(image);
+    if (slot < 0 || slot >= entries || directory[static_cast<std::size_t>(slot)].Stitches <= 0)
+        return Refusal{Icon::Stop, texts::kNoSuchPattern, RefusalReason::Unreadable};
+    const DirEntry& removed = directory[static_cast<std::size_t>(slot)];
+    if (const auto why = slotUnreadable(image, slot, removed))
+        return Refusal{Icon::Stop, tr(texts::kPatternTitlePrefix) + Str(removed.Number) + *why,
+                       RefusalReason::Unreadable};
+
+    // The removed block starts at offset A and takes the space up to the
+    // next block stored below it (or the free pointer): its length, and the
+    // unused byte a writer may have left after it. Everything stored from
+    // there to the free pointer moves up by that space.
+    const int A = entryAddress(image, slot);
+    const int freePointer = FreePointer(image);
+    int below = freePointer;
+    for (int j = 0; j < entries; ++j) {
+        const int a = entryAddress(image, j);
+        if (j != slot && a > A && a < below) below = a;
+    }
+    const int length = below - A;
+    if (length < blockBytes(removed.Rows, removed.Stitches) ||
+        kLastByte - freePointer + 1 < static_cast<long>(kEntrySize) * (entries + 1))
+        return damaged();
+    for (int j = 0; j < entries; ++j)
+        if (j != slot && entryAddress(image, j) == A) return damaged();
+
+    MemImage out = image;
+    const long lowest = kLastByte - freePointer + 1;
+    const long highestMoved = kLastByte - A - length;
+    for (long b = lowest; b <= highestMoved; ++b)
+        out.SetMemByte(b + length, image.GetMemByte(b));
+    for (long b = lowest; b < lowest + length; ++b)
+        out.SetMemByte(b, 0);
+
+    // The entries behind the removed one, the end entry included, one slot
+    // down; every entry of a moved block with its offset less the length.
+    for (int j = slot; j < kDirectorySlots; ++j) {
+        const long to = static_cast<long>(kEntrySize) * j;
+        const bool fromExists = j + 1 < kDirectorySlots && j + 1 <= entries;
+        for (int i = 0; i < kEntrySize; ++i)
+            out.SetMemByte(to + i, fromExists ? image.GetMemByte(to + kEntrySize + i) : 0);
+        if (!fromExists) break;
+    }
+    const int left = entries - 1;
+    for (int j = 0; j < left; ++j) {
+        const int a = entryAddress(out, j);
+        if (a > A) writeWord(out, static_cast<long>(kEntrySize) * j, a - length);
+    }
+    const PatDirectoryT after = ReadDirectory(out);
+    const auto next = lowestFreeNumber(after);
+    if (left < kDirectorySlots) {
+        // The new end entry: no block, the next number.
+        out.SetMemByte(static_cast<long>(kEntrySize) * left, 0);
+        out.SetMemByte(static_cast<long>(kEntrySize) * left + 1, 0);
+        if (next) writeEntryNumber(out, left, *next);
+    }
+
+    writeWord(out, kFreePointerOffset, freePointer - length);
+    writeWord(out, kFreePointerBeforeOffset, freePointer);
+    writeWord(out, kBytesFreedOffset, length);
+    writeWord(out, kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize * left);
+    writeWord(out, kRemovedSlotPointerOffset, kEmptyDirectoryPointer - kEntrySize * slot);
+    const bool namedRemoved = out.GetMemByte(kLastPatternFieldOffset) == 0x19 &&
+                              out.GetMemByte(kLastPatternFieldOffset + 1) == bcdByte(removed.Number % 100);
+    if (namedRemoved) {
+        if (left > 0) {
+            out.SetMemByte(kLastPatternFieldOffset + 1,
+                           bcdByte(after[static_cast<std::size_t>(left - 1)].Number % 100));
+        } else {
+            out.SetMemByte(kLastPatternFieldOffset, 0x10);
+            out.SetMemByte(kLastPatternFieldOffset + 1, 0);
+        }
+    }
+    if (left == 0) writeWord(out, kHalfWidthFieldOffset, 0);
+    return out;
+}
+
+} // namespace lorvan::sendfile
