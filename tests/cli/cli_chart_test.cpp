@@ -93,12 +93,7 @@ TEST_F(CliChart, RefusalsAndUsageErrors) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("geen patroon");
     }
-    struct Case {
-        std::vector<std::string> args;
-        int status;
-        std::string inErr;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {{"chart", bpt, path("a.pdf"), "--to-scale"}, cli::kExitUsage, "--to-scale and --gauge go together"},
         {{"chart", bpt, path("a.pdf"), "--gauge", "28/40"}, cli::kExitUsage, "go together"},
         {{"chart", bpt, path("a.pdf"), "--to-scale", "--gauge", "28"}, cli::kExitUsage, "STITCHES/ROWS"},
@@ -111,12 +106,7 @@ TEST_F(CliChart, RefusalsAndUsageErrors) {
          path("nix.bpt") + " kan niet gelezen worden\nNo such file or directory\n"},
         {{"chart", text, path("a.pdf")}, cli::kExitRefused, text + texts::kNotAPatternFile},
         {{"chart", bpt, path("no/such/dir/a.pdf")}, cli::kExitRefused, texts::kPdfNotWritten},
-    };
-    for (const Case& c : cases) {
-        const CliRun r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
-        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
-    }
+    });
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("a.pdf")))) << "no chart after a refusal";
     EXPECT_EQ(run({"chart", "--help"}).status, cli::kExitOk);
 }

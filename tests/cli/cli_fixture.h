@@ -34,6 +34,19 @@ class CliFixture : public ::testing::Test {
         r.err = err.str();
         return r;
     }
+    // Commands that must end with `status` and say `inErr` on standard error.
+    struct Refusal {
+        std::vector<std::string> args;
+        int status;
+        std::string inErr;
+    };
+    void expectRefusals(const std::vector<Refusal>& cases) {
+        for (const Refusal& c : cases) {
+            const CliRun r = run(c.args);
+            EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
+            EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
+        }
+    }
 };
 
 } // namespace lorvan::test

@@ -92,12 +92,7 @@ TEST_F(CliPreview, LongFloatsCounted) {
 
 TEST_F(CliPreview, RefusalsAndUsageErrors) {
     const std::string bpt = pattern("p.bpt", PatternGrid::fromAscii({"0F", "F0"}));
-    struct Case {
-        std::vector<std::string> args;
-        int status;
-        std::string inErr;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {{"preview", bpt}, cli::kExitUsage, "missing arguments"},
         {{"preview", bpt, path("a.png"), "--needles", "R40-L20"}, cli::kExitUsage, "range of needles"},
         {{"preview", bpt, path("a.png"), "--needles", "L101-R1"}, cli::kExitUsage, "range of needles"},
@@ -109,12 +104,7 @@ TEST_F(CliPreview, RefusalsAndUsageErrors) {
         {{"preview", bpt, path("a.png"), "--background", "red"}, cli::kExitRefused, "Gekozen kleur zit niet"},
         {{"preview", path("nix.bpt"), path("a.png")}, cli::kExitRefused, "kan niet gelezen worden"},
         {{"preview", bpt, path("no/such/dir/a.png")}, cli::kExitRefused, "cannot be written"},
-    };
-    for (const Case& c : cases) {
-        const CliRun r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args.back() << ": " << r.err;
-        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
-    }
+    });
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("a.png")))) << "no picture after a refusal";
     EXPECT_EQ(run({"preview", "--help"}).status, cli::kExitOk);
 }

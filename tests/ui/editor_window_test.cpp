@@ -3,6 +3,8 @@
 // the wheel, the text window with a real font, and the system clipboard.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include "ui/app/translation.h"
 #include "ui/editor/text_input_form.h"
 #include "ui/editor/tools_palette.h"
+#include "window_fixture.h"
 
 namespace lorvan::test {
 namespace {
@@ -46,28 +49,11 @@ using namespace lorvan::editor;
 // A font every test machine has (Debian's fonts-dejavu-core).
 const char* const kTestFont = "DejaVu Sans";
 
-class EditorWindow : public ::testing::Test {
+class EditorWindow : public WindowFixture {
   protected:
-    Globals g;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    MemorySettings settings;
-    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ui::MainWindow& window = program.window();
-    App& app = program.app();
+    EditorWindow() { startFont = kTestFont; }
     ui::EditPic* pic = window.editPic();
 
-    void SetUp() override {
-        ASSERT_TRUE(program.start(1024, 768, kTestFont));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-        window.close();
-    }
     void newPattern(int w, int h) {
         dialogs.newPatResults.push_back({false, w, h});
         dialogs.paletResults.push_back(PaletteColor(15));
@@ -344,9 +330,10 @@ TEST(StitchAlphabetFamilies, FirstInTheListThenTheSystemsFonts) {
     EXPECT_TRUE(families.contains(kTestFont));
 }
 
-// The whole road with a stitch alphabet: chosen in the real window, the
-// text stamped where the knitter clicks, each letter exactly as drawn.
-TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
+// The program with the real text window and scripted dialogs for the rest;
+// an 80 x 40 pattern open at zoom 4, the whole pattern in the view.
+class TextRoad : public ::testing::Test {
+  protected:
     Globals g;
     MemorySettings settings;
     MemoryPictures pictures;
@@ -361,13 +348,28 @@ TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
         }
     } dialogs;
     ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ui::TextInputForm form(program.textRasteriser(), QStringList{"Steken 5x7", "Steken 3x5", kTestFont});
-    dialogs.form = &form;
-    ASSERT_TRUE(program.start(1024, 768, kTestFont));
-    dialogs.newPatResults.push_back({false, 80, 40});
-    dialogs.paletResults.push_back(PaletteColor(15));
-    program.window().action(M::IDM_Pat_New)->trigger();
-    program.app().run(M::IDM_Kleiner); // zoom 4: the whole pattern in the view
+    std::unique_ptr<ui::TextInputForm> form;
+
+    // The text window offers `families` and measures with `rasteriser`.
+    void start(TextRasteriser& rasteriser, const QStringList& families) {
+        form = std::make_unique<ui::TextInputForm>(rasteriser, families);
+        dialogs.form = form.get();
+        ASSERT_TRUE(program.start(1024, 768, kTestFont));
+        dialogs.newPatResults.push_back({false, 80, 40});
+        dialogs.paletResults.push_back(PaletteColor(15));
+        program.window().action(M::IDM_Pat_New)->trigger();
+        program.app().run(M::IDM_Kleiner);
+    }
+    void TearDown() override {
+        g.pattern.PatChanged = false;
+        program.window().close();
+    }
+};
+
+// The whole road with a stitch alphabet: chosen in the real window, the
+// text stamped where the knitter clicks, each letter exactly as drawn.
+TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(start(program.textRasteriser(), {"Steken 5x7", "Steken 3x5", kTestFont}));
 
     ModalScript script;
     script.then([](QWidget* w) {
@@ -408,36 +410,13 @@ TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
         for (int x = 0; x < 80; ++x)
             ink += g.pattern.Pattern.at(x, y) == PaletteColor(0);
     EXPECT_EQ(ink, 18) << "nothing beside the letters";
-    g.pattern.PatChanged = false;
-    program.window().close();
 }
 
 // The whole road: the text cell opens the real window, the text typed there
 // is stamped into the pattern in the size the window showed.
-TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
-    Globals g;
-    MemorySettings settings;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    ScriptedPrompter prompter;
-    // Real windows for the text, scripted ones for the rest.
+TEST_F(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     QtTextRasteriser font;
-    struct Host : ScriptedDialogs {
-        ui::TextInputForm* form = nullptr;
-        TextInputResult TextInput(const TextInputRequest& request) override {
-            form->Form_Load(request);
-            form->exec();
-            return form->result();
-        }
-    } dialogs;
-    ui::TextInputForm form(font, QStringList{kTestFont});
-    dialogs.form = &form;
-    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ASSERT_TRUE(program.start(1024, 768, kTestFont));
-    dialogs.newPatResults.push_back({false, 80, 40});
-    dialogs.paletResults.push_back(PaletteColor(15));
-    program.window().action(M::IDM_Pat_New)->trigger();
-    program.app().run(M::IDM_Kleiner); // zoom 4: the whole pattern in the view
+    ASSERT_NO_FATAL_FAILURE(start(font, {kTestFont}));
 
     ModalScript script;
     script.then([](QWidget* w) {
@@ -450,7 +429,7 @@ TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     ASSERT_TRUE(script.done());
     EXPECT_EQ(g.shell.CurrentTool, kToolText);
     EXPECT_EQ(g.shell.TextContent, "Hi");
-    const TextExtent shown{form.tb()->text().trimmed().toInt(), form.th()->text().trimmed().toInt()};
+    const TextExtent shown{form->tb()->text().trimmed().toInt(), form->th()->text().trimmed().toInt()};
 
     ui::EditPic* pic = program.window().editPic();
     const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);
@@ -470,8 +449,6 @@ TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
                 EXPECT_LT(y, 30);
             }
     EXPECT_GT(ink, 10);
-    g.pattern.PatChanged = false;
-    program.window().close();
 }
 
 // --- The system clipboard ---

@@ -23,33 +23,15 @@
 #include "ui/app/main_window.h"
 #include "ui/app/program.h"
 #include "ui/knit/knit_view_window.h"
+#include "window_fixture.h"
 
 namespace lorvan::test {
 namespace {
 
 using M = MenuId;
 
-class KnitViewWindowTest : public ::testing::Test {
+class KnitViewWindowTest : public WindowFixture {
   protected:
-    Globals g;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    MemorySettings settings;
-    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ui::MainWindow& window = program.window();
-    App& app = program.app();
-
-    void SetUp() override {
-        ASSERT_TRUE(program.start(1024, 768, "Sans"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-        window.close();
-    }
     // A pattern drawn from hex rows (top row first), white the main yarn,
     // as "&Nieuw" leaves it and the pencil would fill it.
     void newPattern(const std::vector<std::string>& rows) {
@@ -95,11 +77,22 @@ TEST(KnitViewPlace, BesideTheMainWindowAndOnTheScreen) {
     };
     const Case cases[] = {
         {"room at the right", {0, 0, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {670, 0, 900, 560}},
-        {"too little room: moved left",
+        {"too little room at the right: narrowed there",
          {100, 50, 670, 420},
          {900, 560},
          {0, 0, 1280, 1024},
-         {380, 50, 900, 560}},
+         {770, 50, 510, 560}},
+        {"room at the left only", {1000, 50, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {100, 50, 900, 560}},
+        {"more room at the left: narrowed there",
+         {600, 50, 670, 420},
+         {900, 560},
+         {0, 0, 1400, 900},
+         {0, 50, 600, 560}},
+        {"no room for a useful width: over it at the right edge",
+         {200, 0, 670, 420},
+         {900, 560},
+         {0, 0, 1024, 768},
+         {124, 0, 900, 560}},
         {"a small screen: made smaller", {0, 0, 670, 420}, {900, 560}, {0, 0, 800, 500}, {0, 0, 800, 500}},
         {"a second screen to the right",
          {1920, 0, 670, 420},
@@ -252,7 +245,7 @@ TEST_F(KnitViewWindowTest, TheEditViewMarksTheFloatsWhenAsked) {
         int red = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                red += img.pixel(x, y) == knit::kFloatMarkPixel;
+                red += knit::isFloatMark(img.pixel(x, y));
         return red;
     };
     EXPECT_EQ(redCells(), 0);
@@ -265,8 +258,8 @@ TEST_F(KnitViewWindowTest, TheEditViewMarksTheFloatsWhenAsked) {
     const int cw = g.view.CellWidth, ch = g.view.CellHeight;
     const QImage& img = window.editPic()->image();
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(img.pixel(x * cw + cw / 2, ch + ch / 2) == knit::kFloatMarkPixel, x >= 1 && x <= 6) << x;
-        EXPECT_NE(img.pixel(x * cw + cw / 2, ch / 2), knit::kFloatMarkPixel) << x;
+        EXPECT_EQ(knit::isFloatMark(img.pixel(x * cw + cw / 2, ch + ch / 2)), x >= 1 && x <= 6) << x;
+        EXPECT_FALSE(knit::isFloatMark(img.pixel(x * cw + cw / 2, ch / 2))) << x;
     }
     // The knitted view's limit moves the marks too.
     ui::KnitViewWindow* w = openView();

@@ -17,39 +17,11 @@
 #include "ui/app/edit_pic.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program.h"
+#include "window_fixture.h"
 
 namespace lorvan::test {
 
 using M = MenuId;
-
-class WindowFixture : public ::testing::Test {
-  protected:
-    Globals g;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    MemorySettings settings;
-    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ui::MainWindow& window = program.window();
-    App& app = program.app();
-
-    void SetUp() override {
-        ASSERT_TRUE(program.start(1024, 768, "Sans"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void TearDown() override {
-        g.pattern.PatChanged = false;
-        g.sendFile.SendFileChanged = false;
-        window.close();
-    }
-    void trigger(M id) { window.action(id)->trigger(); }
-    void newPattern(int w, int h, int background = 15) {
-        dialogs.newPatResults.push_back({false, w, h});
-        dialogs.paletResults.push_back(PaletteColor(background));
-        trigger(M::IDM_Pat_New);
-    }
-};
 
 TEST_F(WindowFixture, OpensWithTheStartLayout) {
     EXPECT_EQ(window.windowTitle(), "Lorvan-SE");

@@ -117,11 +117,6 @@ int zoomedRowPixels(int rowPixels, int steps) {
     return kRowPixelSteps[std::clamp(at + steps, 0, count - 1)];
 }
 
-Pixel floatMarkFor(Rgb c) {
-    const bool reddish = redOf(c) >= 100 && greenOf(c) < 100 && blueOf(c) < 100;
-    return reddish ? kFloatMarkOnRedPixel : kFloatMarkPixel;
-}
-
 KnitView::KnitView(const PatternGrid& pattern, Rgb BackColor, const KnitViewOptions& options)
     : m_options(options),
       m_fabric(
@@ -229,8 +224,9 @@ void KnitView::paintInto(Pixel* first, int stride, int w, int h, int left, int t
             const int from = std::max(columnLeft(f.first) + inset, x0);
             const int to = std::min(columnLeft(f.first + f.length) - inset, x1);
             if (from >= to) continue;
-            const Pixel mark = floatMarkFor(m_fabric.colour[m_fabric.index(f.first, row)]);
-            std::fill(out.data() + (from - left), out.data() + (to - left), mark);
+            Pixel* px = out.data() + (from - left);
+            for (int x = from; x < to; ++x)
+                *px++ = floatMarkAt(x);
         }
     };
 

@@ -9,8 +9,10 @@
 // one steeper than 1:4 either way, stitches are square. Column c of the
 // fabric covers the pixels from round(c x width) up to the next column's.
 //
-// A float is marked by a line through the middle of its stitches, red, or
-// white over a reddish yarn. At six pixels a row and more every stitch is
+// A float is marked by a dashed line through the middle of its stitches,
+// near-black and pale yellow in turn. No yarn is striped like that, so the mark reads
+// as a mark over every yarn (a red motif stays a red motif) and one of its two
+// colours shows up on any yarn. At six pixels a row and more every stitch is
 // drawn as a V, the shape a knitted stitch shows on the right side.
 //
 // The pictures are plain: 32 bits a pixel, 0xFFRRGGBB, row by row from the
@@ -63,8 +65,11 @@ inline constexpr int kRowRulerWidth = 36;
 // The colours around the fabric.
 inline constexpr Pixel kOutsidePixel = 0xFFC8C8C8u;
 inline constexpr Pixel kRulerPixel = 0xFFEEEEEEu;
-inline constexpr Pixel kFloatMarkPixel = 0xFFE00000u;
-inline constexpr Pixel kFloatMarkOnRedPixel = 0xFFFFFFFFu;
+// The float mark's two colours, neither of them a yarn colour, and the
+// length of its dashes in pixels.
+inline constexpr Pixel kFloatMarkDarkPixel = 0xFF202020u;
+inline constexpr Pixel kFloatMarkLightPixel = 0xFFFFF0A0u;
+inline constexpr int kFloatMarkDash = 3;
 inline constexpr Pixel kRepeatLinePixel = 0xFF0000C0u;
 inline constexpr Pixel kCentrePixel = 0xFFE00000u;
 
@@ -78,8 +83,14 @@ struct KnitViewOptions {
     int rowPixels = kDefaultRowPixels;
 };
 
-// The mark colour of a float over stitches of colour `c`.
-Pixel floatMarkFor(Rgb c);
+// The float mark's colour at pixel column `x` of the picture.
+constexpr Pixel floatMarkAt(int x) {
+    const int period = 2 * kFloatMarkDash;
+    return ((x % period) + period) % period < kFloatMarkDash ? kFloatMarkDarkPixel : kFloatMarkLightPixel;
+}
+constexpr bool isFloatMark(Pixel p) {
+    return p == kFloatMarkDarkPixel || p == kFloatMarkLightPixel;
+}
 
 class KnitView {
   public:

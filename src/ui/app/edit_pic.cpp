@@ -89,10 +89,10 @@ void renderEditView(const Globals& g, QImage& target) {
                 if (!pattern.contains(px, py) ||
                     !marks[static_cast<std::size_t>(py) * W + static_cast<std::size_t>(px)])
                     continue;
-                const QRgb mark = knit::floatMarkFor(pattern.at(px, py));
                 for (int k = 0; k < band; ++k) {
                     auto* line = reinterpret_cast<QRgb*>(target.scanLine(r * ch + bandTop + k));
-                    std::fill(line + c * cw + inset, line + (c + 1) * cw, mark);
+                    for (int x = c * cw + inset; x < (c + 1) * cw; ++x)
+                        line[x] = knit::floatMarkAt(x);
                 }
             }
         }

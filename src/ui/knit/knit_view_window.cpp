@@ -25,6 +25,8 @@ namespace lorvan::ui {
 namespace {
 
 constexpr QSize kStartSize(900, 560);
+// The narrowest the window is made to stay beside the main window.
+constexpr int kNarrowestBeside = 400;
 
 QImage wrap(const knit::RgbImage& img) {
     return QImage(reinterpret_cast<const uchar*>(img.pixels.data()), img.width, img.height,
@@ -68,10 +70,22 @@ QValidator::State NeedleSpinBox::validate(QString& text, int&) const {
 }
 
 QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen) {
-    const int w = std::min(size.width(), screen.width());
     const int h = std::min(size.height(), screen.height());
-    const int x = std::clamp(mainFrame.right() + 1, screen.left(), screen.right() + 1 - w);
     const int y = std::clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - h);
+    const int roomRight = screen.right() - mainFrame.right();
+    const int roomLeft = mainFrame.left() - screen.left();
+    if (roomRight >= size.width()) return {mainFrame.right() + 1, y, size.width(), h};
+    if (roomLeft >= size.width()) return {mainFrame.left() - size.width(), y, size.width(), h};
+    // Neither side has room for the whole window: narrowed on the side with
+    // more room, as long as the fabric keeps a useful width.
+    if (std::max(roomRight, roomLeft) >= kNarrowestBeside) {
+        if (roomRight >= roomLeft) return {mainFrame.right() + 1, y, roomRight, h};
+        return {screen.left(), y, roomLeft, h};
+    }
+    // A screen too small for the two side by side: over the main window,
+    // as far right as the screen allows.
+    const int w = std::min(size.width(), screen.width());
+    const int x = std::clamp(mainFrame.right() + 1, screen.left(), screen.right() + 1 - w);
     return {x, y, w, h};
 }
 
@@ -202,7 +216,13 @@ void KnitViewWindow::showBeside() {
         const QScreen* screen = m_main ? m_main->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kStartSize);
         const QRect mainFrame = m_main ? m_main->frameGeometry() : QRect();
-        setGeometry(besideRect(mainFrame, kStartSize, available));
+        const QRect mainInside = m_main ? m_main->geometry() : QRect();
+        // The window manager gives this window the frame it gives the main
+        // window: the place is worked out for the frame.
+        const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                             mainFrame.right() - mainInside.right(),
+                             mainFrame.bottom() - mainInside.bottom());
+        setGeometry(besideRect(mainFrame, kStartSize.grownBy(frame), available).marginsRemoved(frame));
     }
     show();
     raise();

@@ -38,9 +38,12 @@ class NeedleSpinBox : public QSpinBox {
     QValidator::State validate(QString& text, int& pos) const override;
 };
 
-// Where the window goes: right of the main window's frame, its top level
-// with the main window's, moved left as far as needed to stay on the screen
-// (and up, and made smaller, when the screen is smaller than the window).
+// Where the window goes: beside the main window's frame, its top level with
+// the main window's (moved up as far as needed to stay on the screen): right
+// of it where the screen has room, else left of it, else narrowed on the side
+// with more room; only where neither side has room for a useful width does it
+// go over the main window, at the screen's right edge (made smaller when the
+// screen is smaller than the window).
 QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen);
 
 class KnitFabricCanvas;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,15 +109,35 @@ TEST(KnitView, LongFloatsAreMarkedThroughTheirMiddle) {
     const FloatRun& f = view.floats()[0];
     const int y = view.rowTop(1) + 4;
     for (int c = f.first; c < f.first + f.length; ++c)
-        EXPECT_EQ(middleOf(view, img, c, 1) == kFloatMarkPixel, false) << "the top of the stitch stays white";
+        EXPECT_FALSE(isFloatMark(middleOf(view, img, c, 1))) << "the top of the stitch stays white";
     for (int x = view.columnLeft(f.first) + 1; x < view.columnLeft(f.first + f.length) - 1; ++x)
-        EXPECT_EQ(img.at(x, y), kFloatMarkPixel) << x;
-    EXPECT_NE(img.at(view.columnLeft(f.first + f.length) + 2, y), kFloatMarkPixel)
+        EXPECT_EQ(img.at(x, y), floatMarkAt(x)) << x;
+    EXPECT_FALSE(isFloatMark(img.at(view.columnLeft(f.first + f.length) + 2, y)))
         << "the black stitch after it";
     for (int x = 0; x < img.width; ++x)
-        EXPECT_NE(img.at(x, view.rowTop(0) + 4), kFloatMarkPixel) << "row 2 has no long float";
-    EXPECT_EQ(floatMarkFor(PaletteColor(12)), kFloatMarkOnRedPixel) << "white over a red yarn";
-    EXPECT_EQ(floatMarkFor(PaletteColor(14)), kFloatMarkPixel);
+        EXPECT_FALSE(isFloatMark(img.at(x, view.rowTop(0) + 4))) << "row 2 has no long float";
+}
+
+// The mark must read as a mark over every yarn: it is no yarn colour, it
+// changes colour along its length (no knitted stitch does), and over every
+// yarn one of its colours stands out.
+TEST(KnitView, TheFloatMarkStandsOutOnEveryYarn) {
+    const auto distance = [](Pixel a, Pixel b) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        return d;
+    };
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const Pixel yarn = pixelOf(PaletteColor(i));
+        EXPECT_FALSE(isFloatMark(yarn)) << i;
+        EXPECT_GE(std::max(distance(yarn, kFloatMarkDarkPixel), distance(yarn, kFloatMarkLightPixel)), 250)
+            << "palette colour " << i;
+    }
+    std::set<Pixel> along;
+    for (int x = 0; x < 2 * kFloatMarkDash; ++x)
+        along.insert(floatMarkAt(x));
+    EXPECT_EQ(along.size(), 2u);
 }
 
 // A window paints the part it shows; any part equals that part of the
