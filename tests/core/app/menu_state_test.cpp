@@ -36,17 +36,17 @@ void fromImage(Globals& g) {
 
 // The items whose enabling depends on the state.
 const std::set<M> kWatched = {
-    M::IDM_Pat,        M::IDM_Afbeelding, M::IDM_Knipsel,    M::IDM_VB,       M::IDM_Pat_Save,
-    M::IDM_Pat_SaveAs, M::IDM_Pat_Print,  M::IDM_PAT_ToVB,   M::IDM_Pat_FromVB, M::IDM_Pat_Vouwin,
-    M::IDM_VB_New,     M::IDM_VB_Save,    M::IDM_VB_ToKH,    M::IDM_VB_Memo,  M::IDM_VB_Verwijder,
-    M::IDM_Herstel,    M::IDM_Groter,     M::IDM_Kleiner,    M::IDM_Schaal,   M::IDM_Breiwerk,
-    M::IDM_KN_Import,  M::IDM_KN_Export,  M::IDM_KN_SPH,     M::IDM_Knip_Pat,
+    M::IDM_Pat,        M::IDM_Afbeelding, M::IDM_Knipsel,  M::IDM_VB,         M::IDM_Pat_Save,
+    M::IDM_Pat_SaveAs, M::IDM_Pat_Print,  M::IDM_PAT_ToVB, M::IDM_Pat_FromVB, M::IDM_Pat_Vouwin,
+    M::IDM_VB_New,     M::IDM_VB_Save,    M::IDM_VB_ToKH,  M::IDM_VB_Memo,    M::IDM_VB_Verwijder,
+    M::IDM_Herstel,    M::IDM_Groter,     M::IDM_Kleiner,  M::IDM_Schaal,     M::IDM_Breiwerk,
+    M::IDM_KN_Import,  M::IDM_KN_Export,  M::IDM_KN_SPH,   M::IDM_Knip_Pat,
 };
 // The menus and items that need nothing.
 const std::set<M> kAlways = {M::IDM_Pat, M::IDM_Afbeelding, M::IDM_Knipsel, M::IDM_VB, M::IDM_VB_New};
-const std::set<M> kWithPattern = {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Print, M::IDM_PAT_ToVB,
-                                  M::IDM_Groter,   M::IDM_Kleiner,    M::IDM_Schaal,    M::IDM_Breiwerk,
-                                  M::IDM_Knip_Pat};
+const std::set<M> kWithPattern = {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Print,
+                                  M::IDM_PAT_ToVB, M::IDM_Groter,     M::IDM_Kleiner,
+                                  M::IDM_Schaal,   M::IDM_Breiwerk,   M::IDM_Knip_Pat};
 const std::set<M> kWithStored = {M::IDM_Pat_FromVB, M::IDM_Pat_Vouwin, M::IDM_VB_Save, M::IDM_VB_ToKH,
                                  M::IDM_VB_Verwijder};
 
