@@ -133,6 +133,54 @@ TEST_F(WindowFixture, ZoomShortcutsFollowTheEnabledState) {
     EXPECT_EQ(g.view.Zoom, 8);
 }
 
+// A shortcut does what the menu would offer at that moment: the window asks
+// the state before the key reaches the item, so the menu need not have been
+// opened since the state changed.
+TEST_F(WindowFixture, AShortcutRunsWhenTheStateOffersItsItem) {
+    newPattern(10, 10);
+    dialogs.fileResults.push_back({"", ""}); // the chooser, cancelled
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u) << "Ctrl+S after \"&Nieuw\" saves as";
+    EXPECT_EQ(dialogs.fileRequests[0].title, texts::kSavePatternAsTitle);
+    EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Save);
+
+    QTest::keyClick(&window, Qt::Key_F5);
+    auto* knitted = window.findChild<QWidget*>("Breiwerk");
+    ASSERT_TRUE(knitted);
+    EXPECT_TRUE(knitted->isVisible()) << "F5 opens the knitted view";
+    knitted->close();
+
+    // The window last showed "Ver&groten" disabled at zoom 16; the state has
+    // since gone back to zoom 8 without being shown.
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(g.view.Zoom, 16);
+    ASSERT_FALSE(window.action(M::IDM_Groter)->isEnabled());
+    g.view.Zoom = 8;
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(g.view.Zoom, 16);
+}
+
+// The shortcut of an item the state does not offer does nothing: a chooser
+// or the size window would fail the test at once.
+TEST_F(WindowFixture, AShortcutOfAnItemNotOfferedDoesNothing) {
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // no pattern
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    auto* knitted = window.findChild<QWidget*>("Breiwerk");
+    ASSERT_TRUE(knitted);
+    EXPECT_FALSE(knitted->isVisible());
+
+    // While memo digits are edited the pattern menu rests, "&Nieuw" with it.
+    newPattern(10, 10);
+    g.sendFile.MemoEditing = true;
+    window.refresh();
+    EXPECT_FALSE(window.action(M::IDM_Pat)->isEnabled());
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    g.sendFile.MemoEditing = false;
+}
+
 TEST_F(WindowFixture, EditViewShowsCellsAndGrid) {
     newPattern(10, 10, 15);
     g.pattern.Pattern.set(0, 9, PaletteColor(4)); // bottom-left stitch red

@@ -184,7 +184,7 @@ Outcome App::openFile(const std::string& path) {
 }
 
 bool App::shortcut(MenuId id) {
-    if (!m_g.menu.isEnabled(id) || !m_g.menu.isEnabled(menuItem(id).menu)) return false;
+    if (!menuState().offers(id)) return false;
     run(id);
     return true;
 }

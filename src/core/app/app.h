@@ -68,8 +68,12 @@ class App {
     // "&Afsluiten": true when the program is to end.
     bool IDM_Stop_Click();
 
-    // A top-level menu is opening: enable its items from the state.
+    // A top-level menu is opening: what opening it does besides showing the
+    // items (the undo copy, the clipboard probe); the window then shows
+    // `menuState()`.
     void menuOpened(MenuId menu) { m_menus.menuOpened(menu); }
+    // The enabled and checked state of every menu item, from the state now.
+    MenuState menuState() const { return menuStateOf(m_g); }
     // Runs the handler of a menu item chosen from its menu, then shows the
     // state again.
     void run(MenuId id);
@@ -80,8 +84,8 @@ class App {
     // refused with a message. `path` is as the chooser would return it,
     // directory and name; then shows the state again.
     Outcome openFile(const std::string& path);
-    // A shortcut key: runs the handler only while the item and its menu are
-    // enabled.
+    // A shortcut key, or an item chosen in an open menu: runs the handler
+    // only when the state now offers the item (it and its menu enabled).
     bool shortcut(MenuId id);
     // Set once "&Afsluiten" has ended the shutdown without a cancel.
     bool quitRequested() const { return m_quit; }

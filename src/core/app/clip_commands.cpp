@@ -69,7 +69,7 @@ Outcome ClipCommands::IDM_KN_ToPat_Click() {
     p.PatDir.clear();
     p.SourcePatNo = 0;
     m_g.sendFile.MemoLabelVisible = false;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoEditing = false;
     // The undo copy becomes the new pattern: "&Herstel" after drawing on it
     // goes back to it, never to the earlier pattern of another size.
     m_document.SaveUndo();
@@ -90,13 +90,11 @@ void ClipCommands::IDM_KN_Kantel_Click() {
 
 void ClipCommands::IDM_KN_SPH_Click() {
     m_g.clip.ClipMirrorH = !m_g.clip.ClipMirrorH;
-    m_g.menu.check(MenuId::IDM_KN_SPH, m_g.clip.ClipMirrorH);
     m_tools.Tools_Paint();
 }
 
 void ClipCommands::IDM_KN_SPV_Click() {
     m_g.clip.ClipMirrorV = !m_g.clip.ClipMirrorV;
-    m_g.menu.check(MenuId::IDM_KN_SPV, m_g.clip.ClipMirrorV);
     m_tools.Tools_Paint();
 }
 

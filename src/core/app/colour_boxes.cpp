@@ -5,7 +5,7 @@
 namespace lorvan {
 
 bool ColourBoxes::refusedWhileEditingMemo() {
-    if (!m_g.menu.isChecked(MenuId::IDM_VB_Memo)) return false;
+    if (!m_g.sendFile.MemoEditing) return false;
     m_prompter.beep();
     inform(m_prompter, texts::kMemoEditingFirstOff);
     return true;

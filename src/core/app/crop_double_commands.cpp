@@ -48,7 +48,7 @@ void CropDoubleCommands::finish(PatternGrid pattern) {
     p.PatChanged = true;
     p.SourcePatNo = 0;
     m_g.sendFile.MemoLabelVisible = false;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoEditing = false;
     m_view.refresh();
 }
 

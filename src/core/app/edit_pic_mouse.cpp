@@ -68,7 +68,7 @@ void EditPicMouse::readOut(int x, int y) {
             v.MouseRow <= p.PatHeight) {
             long a = v.MouseStitch, b = v.MouseRow;
             const char* unit = texts::kPosUnitStitchesRows;
-            if (!m_g.menu.isChecked(MenuId::IDM_Pos_ST)) {
+            if (m_g.view.posUnit == PositionUnit::Millimetres) {
                 const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
                 a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
                 b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
@@ -225,7 +225,6 @@ void EditPicMouse::endOperation() {
 
 void EditPicMouse::patternChanged() {
     m_g.pattern.HerstelEnabled = true;
-    m_g.menu.enable(MenuId::IDM_Herstel, true);
     m_g.pattern.PatChanged = true;
 }
 
@@ -462,7 +461,6 @@ void EditPicMouse::IDM_Herstel_Click() {
     // a copy of another size is never put back into this pattern's frame.
     if (p.EditBak.width() == p.PatWidth && p.EditBak.height() == p.PatHeight) p.Pattern = p.EditBak;
     p.HerstelEnabled = false;
-    m_g.menu.enable(MenuId::IDM_Herstel, false);
     m_view.PaintEditPic();
 }
 

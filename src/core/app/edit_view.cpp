@@ -45,8 +45,7 @@ void EditView::ShowEditView() {
     v.editVisible = true;
     // The memo label also stays while its digits are being edited.
     m_g.sendFile.MemoLabelVisible =
-        (m_g.menu.isChecked(MenuId::IDM_Memo) || m_g.menu.isChecked(MenuId::IDM_VB_Memo)) &&
-        m_g.pattern.SourcePatNo > 0;
+        (m_g.sendFile.MemoInfo || m_g.sendFile.MemoEditing) && m_g.pattern.SourcePatNo > 0;
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;
@@ -66,7 +65,7 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     v.CellWidth = v.CellHeight = v.Zoom;
-    if (m_g.menu.isChecked(MenuId::IDM_Schaal)) {
+    if (m_g.view.ToScale) {
         const tools::CellSize cell =
             tools::scaledCell(v.Zoom, ensureGauge(m_g, m_dialogs, DialogOwner::Main));
         v.CellWidth = static_cast<std::int16_t>(cell.width);
@@ -186,31 +185,27 @@ void EditView::VScroll_Change(int value) {
 
 void EditView::IDM_Groter_Click() {
     auto& v = m_g.view;
-    if (!m_g.menu.isEnabled(MenuId::IDM_Groter) || v.Zoom >= 16) return;
+    if (!m_g.pattern.PatLoaded || v.Zoom >= 16) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom * 2);
-    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom < 16);
-    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom > 1);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Kleiner_Click() {
     auto& v = m_g.view;
-    if (!m_g.menu.isEnabled(MenuId::IDM_Kleiner) || v.Zoom <= 1) return;
+    if (!m_g.pattern.PatLoaded || v.Zoom <= 1) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom / 2);
-    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom != 16);
-    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom != 1);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Schaal_Click() {
-    auto& menu = m_g.menu;
-    menu.check(MenuId::IDM_Schaal, !menu.isChecked(MenuId::IDM_Schaal));
-    // The gauge window may take the mark off again when its ratio is too steep.
+    auto& v = m_g.view;
+    v.ToScale = !v.ToScale;
+    // The gauge window may take the mode off again when its ratio is too steep.
     const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
-    const tools::ScaleClick click = tools::scaleClicked(menu.isChecked(MenuId::IDM_Schaal), gauge);
+    const tools::ScaleClick click = tools::scaleClicked(v.ToScale, gauge);
     if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
-    menu.check(MenuId::IDM_Schaal, click.state.checked);
-    m_g.view.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
+    v.ToScale = click.state.checked;
+    v.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
     if (click.relayout) LayoutEditView(false);
 }
 
@@ -231,13 +226,11 @@ void EditView::IDM_raster_Click() {
 }
 
 void EditView::IDM_Pos_ST_Click() {
-    m_g.menu.check(MenuId::IDM_Pos_ST, true);
-    m_g.menu.check(MenuId::IDM_Pos_CM, false);
+    m_g.view.posUnit = PositionUnit::StitchesRows;
 }
 
 void EditView::IDM_Pos_CM_Click() {
-    m_g.menu.check(MenuId::IDM_Pos_CM, true);
-    m_g.menu.check(MenuId::IDM_Pos_ST, false);
+    m_g.view.posUnit = PositionUnit::Millimetres;
 }
 
 void EditView::Pattern_MouseDown(int x, int y) {

@@ -15,8 +15,8 @@ tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over) {
     if (!entered.entered()) return gaugeOf(g);
     g.gauge.StitchesPer10cm = static_cast<std::int16_t>(entered.StitchesPer10cm);
     g.gauge.RowsPer10cm = static_cast<std::int16_t>(entered.RowsPer10cm);
-    const tools::ScaleState scale = tools::scaleAfterGauge(entered, g.menu.isChecked(MenuId::IDM_Schaal));
-    g.menu.check(MenuId::IDM_Schaal, scale.checked);
+    const tools::ScaleState scale = tools::scaleAfterGauge(entered, g.view.ToScale);
+    g.view.ToScale = scale.checked;
     g.view.RowFactor = static_cast<std::int16_t>(scale.RowFactor);
     return entered;
 }

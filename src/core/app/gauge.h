@@ -11,8 +11,8 @@ namespace lorvan {
 tools::Gauge gaugeOf(const Globals& g);
 
 // Shows `XYFact` centred over `over` with the gauge in use, and takes the
-// gauge entered: `RowFactor` follows it, and a ratio beyond 1:4 takes the
-// check mark off "&Op Schaal" (without a message). Returns the gauge now in
+// gauge entered: `RowFactor` follows it, and a ratio beyond 1:4 ends the
+// to-scale view, "&Op Schaal" (without a message). Returns the gauge now in
 // use.
 tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over);
 

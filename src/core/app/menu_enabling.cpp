@@ -6,76 +6,148 @@ namespace {
 
 using M = MenuId;
 
-bool memoEditing(const Globals& g) {
-    return g.menu.isChecked(M::IDM_VB_Memo);
-}
-bool patternsStored(const Globals& g) {
-    return g.sendFile.PatDirectory[0].Stitches > 0;
+// What the items depend on, worked out once.
+struct Facts {
+    bool loaded;      // a pattern is open
+    bool stored;      // the memory image holds a pattern (slot 0 is in use)
+    bool editing;     // memo editing: the editor's menus rest meanwhile
+    bool fromImage;   // the open pattern belongs to a place in the memory image
+    bool multiColour; // the patterns were placed with multi-colour rows
+    bool clip;        // there is a clip
+    bool clipboardImage;
+    bool undo; // the undo copy differs from the pattern by strokes made since
+    int zoom;
+};
+
+Facts factsOf(const Globals& g) {
+    return {
+        g.pattern.PatLoaded,
+        g.sendFile.PatDirectory[0].Stitches > 0,
+        g.sendFile.MemoEditing,
+        g.pattern.SourcePatNo > 0,
+        g.sendFile.MultiColourRows,
+        g.clip.exists(),
+        g.clip.clipboardOffersImage,
+        g.pattern.HerstelEnabled,
+        g.view.Zoom,
+    };
 }
 
-void patMenu(const Globals& g, MenuState& out) {
-    const bool loaded = g.pattern.PatLoaded;
-    const bool stored = patternsStored(g);
-    out.enable(M::IDM_Pat_FromVB, stored);
-    for (M id : {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Print, M::IDM_PAT_ToVB, M::IDM_Pat_Knipaf,
-                 M::IDM_Pat_Vergroot})
-        out.enable(id, loaded);
-    out.enable(M::IDM_Pat_Vouwin, stored && !g.sendFile.MultiColourRows);
+// Every item is listed: a new item without a rule does not compile quietly.
+bool enabled(M id, const Facts& f) {
+    switch (id) {
+    case M::IDM_Pat:
+    case M::IDM_Afbeelding:
+    case M::IDM_Knipsel:
+        return !f.editing;
+    case M::IDM_VB:
+    case M::IDM_Edit:
+    case M::IDM_Help:
+        return true;
+
+    case M::IDM_Pat_New:
+    case M::IDM_Pat_Open:
+    case M::IDM_Pat_Import:
+    case M::IDM_Pat_instel:
+    case M::IDM_Stop:
+        return true;
+    case M::IDM_Pat_Save:
+    case M::IDM_Pat_SaveAs:
+    case M::IDM_PAT_ToVB:
+    case M::IDM_Pat_Knipaf:
+    case M::IDM_Pat_Vergroot:
+    case M::IDM_Pat_Print:
+        return f.loaded;
+    case M::IDM_Pat_FromVB:
+        return f.stored;
+    case M::IDM_Pat_Vouwin:
+        return f.stored && !f.multiColour;
+
+    case M::IDM_VB_New:
+    case M::IDM_VB_Open:
+    case M::IDM_Vb_FromKH:
+        return !f.editing;
+    case M::IDM_VB_Save:
+    case M::IDM_VB_SaveAs:
+    case M::IDM_VB_ToKH:
+        return f.stored && !f.editing;
+    case M::IDM_VB_Memo:
+        return f.fromImage;
+    case M::IDM_VB_Verwijder:
+        return f.stored;
+
+    case M::IDM_Herstel:
+        return f.undo;
+
+    case M::IDM_Groter:
+        return f.loaded && f.zoom != 16;
+    case M::IDM_Kleiner:
+        return f.loaded && f.zoom != 1;
+    case M::IDM_raster:
+    case M::IDM_Schaal:
+    case M::IDM_Pos_ST:
+    case M::IDM_Pos_CM:
+    case M::IDM_Memo:
+    case M::IDM_Breiwerk:
+    case M::IDM_Draden:
+        return f.loaded;
+
+    case M::IDM_KN_Import:
+        return f.clipboardImage;
+    case M::IDM_Knip_Pat:
+        return f.loaded;
+    case M::IDM_KN_Export:
+    case M::IDM_KN_ToPat:
+    case M::IDM_KN_Kantel:
+    case M::IDM_KN_SPH:
+    case M::IDM_KN_SPV:
+        return f.clip;
+
+    case M::IDM_Inhoud:
+    case M::IDM_Info:
+        return true;
+
+    case M::Count:
+        break;
+    }
+    return false;
 }
 
-void afbeeldingMenu(const Globals& g, MenuState& out) {
-    const bool loaded = g.pattern.PatLoaded;
-    out.enable(M::IDM_Groter, loaded && g.view.Zoom != 16);
-    out.enable(M::IDM_Kleiner, loaded && g.view.Zoom != 1);
-    for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM, M::IDM_Breiwerk,
-                 M::IDM_Draden})
-        out.enable(id, loaded);
-    out.check(M::IDM_Draden, g.knit.FloatMarks);
-}
-
-void vbMenu(const Globals& g, MenuState& out) {
-    const bool editing = memoEditing(g);
-    const bool stored = patternsStored(g);
-    out.enable(M::IDM_VB_New, !editing);
-    out.enable(M::IDM_VB_Open, !editing);
-    out.enable(M::IDM_VB_Save, stored && !editing);
-    out.enable(M::IDM_VB_SaveAs, stored && !editing);
-    out.enable(M::IDM_VB_ToKH, stored && !editing);
-    out.enable(M::IDM_Vb_FromKH, !editing);
-    out.enable(M::IDM_VB_Memo, g.pattern.SourcePatNo > 0);
-    // Offered whenever a pattern can be taken out.
-    out.enable(M::IDM_VB_Verwijder, stored);
-}
-
-void knipselMenu(const Globals& g, MenuState& out) {
-    const bool clip = g.clip.exists();
-    out.enable(M::IDM_KN_Import, g.clip.clipboardOffersImage);
-    for (M id : {M::IDM_KN_Export, M::IDM_KN_ToPat, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
-        out.enable(id, clip);
-    out.enable(M::IDM_Knip_Pat, g.pattern.PatLoaded);
-    out.check(M::IDM_KN_SPH, g.clip.ClipMirrorH);
-    out.check(M::IDM_KN_SPV, g.clip.ClipMirrorV);
+// The check marks show the modes.
+bool checked(M id, const Globals& g) {
+    switch (id) {
+    case M::IDM_VB_Memo:
+        return g.sendFile.MemoEditing;
+    case M::IDM_Memo:
+        return g.sendFile.MemoInfo;
+    case M::IDM_Schaal:
+        return g.view.ToScale;
+    case M::IDM_Pos_ST:
+        return g.view.posUnit == PositionUnit::StitchesRows;
+    case M::IDM_Pos_CM:
+        return g.view.posUnit == PositionUnit::Millimetres;
+    case M::IDM_Draden:
+        return g.knit.FloatMarks;
+    case M::IDM_KN_SPH:
+        return g.clip.ClipMirrorH;
+    case M::IDM_KN_SPV:
+        return g.clip.ClipMirrorV;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-void enableMenuItems(MenuId menu, const Globals& g, MenuState& out) {
-    switch (menu) {
-    case M::IDM_Pat:
-        patMenu(g, out);
-        break;
-    case M::IDM_Afbeelding:
-        afbeeldingMenu(g, out);
-        break;
-    case M::IDM_VB:
-        vbMenu(g, out);
-        break;
-    case M::IDM_Knipsel:
-        knipselMenu(g, out);
-        break;
-    default:
-        break; // the other menus keep what their commands set
+MenuState menuStateOf(const Globals& g) {
+    const Facts facts = factsOf(g);
+    MenuState state;
+    for (const auto& item : kMenuTable) {
+        const auto i = static_cast<std::size_t>(item.id);
+        state.enabled[i] = enabled(item.id, facts);
+        state.checked[i] = item.checkable && checked(item.id, g);
     }
+    return state;
 }
 
 void MenuOpening::menuOpened(MenuId menu) {
@@ -99,25 +171,21 @@ void MenuOpening::menuOpened(MenuId menu) {
 
 void MenuOpening::IDM_Pat_Click() {
     m_document.SaveUndo();
-    enableMenuItems(M::IDM_Pat, m_g, m_g.menu);
 }
 
 void MenuOpening::IDM_Afbeelding_Click() {
     // While memo digits are edited the pattern is not being drawn on: the
     // undo copy stays as it is.
-    if (!memoEditing(m_g)) m_document.SaveUndo();
-    enableMenuItems(M::IDM_Afbeelding, m_g, m_g.menu);
+    if (!m_g.sendFile.MemoEditing) m_document.SaveUndo();
 }
 
 void MenuOpening::IDM_VB_Click() {
     m_document.SaveUndo();
-    enableMenuItems(M::IDM_VB, m_g, m_g.menu);
 }
 
 void MenuOpening::IDM_Knipsel_Click() {
     m_document.SaveUndo();
     m_g.clip.clipboardOffersImage = m_clipboard.hasImage();
-    enableMenuItems(M::IDM_Knipsel, m_g, m_g.menu);
 }
 
 } // namespace lorvan

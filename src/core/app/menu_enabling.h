@@ -1,16 +1,23 @@
 #pragma once
-// The enabling of the menu bar's items. Each menu recomputes its items from
-// the state when it opens (`enableMenuItems`, a function of the state only);
-// `MenuOpening` is what happens when a top-level menu opens: the undo copy
-// is taken (opening a menu leaves the drawing) and the items are enabled.
+// The menu bar as a function of the state. `menuStateOf` says for every item
+// whether it is enabled and whether it carries a check mark; nothing else in
+// the program enables or checks an item. The window shows its result when a
+// menu opens and asks it again before it lets a shortcut run, so a shortcut
+// does exactly what the menu would offer at that moment.
+//
+// `MenuOpening` is what else happens when a top-level menu opens: the undo
+// copy is taken (opening a menu leaves the drawing, so "&Herstel" goes back
+// to the pattern as it is now), and the clip menu asks the clipboard whether
+// it holds a picture. A shortcut does neither: Ctrl+G after a stroke leaves
+// that stroke to "&Herstel".
 #include "app/pattern_document.h"
 #include "ports/clipboard.h"
 #include "state/globals.h"
+#include "state/menu_table.h"
 
 namespace lorvan {
 
-// Sets the enabled state of the items of top-level `menu` from `g`.
-void enableMenuItems(MenuId menu, const Globals& g, MenuState& out);
+MenuState menuStateOf(const Globals& g);
 
 class MenuOpening {
   public:

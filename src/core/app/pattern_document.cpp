@@ -28,7 +28,6 @@ void PatternDocument::SaveUndo() {
     if (!m_g.pattern.PatLoaded) return;
     m_g.pattern.EditBak = m_g.pattern.Pattern;
     m_g.pattern.HerstelEnabled = false;
-    m_g.menu.enable(MenuId::IDM_Herstel, false);
 }
 
 bool PatternDocument::AskSavePattern() {
@@ -122,7 +121,7 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     p.PatFileName.clear();
     p.PatDir.clear();
     p.SourcePatNo = 0;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoEditing = false;
     // The undo copy is the new pattern: "&Herstel" after the first strokes
     // goes back to it, not to a picture of another pattern.
     SaveUndo();
@@ -207,7 +206,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     // cancelled; meanwhile the new one is on show, to choose by.
     const PatternState before = p;
     const bool memoLabelBefore = m_g.sendFile.MemoLabelVisible;
-    const bool memoEditingBefore = m_g.menu.isChecked(MenuId::IDM_VB_Memo);
+    const bool memoEditingBefore = m_g.sendFile.MemoEditing;
 
     p.Pattern = std::move(*picture);
     p.PatFileName = name;
@@ -222,7 +221,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     p.PatChanged = false;
     p.SourcePatNo = 0;
     m_g.sendFile.MemoLabelVisible = false;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoEditing = false;
     m_view.refresh();
 
     m_prompter.ShowMsg(texts::kCheckingPattern);
@@ -231,7 +230,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     if (!background) {
         p = before;
         m_g.sendFile.MemoLabelVisible = memoLabelBefore;
-        m_g.menu.check(MenuId::IDM_VB_Memo, memoEditingBefore);
+        m_g.sendFile.MemoEditing = memoEditingBefore;
         m_view.refresh();
         m_prompter.setBusy(false);
         return Outcome::Cancelled;

@@ -136,7 +136,7 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     p.PatFileName.clear();
     p.PatDir.clear();
     p.SourcePatNo = 0;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_g.sendFile.MemoEditing = false;
     m_g.sendFile.MemoLabelVisible = false;
     m_document.SaveUndo();
     m_editView.LayoutEditView(true);

@@ -70,11 +70,7 @@ void SendFileCommands::hideMemo() {
     auto& s = m_g.sendFile;
     s.MemoLabelVisible = false;
     s.MemoLabelColour = kMemoLabelNormalColour;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
-    // With memo editing over, the editor's menus work again.
-    m_g.menu.enable(MenuId::IDM_Pat, true);
-    m_g.menu.enable(MenuId::IDM_Afbeelding, true);
-    m_g.menu.enable(MenuId::IDM_Knipsel, true);
+    s.MemoEditing = false;
 }
 
 void SendFileCommands::setPatternLabel(const char* closing) {
@@ -203,22 +199,20 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
 // --- Memo --------------------------------------------------------------------
 
 bool SendFileCommands::memoEditing() const {
-    return m_g.menu.isChecked(MenuId::IDM_VB_Memo);
+    return m_g.sendFile.MemoEditing;
 }
 
 Outcome SendFileCommands::IDM_Memo_Click() {
-    auto& menu = m_g.menu;
     auto& s = m_g.sendFile;
-    const bool checked = !menu.isChecked(MenuId::IDM_Memo);
-    menu.check(MenuId::IDM_Memo, checked);
-    if (checked) {
+    s.MemoInfo = !s.MemoInfo;
+    if (s.MemoInfo) {
         const bool stored = m_g.pattern.SourcePatNo > 0;
         if (stored && !s.MultiColourRows) {
             s.MemoLabelVisible = true;
             return Outcome::Done;
         }
         inform(m_prompter, stored ? texts::kMemoMultiColour : texts::kMemoOnlyStored);
-        menu.check(MenuId::IDM_Memo, false);
+        s.MemoInfo = false;
         s.MemoLabelVisible = false;
         return Outcome::Refused;
     }
@@ -227,12 +221,11 @@ Outcome SendFileCommands::IDM_Memo_Click() {
 }
 
 void SendFileCommands::IDM_VB_Memo_Click() {
-    auto& menu = m_g.menu;
     auto& s = m_g.sendFile;
-    if (menu.isChecked(MenuId::IDM_VB_Memo)) {
-        menu.check(MenuId::IDM_VB_Memo, false);
+    if (s.MemoEditing) {
+        s.MemoEditing = false;
         s.MemoLabelColour = kMemoLabelNormalColour;
-        s.MemoLabelVisible = menu.isChecked(MenuId::IDM_Memo);
+        s.MemoLabelVisible = s.MemoInfo;
     } else if (m_g.pattern.SourcePatNo > 0) {
         m_document.SaveUndo();
         // Every row at least 8 screen pixels high, so that a press hits the
@@ -243,13 +236,9 @@ void SendFileCommands::IDM_VB_Memo_Click() {
         }
         s.MemoLabelVisible = true;
         s.MemoLabelColour = kMemoLabelEditingColour;
-        menu.check(MenuId::IDM_VB_Memo, true);
+        s.MemoEditing = true;
         inform(m_prompter, texts::kMemoEditHelp);
     }
-    const bool editing = memoEditing();
-    menu.enable(MenuId::IDM_Pat, !editing);
-    menu.enable(MenuId::IDM_Afbeelding, !editing);
-    menu.enable(MenuId::IDM_Knipsel, !editing);
 }
 
 void SendFileCommands::showMemoDigit(int mouseRow) {
@@ -362,8 +351,7 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
     setPatternLabel(")");
     p.PatFileName.clear();
-    if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
-        s.MemoLabelVisible = true;
+    if (p.SourcePatNo > 0 && s.MemoInfo && !s.MultiColourRows) s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
     return Outcome::Done;
@@ -448,7 +436,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
     m_editView.LayoutEditView(true);
-    if (m_g.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
+    if (s.MemoInfo) s.MemoLabelVisible = true;
     m_document.SaveUndo();
     m_view.refresh();
 

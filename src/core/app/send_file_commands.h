@@ -5,8 +5,8 @@
 // reaches the user only through the Prompter, the DialogHost and the shell.
 //
 // The window shows afterwards what the handlers leave in the state: the
-// pattern slice, the menu slice and the memo label fields of the send-file
-// slice.
+// pattern slice and the memo fields of the send-file slice (the memo label,
+// and the two memo modes that the menu's check marks show).
 #include <string>
 
 #include "app/colour_boxes.h"

@@ -7,7 +7,7 @@
 namespace lorvan {
 
 void ToolPalette::Tools_MouseDown(int button, int /*shift*/, int x, int y) {
-    if (m_g.menu.isChecked(MenuId::IDM_VB_Memo)) {
+    if (m_g.sendFile.MemoEditing) {
         m_prompter.beep();
         inform(m_prompter, texts::kMemoEditingFirstOff);
         return;

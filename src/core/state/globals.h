@@ -11,7 +11,6 @@
 #include "pattern/texts.h"
 #include "state/knit_view_state.h"
 #include "state/link_state.h"
-#include "state/menu_table.h"
 #include "state/sendfile_state.h"
 #include "tools/settings.h"
 
@@ -34,8 +33,16 @@ struct ShellState {
     bool Cancelled = false;
 };
 
+// What the position read-out over the edit view counts in: stitch and row
+// numbers, or millimetres by the gauge ("&Steken,Toeren" / "&Millimeters").
+enum class PositionUnit { StitchesRows, Millimetres };
+
 struct ViewState {
     std::int16_t Zoom = 0;
+    // "&Op Schaal": the cells are as high, relative to their width, as a
+    // knitted row is relative to a stitch.
+    bool ToScale = false;
+    PositionUnit posUnit = PositionUnit::StitchesRows;
     std::int16_t CellWidth = 0;
     std::int16_t CellHeight = 0;
     std::int16_t ViewWidth = 0;
@@ -134,7 +141,6 @@ struct Globals {
     PrintState print;
     DrawState draw;
     KnitViewState knit;
-    MenuState menu;
 };
 
 } // namespace lorvan

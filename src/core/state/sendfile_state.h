@@ -34,6 +34,12 @@ struct SendFileState {
     std::string MemoLabelText;
     bool MemoLabelVisible = false;
     int MemoLabelColour = kMemoLabelNormalColour;
+    // The two memo modes. `MemoEditing`: presses on the edit view change the
+    // memo digit of the row under the pointer instead of drawing ("Wijzigen
+    // &Memo"). `MemoInfo`: the knitter wants the memo read-out whenever a
+    // pattern from the memory image is on screen ("M&emo informatie").
+    bool MemoEditing = false;
+    bool MemoInfo = false;
 };
 
 } // namespace lorvan

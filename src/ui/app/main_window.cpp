@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 #include "app/edit_view.h"
+#include "app/menu_enabling.h"
 #include "ports/prompter.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/qt_util.h"
@@ -178,8 +180,9 @@ void MainWindow::buildMenus() {
         action->setCheckable(item.checkable);
         m_actions[index] = action;
         const MenuId id = item.id;
-        // A shortcut reaches the handler only while the item is enabled; a
-        // click in an open menu passes the same test.
+        // A shortcut reaches the handler only when the state offers the item
+        // at that moment (see `event`); a click in an open menu passes the
+        // same test.
         connect(action, &QAction::triggered, this, [this, id] {
             if (!m_app) return;
             m_app->shortcut(id);
@@ -196,12 +199,32 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::syncMenus() {
+    const MenuState state = menuStateOf(m_g);
     for (const auto& item : kMenuTable) {
         QAction* a = m_actions[static_cast<std::size_t>(item.id)];
         if (!a) continue;
-        a->setEnabled(m_g.menu.isEnabled(item.id));
-        if (item.checkable) a->setChecked(m_g.menu.isChecked(item.id));
+        a->setEnabled(state.isEnabled(item.id));
+        if (item.checkable) a->setChecked(state.isChecked(item.id));
     }
+}
+
+// Qt offers a key to the window (ShortcutOverride) before it looks the key
+// up among the shortcuts, and passes it only to an enabled action. The items
+// are therefore brought up to the state first when the key is one of the
+// menu's shortcuts: a shortcut works when the state offers its item, whether
+// or not its menu has been opened since the state changed.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const auto& item : kMenuTable) {
+            const QAction* a = m_actions[static_cast<std::size_t>(item.id)];
+            if (a && !item.shortcut.empty() && a->shortcut() == pressed) {
+                syncMenus();
+                break;
+            }
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 int MainWindow::innerWidth() const {

@@ -67,9 +67,12 @@ class MainWindow : public QMainWindow, public MainView {
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void buildMenus();
+    // Shows the enabled and checked state of every item as the state gives
+    // it now.
     void syncMenus();
     void refreshAfterMove();
 

@@ -3,6 +3,7 @@
 // "&Herstel".
 #include <algorithm>
 
+#include "app/menu_enabling.h"
 #include "editor_fixture.h"
 
 namespace lorvan::test {
@@ -22,7 +23,7 @@ TEST_F(EditorFixture, PencilLeftDrawsRightErases) {
     up(3, 1);
     EXPECT_EQ(ascii(), (Rows{"F44FFF", "FFF4FF"}));
     EXPECT_TRUE(g.pattern.PatChanged);
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_EQ(view.paints, paints) << "the pencil repaints nothing";
     EXPECT_EQ(view.cells.size(), 3u) << "it paints the cells it changes";
 
@@ -56,7 +57,7 @@ TEST_F(EditorFixture, PencilOverThePenColourChangesNothing) {
     move(2, 0);
     up(2, 0);
     EXPECT_FALSE(g.pattern.PatChanged);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(view.cells.empty());
 }
 
@@ -205,7 +206,7 @@ TEST_F(EditorFixture, FillOnThePenColourChangesNothingButEnablesHerstel) {
     down(1, 1);
     up(1, 1);
     EXPECT_EQ(ascii(), (Rows{"0000", "0000"}));
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(g.pattern.PatChanged);
 }
 
@@ -255,10 +256,10 @@ TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
         }
     };
     strokes();
-    ASSERT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
+    ASSERT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     app.run(M::IDM_Herstel);
     EXPECT_EQ(g.pattern.Pattern, before) << "all three strokes at once";
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(g.pattern.PatChanged) << "undo does not clear the changed flag";
 
     strokes();
@@ -327,7 +328,7 @@ TEST_F(PasteFixture, LeftReplacesRightCombinesByAnd) {
     EXPECT_EQ(ascii()[1], "0909"
                           "0000");
     EXPECT_TRUE(view.inverted.empty());
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 }
 
 TEST_F(PasteFixture, NearTheCornersTheClipStaysInsideTheView) {

@@ -1,3 +1,4 @@
+#include "app/menu_enabling.h"
 #include "app_fixture.h"
 
 namespace lorvan::test {
@@ -54,8 +55,8 @@ TEST_F(ViewFixture, ZoomStepsStopAtTheEnds) {
         seen.push_back(g.view.Zoom);
     }
     EXPECT_EQ(seen, (std::vector<int>{8, 4, 2, 1, 1}));
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Kleiner));
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Groter));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Kleiner));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Groter));
 }
 
 TEST_F(ViewFixture, ZoomKeepsTheCentreStitch) {
@@ -74,11 +75,11 @@ TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
     g.view.Zoom = 4;
     g.gauge = {20, 30};
     app.run(M::IDM_Schaal);
-    EXPECT_TRUE(g.menu.isChecked(M::IDM_Schaal));
+    EXPECT_TRUE(menuStateOf(g).isChecked(M::IDM_Schaal));
     EXPECT_EQ(g.view.CellWidth, 4);
     EXPECT_EQ(g.view.CellHeight, 2); // (4 x 20) \ 30
     app.run(M::IDM_Schaal);
-    EXPECT_FALSE(g.menu.isChecked(M::IDM_Schaal));
+    EXPECT_FALSE(menuStateOf(g).isChecked(M::IDM_Schaal));
     EXPECT_EQ(g.view.RowFactor, 1);
 
     struct Case {
@@ -87,12 +88,12 @@ TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
         int factor;
     };
     for (auto c : {Case{10, 50, false, 1}, Case{10, 45, true, 4}, Case{20, 10, false, 1}}) {
-        g.menu.check(M::IDM_Schaal, false);
+        g.view.ToScale = false;
         g.gauge = {static_cast<std::int16_t>(c.stitches), static_cast<std::int16_t>(c.rows)};
         if (!c.accepted) prompter.expectWarning("Verhouding Steken:Toeren is groter dan 1:4");
         app.run(M::IDM_Schaal);
         prompter.verifyDone();
-        EXPECT_EQ(g.menu.isChecked(M::IDM_Schaal), c.accepted) << c.stitches << ":" << c.rows;
+        EXPECT_EQ(menuStateOf(g).isChecked(M::IDM_Schaal), c.accepted) << c.stitches << ":" << c.rows;
         EXPECT_EQ(g.view.RowFactor, c.factor) << c.stitches << ":" << c.rows;
     }
 }
@@ -122,12 +123,12 @@ TEST_F(ViewFixture, ClickInThePatternCentresTheView) {
 TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
     newPattern(10, 10);
     g.pattern.Pattern.set(0, 0, PaletteColor(4));
-    g.menu.enable(M::IDM_Herstel, true);
+    g.pattern.HerstelEnabled = true; // as after a stroke
     const int paints = view.paints;
     app.editView().Pattern_MouseDown(5, 5);
     EXPECT_EQ(view.paints, paints);
     EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 }
 
 TEST_F(ViewFixture, ResizeHidesTheViewBelowThePatternPicture) {

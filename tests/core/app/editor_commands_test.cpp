@@ -1,5 +1,6 @@
 // The tool palette, the clip menu, crop and double as the knitter reaches
 // them: through the palette's presses and the menu commands.
+#include "app/menu_enabling.h"
 #include "editor/tool_palette.h"
 #include "editor_fixture.h"
 
@@ -65,14 +66,14 @@ TEST_F(EditorFixture, PasteCellWithoutAClipAndTheMarginsChooseNothing) {
 
 TEST_F(EditorFixture, PaletteRefusesWhileMemoDigitsAreEdited) {
     pattern(4, 2);
-    g.menu.check(M::IDM_VB_Memo, true);
+    g.sendFile.MemoEditing = true;
     g.pattern.Pattern.set(0, 0, PaletteColor(3));
     prompter.expectInfo(texts::kMemoEditingFirstOff);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 40);
     EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
     EXPECT_EQ(prompter.beeps, 1);
     EXPECT_NE(g.pattern.EditBak, g.pattern.Pattern) << "not even the undo copy";
-    g.menu.check(M::IDM_VB_Memo, false);
+    g.sendFile.MemoEditing = false;
 }
 
 // --- The clip menu ---
@@ -89,16 +90,16 @@ TEST_F(ClipMenuFixture, ItemsEnabledByClipPatternAndClipboard) {
     openMenu();
     for (M id : {M::IDM_KN_Import, M::IDM_KN_Export, M::IDM_Knip_Pat, M::IDM_KN_ToPat, M::IDM_KN_Kantel,
                  M::IDM_KN_SPH, M::IDM_KN_SPV})
-        EXPECT_FALSE(g.menu.isEnabled(id)) << menuItem(id).name;
+        EXPECT_FALSE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
     pattern(4, 2);
     clipboard.picture = PatternGrid(3, 3);
     setClip({"12", "34"}, 15, true, false);
     openMenu();
     for (M id : {M::IDM_KN_Import, M::IDM_KN_Export, M::IDM_Knip_Pat, M::IDM_KN_ToPat, M::IDM_KN_Kantel,
                  M::IDM_KN_SPH, M::IDM_KN_SPV})
-        EXPECT_TRUE(g.menu.isEnabled(id)) << menuItem(id).name;
-    EXPECT_TRUE(g.menu.isChecked(M::IDM_KN_SPH));
-    EXPECT_FALSE(g.menu.isChecked(M::IDM_KN_SPV));
+        EXPECT_TRUE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
+    EXPECT_TRUE(menuStateOf(g).isChecked(M::IDM_KN_SPH));
+    EXPECT_FALSE(menuStateOf(g).isChecked(M::IDM_KN_SPV));
 }
 
 TEST_F(ClipMenuFixture, EveryItemHasItsHandler) {
@@ -156,7 +157,7 @@ TEST_F(ClipMenuFixture, ClipToPatternOddRowsMirroredAndProposedNextTime) {
     EXPECT_TRUE(g.pattern.PatFileName.empty());
     EXPECT_TRUE(g.pattern.PatChanged);
     EXPECT_FALSE(g.sendFile.MemoLabelVisible);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 
     // Drawing and undoing goes back to the pattern made from the clip.
     down(0, 0);
@@ -201,7 +202,7 @@ TEST_F(ClipMenuFixture, MirrorItemsToggleTheirFlagsAndChecks) {
     const int paints = view.toolPaints;
     app.run(M::IDM_KN_SPH);
     EXPECT_TRUE(g.clip.ClipMirrorH);
-    EXPECT_TRUE(g.menu.isChecked(M::IDM_KN_SPH));
+    EXPECT_TRUE(menuStateOf(g).isChecked(M::IDM_KN_SPH));
     app.run(M::IDM_KN_SPV);
     app.run(M::IDM_KN_SPV);
     EXPECT_FALSE(g.clip.ClipMirrorV);
@@ -225,7 +226,7 @@ TEST_F(EditorFixture, CropToTheFigureAndOddRowsMadeEven) {
     EXPECT_FALSE(prompter.msgVisible);
     EXPECT_TRUE(g.pattern.PatChanged);
     EXPECT_EQ(g.pattern.SourcePatNo, 0);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
     EXPECT_EQ(g.view.ViewWidth, 3 * 8);
 }

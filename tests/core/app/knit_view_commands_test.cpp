@@ -4,6 +4,7 @@
 // edit view.
 #include <gtest/gtest.h>
 
+#include "app/menu_enabling.h"
 #include "core/app/app_fixture.h"
 
 namespace lorvan::test {
@@ -14,14 +15,14 @@ using M = MenuId;
 TEST_F(AppFixture, KnittedViewItemsOnlyWithAPattern) {
     start();
     app.menuOpened(M::IDM_Afbeelding);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Breiwerk));
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Draden));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Breiwerk));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Draden));
     EXPECT_FALSE(app.shortcut(M::IDM_Draden));
     EXPECT_FALSE(g.knit.FloatMarks);
     newPattern(20, 20);
     app.menuOpened(M::IDM_Afbeelding);
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Breiwerk));
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Draden));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Breiwerk));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Draden));
     EXPECT_EQ(menuItem(M::IDM_Breiwerk).shortcut, "F5");
 }
 
@@ -29,16 +30,16 @@ TEST_F(AppFixture, FloatMarksTurnOnAndOffAndRepaintTheEditView) {
     start();
     newPattern(20, 20);
     app.menuOpened(M::IDM_Afbeelding);
-    EXPECT_FALSE(g.menu.isChecked(M::IDM_Draden));
+    EXPECT_FALSE(menuStateOf(g).isChecked(M::IDM_Draden));
     for (bool on : {true, false}) {
         const int paints = view.paints;
         ASSERT_TRUE(app.shortcut(M::IDM_Draden));
         EXPECT_EQ(g.knit.FloatMarks, on);
-        EXPECT_EQ(g.menu.isChecked(M::IDM_Draden), on);
+        EXPECT_EQ(menuStateOf(g).isChecked(M::IDM_Draden), on);
         EXPECT_EQ(view.paints, paints + 1);
         // The menu shows the mode as the state holds it when it opens again.
         app.menuOpened(M::IDM_Afbeelding);
-        EXPECT_EQ(g.menu.isChecked(M::IDM_Draden), on);
+        EXPECT_EQ(menuStateOf(g).isChecked(M::IDM_Draden), on);
     }
 }
 

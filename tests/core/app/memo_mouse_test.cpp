@@ -1,3 +1,4 @@
+#include "app/menu_enabling.h"
 #include "app_fixture.h"
 #include "sendfile/memo.h"
 #include "sendfile/texts.h"
@@ -26,9 +27,9 @@ TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
 
     prompter.expectInfo(texts::kMemoEditHelp);
     app.run(M::IDM_VB_Memo);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Pat));
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Afbeelding));
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Knipsel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Pat));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Afbeelding));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Knipsel));
 
     const int other = memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 2);
     app.editPicMouse().EditPic_MouseDown(1, 0, 3, 8 + 3); // left: 0 steps down to 11
@@ -45,7 +46,7 @@ TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
     EXPECT_TRUE(g.sendFile.MemoLabelVisible);
 
     app.run(M::IDM_VB_Memo);
-    EXPECT_TRUE(g.menu.isEnabled(M::IDM_Pat));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Pat));
 }
 
 } // namespace lorvan::test

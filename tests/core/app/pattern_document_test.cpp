@@ -1,3 +1,4 @@
+#include "app/menu_enabling.h"
 #include "app_fixture.h"
 #include "pattern/new_pat.h"
 
@@ -332,10 +333,10 @@ TEST_F(AppFixture, UndoSnapshotOnlyWithAPattern) {
     EXPECT_TRUE(g.pattern.EditBak.empty());
     newPattern(4, 2);
     g.pattern.Pattern.set(1, 1, PaletteColor(4));
-    g.menu.enable(M::IDM_Herstel, true);
+    g.pattern.HerstelEnabled = true; // as after a stroke
     app.menuOpened(M::IDM_Pat);
     EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 }
 
 } // namespace lorvan::test
@@ -356,7 +357,7 @@ TEST_F(AppFixture, DrawingColourCannotBeTheBackground) {
 TEST_F(AppFixture, ColourBoxesRefuseWhileMemoEditing) {
     start();
     newPattern(4, 2, 15);
-    g.menu.check(MenuId::IDM_VB_Memo, true);
+    g.sendFile.MemoEditing = true;
     g.pattern.Pattern.set(0, 0, PaletteColor(4));
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});

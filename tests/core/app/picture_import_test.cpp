@@ -3,6 +3,7 @@
 // file accepting what it made.
 #include <cmath>
 
+#include "app/menu_enabling.h"
 #include "app_fixture.h"
 #include "picture/convert.h"
 #include "sendfile/texts.h"
@@ -105,7 +106,7 @@ TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
         EXPECT_FALSE(g.pattern.PatChanged);
         EXPECT_TRUE(g.pattern.PatFileName.empty());
         EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern) << "undo starts from the imported pattern";
-        EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
+        EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
         EXPECT_EQ(picture::commonestColour(g.pattern.Pattern), g.pattern.BackColor);
         EXPECT_NE(g.pattern.DrawColor, g.pattern.BackColor);
         // "&In  VerzendBestand" places it without a refusal.

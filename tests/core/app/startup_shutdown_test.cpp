@@ -1,3 +1,4 @@
+#include "app/menu_enabling.h"
 #include "app_fixture.h"
 #include "tools/settings.h"
 
@@ -92,10 +93,10 @@ TEST_F(AppFixture, PatroonMenuRightAfterStartUp) {
     start();
     app.menuOpened(M::IDM_Pat);
     for (M id : {M::IDM_Pat_New, M::IDM_Pat_Open, M::IDM_Pat_instel, M::IDM_Stop})
-        EXPECT_TRUE(g.menu.isEnabled(id)) << menuItem(id).name;
+        EXPECT_TRUE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
     for (M id : {M::IDM_Pat_FromVB, M::IDM_Pat_Vouwin, M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Print,
                  M::IDM_PAT_ToVB, M::IDM_Pat_Knipaf, M::IDM_Pat_Vergroot})
-        EXPECT_FALSE(g.menu.isEnabled(id)) << menuItem(id).name;
+        EXPECT_FALSE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
 }
 
 TEST_F(AppFixture, AfbeeldingMenuFollowsPatternAndZoom) {
@@ -104,13 +105,13 @@ TEST_F(AppFixture, AfbeeldingMenuFollowsPatternAndZoom) {
     app.menuOpened(M::IDM_Afbeelding);
     for (M id : {M::IDM_Groter, M::IDM_Kleiner, M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST,
                  M::IDM_Pos_CM})
-        EXPECT_FALSE(g.menu.isEnabled(id)) << menuItem(id).name;
+        EXPECT_FALSE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
     newPattern(20, 20);
     app.menuOpened(M::IDM_Afbeelding);
     EXPECT_EQ(g.view.Zoom, 16);
-    EXPECT_FALSE(g.menu.isEnabled(M::IDM_Groter));
+    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Groter));
     for (M id : {M::IDM_Kleiner, M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM})
-        EXPECT_TRUE(g.menu.isEnabled(id)) << menuItem(id).name;
+        EXPECT_TRUE(menuStateOf(g).isEnabled(id)) << menuItem(id).name;
 }
 
 TEST_F(AppFixture, ShortcutOfADisabledItemDoesNothing) {

@@ -1,5 +1,6 @@
 // The utilities' commands: the settings window with its colour rules and
 // devices, the about box, the help, and the gauge and calculator cells.
+#include "app/menu_enabling.h"
 #include "core/app/tools_fixture.h"
 #include "link/comm_port.h"
 
@@ -169,13 +170,13 @@ TEST_F(ToolsFixture, HelpOpensTheManualAndSaysNothingWhenItIsMissing) {
 TEST_F(ToolsFixture, GaugeCellAlwaysAsksAndTheWindowTakesTheMarkOffASteepRatio) {
     newPattern(10, 10);
     g.gauge = {20, 30};
-    g.menu.check(M::IDM_Schaal, true);
+    g.view.ToScale = true;
     dialogs.gaugeResults = {{20, 50}, {10, 50}};
     app.tools().showGauge();
     EXPECT_EQ(g.view.RowFactor, 2) << "2.5 gives 2";
-    EXPECT_TRUE(g.menu.isChecked(M::IDM_Schaal));
+    EXPECT_TRUE(menuStateOf(g).isChecked(M::IDM_Schaal));
     app.tools().showGauge();
-    EXPECT_FALSE(g.menu.isChecked(M::IDM_Schaal)) << "no message from the gauge window";
+    EXPECT_FALSE(menuStateOf(g).isChecked(M::IDM_Schaal)) << "no message from the gauge window";
     EXPECT_EQ(g.view.RowFactor, 1);
     EXPECT_EQ(g.view.CellWidth, g.view.CellHeight) << "laid out again, square";
     EXPECT_EQ(dialogs.gaugeOwners, (std::vector<DialogOwner>{DialogOwner::Main, DialogOwner::Main}));

@@ -3,6 +3,7 @@
 // memo menu items, and how an edited digit changes the pattern read back.
 #include <gtest/gtest.h>
 
+#include "app/menu_enabling.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "pattern/texts.h"
 #include "sendfile/memo.h"
@@ -94,7 +95,7 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
         h.prompter.expectInfo(texts::kMemoOnlyStored);
         h.cmd.IDM_Memo_Click();
-        EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_Memo));
+        EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
         EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
     }
     {
@@ -104,14 +105,14 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         h.cmd.IDM_PAT_ToVB_Click();
         h.prompter.expectInfo(texts::kMemoMultiColour);
         h.cmd.IDM_Memo_Click();
-        EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_Memo));
+        EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
         h.menus.IDM_VB_Click();
-        EXPECT_TRUE(h.g.menu.isEnabled(MenuId::IDM_VB_Memo)) << "editing stays available";
+        EXPECT_TRUE(menuStateOf(h.g).isEnabled(MenuId::IDM_VB_Memo)) << "editing stays available";
     }
     Harness h;
     storedPattern(h);
     h.cmd.IDM_Memo_Click();
-    EXPECT_TRUE(h.g.menu.isChecked(MenuId::IDM_Memo));
+    EXPECT_TRUE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
     h.cmd.showMemoDigit(3);
     EXPECT_EQ(h.g.sendFile.MemoLabelText, "Memo: -");
@@ -120,7 +121,7 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
     EXPECT_EQ(h.g.sendFile.MemoLabelText, "");
     EXPECT_EQ(h.g.view.posLabelText, "");
     h.cmd.IDM_Memo_Click();
-    EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_Memo));
+    EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
 }
 
@@ -139,12 +140,12 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
     EXPECT_EQ(h.g.sendFile.MemoLabelColour, 9);
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
-        EXPECT_FALSE(h.g.menu.isEnabled(m));
+        EXPECT_FALSE(menuStateOf(h.g).isEnabled(m));
     h.menus.IDM_VB_Click();
     for (MenuId m : {MenuId::IDM_VB_New, MenuId::IDM_VB_Open, MenuId::IDM_VB_Save, MenuId::IDM_VB_SaveAs,
                      MenuId::IDM_VB_ToKH, MenuId::IDM_Vb_FromKH})
-        EXPECT_FALSE(h.g.menu.isEnabled(m));
-    EXPECT_TRUE(h.g.menu.isEnabled(MenuId::IDM_VB_Memo));
+        EXPECT_FALSE(menuStateOf(h.g).isEnabled(m));
+    EXPECT_TRUE(menuStateOf(h.g).isEnabled(MenuId::IDM_VB_Memo));
 
     // Presses step the digit of the row under the pointer.
     h.g.sendFile.SendFileChanged = false;
@@ -164,7 +165,7 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     EXPECT_EQ(h.g.sendFile.MemoLabelColour, 12);
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
-        EXPECT_TRUE(h.g.menu.isEnabled(m));
+        EXPECT_TRUE(menuStateOf(h.g).isEnabled(m));
 }
 
 TEST(MemoMenu, EditingNeedsAStoredPattern) {

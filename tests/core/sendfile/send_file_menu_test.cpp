@@ -3,6 +3,7 @@
 // that guards every command replacing the image.
 #include <gtest/gtest.h>
 
+#include "app/menu_enabling.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
@@ -34,11 +35,11 @@ TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
         Harness h;
         if (c.stored) withOnePattern(h);
         if (!c.fromImage) h.g.pattern.SourcePatNo = 0;
-        h.g.menu.check(MenuId::IDM_VB_Memo, c.editing);
+        h.g.sendFile.MemoEditing = c.editing;
         h.g.pattern.EditBak = PatternGrid();
         h.menus.IDM_VB_Click();
         EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "opening the menu takes the undo copy";
-        const auto& m = h.g.menu;
+        const MenuState m = menuStateOf(h.g);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_New), !c.editing);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Open), !c.editing);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_Vb_FromKH), !c.editing);
@@ -156,7 +157,7 @@ TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
     h.g.pattern.SourcePatNo = 901;
     h.g.pattern.PatDir = "/patronen";
     h.g.sendFile.MemoLabelVisible = true;
-    h.g.menu.check(MenuId::IDM_VB_Memo, true);
+    h.g.sendFile.MemoEditing = true;
     h.cmd.IDM_VB_New_Click();
     EXPECT_EQ(h.g.pattern.PatTitle, "Naamloos");
     EXPECT_EQ(h.g.pattern.label, "Naamloos ( 26 x 35 )");
@@ -164,7 +165,7 @@ TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
     EXPECT_EQ(h.g.pattern.PatDir, "");
     EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
-    EXPECT_FALSE(h.g.menu.isChecked(MenuId::IDM_VB_Memo));
+    EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_VB_Memo));
 
     Harness fromFile;
     fromFile.loadPattern(PatternGrid(26, 35, PaletteColor(15)));

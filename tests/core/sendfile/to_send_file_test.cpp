@@ -49,7 +49,7 @@ TEST(ToSendFile, APatternOfAnotherSizeBecomesANewPattern) {
 TEST(ToSendFile, AnsweringNoToReplacingMakesANewPattern) {
     Harness h;
     stored901(h, false);
-    h.g.menu.check(MenuId::IDM_Memo, true);
+    h.g.sendFile.MemoInfo = true;
     h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::No, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
