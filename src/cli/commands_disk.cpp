@@ -80,7 +80,8 @@ bool writeDisk(const std::string& path, const Disk& disk, DiskFileKind kind, std
 
 DiskFileKind parseKind(const std::string& text) {
     const auto kind = kindOfName(text);
-    if (!kind) throw UsageError("--format: '" + text + "' is no disk file kind (folder, img, interleaved, pdd1)");
+    if (!kind)
+        throw UsageError("--format: '" + text + "' is no disk file kind (folder, img, interleaved, pdd1)");
     return *kind;
 }
 
@@ -89,7 +90,7 @@ int parseTrack(const std::string& text) {
 }
 
 std::string trackLine(const TrackListing& t) {
-    return "track" + Str(t.track) + "  " + machineName(t.machine) + "  " + Str(t.patterns) +
+    return "track" + Str(t.track) + "  " + machineName(t.machine) + "  " + std::to_string(t.patterns) +
            (t.patterns == 1 ? " pattern" : " patterns");
 }
 

@@ -73,7 +73,7 @@ TEST_F(CliDisk, A930SendFileIsMadeFilledAndReadLikeA940One) {
     const CliRun added = run({"add", file, picture("two.bpt", {"0FFF", "F00F", "0FF0", "FF0F"})});
     EXPECT_EQ(added.status, cli::kExitOk) << added.err;
     EXPECT_EQ(bytes(file).size(), 2048u);
-    EXPECT_EQ(run({"list", file}).out, "901       4       4  two colours\n");
+    EXPECT_EQ(run({"list", file}).out, " 901       4       4  two colours\n");
     EXPECT_EQ(run({"memo", file, "901"}).status, cli::kExitOk);
     const CliRun extracted =
         run({"extract", file, "901", path("out.bpt"), "--background", "white", "--colour", "black"});

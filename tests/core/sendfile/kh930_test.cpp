@@ -182,8 +182,9 @@ TEST(Kh930Memory, EnteringAndDeletingFollowTheMachinesSaves) {
     EXPECT_EQ(readWord(image, 0x706), 0x18);
     EXPECT_EQ(readWord(image, 0x712), 0x7F2);
     // 903 moved up by 902's 24 bytes, to the offset 902 had.
-    EXPECT_TRUE(imageHas(image, 0, "01 20 01 00 10 09 01  01 34 01 60 16 09 03  01 5C 02 00 20 09 02  00 00 00 "
-                                   "00 00 09 04"));
+    EXPECT_TRUE(imageHas(image, 0,
+                         "01 20 01 00 10 09 01  01 34 01 60 16 09 03  01 5C 02 00 20 09 02  00 00 00 "
+                         "00 00 09 04"));
 }
 
 // The blocks of a memory the machine wrote, laid out by hand bit by bit: the
@@ -283,7 +284,8 @@ TEST(Kh930Memory, TwoKilobytesLimitWhatFits) {
     EXPECT_EQ(blockBytes(96, 140), 0x6DF - 0x020 + 1);
     for (int rows = 2; rows <= 400; rows += 14)
         for (int stitches = 1; stitches <= 200; stitches += 9)
-            EXPECT_EQ(roomForNewPattern(image, rows, stitches), blockBytes(rows, stitches) <= freeBytes(image))
+            EXPECT_EQ(roomForNewPattern(image, rows, stitches),
+                      blockBytes(rows, stitches) <= freeBytes(image))
                 << stitches << " x " << rows;
     place(image, large);
     EXPECT_EQ(freeBytes(image), 0x020 - 1 - 28);
@@ -316,7 +318,8 @@ TEST(Kh930SendFile, NewFollowsTheSettingAndTheFileKeepsItsMachine) {
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
-    EXPECT_EQ(sendFileLine(h.image(), "K.BVB", "Naamloos"), "Verzendbestand: K.BVB (KH-930, 1711 bytes vrij)");
+    EXPECT_EQ(sendFileLine(h.image(), "K.BVB", "Naamloos"),
+              "Verzendbestand: K.BVB (KH-930, 1711 bytes vrij)");
     h.dialogs.fileResults.push_back({"k.bvb", "/p"});
     ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
     ASSERT_EQ(h.files.files["/p/k.bvb"].size(), 2048u);
