@@ -1266,5 +1266,17 @@
         <source>Patroon %1 verwijderen?</source>
         <translation>Remove pattern %1?</translation>
     </message>
+    <message>
+        <source>Verzendbestand: </source>
+        <translation>Send file: </translation>
+    </message>
+    <message>
+        <source> bytes vrij)</source>
+        <translation> bytes free)</translation>
+    </message>
+    <message>
+        <source>Breimachine</source>
+        <translation>Knitting machine</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ constexpr const char* kExitStatus = "Exit status: 0 done, 1 refused or failed, 2
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
-    for (auto* more : {&linkCommands, &printCommands, &knitCommands, &importCommands})
+    for (auto* more : {&diskCommands, &linkCommands, &printCommands, &knitCommands, &importCommands})
         for (auto& c : (*more)())
             all.push_back(std::move(c));
     return all;
@@ -160,15 +160,22 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             printToolHelp(out, commands);
             return kExitOk;
         }
-        const Command* c = find(commands, args[1]);
-        if (!c || args.size() > 2) return usageError(err, "help takes one command name", nullptr);
+        const std::size_t words = args.size() > 2 ? 2 : 1;
+        const Command* c = find(commands, args[1] + (words == 2 ? " " + args[2] : std::string()));
+        if (!c || args.size() > 1 + words) return usageError(err, "help takes one command name", nullptr);
         printCommandHelp(out, *c);
         return kExitOk;
     }
+    // A command of two words ("disk list") is looked up by both.
+    std::size_t words = 1;
     const Command* c = find(commands, first);
+    if (!c && args.size() > 1) {
+        c = find(commands, first + " " + args[1]);
+        words = 2;
+    }
     if (!c) return usageError(err, "unknown command '" + first + "'", nullptr);
 
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(words), args.end());
     try {
         const Parsed parsed = parse(*c, rest);
         switch (parsed.wish) {
@@ -188,6 +195,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 }
 
 // --- Shared by the commands ---------------------------------------------------
+
+sendfile::Machine parseMachine(const std::string& text, const std::string& what) {
+    const auto machine = sendfile::machineOfFamily(text);
+    if (!machine) throw UsageError(what + ": '" + text + "' is no machine (930 or 940)");
+    return *machine;
+}
 
 std::string terminalText(std::string text) {
     std::replace(text.begin(), text.end(), '\r', '\n');

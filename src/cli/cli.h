@@ -88,6 +88,7 @@ std::vector<Command> linkCommands();
 std::vector<Command> printCommands();
 std::vector<Command> importCommands();
 std::vector<Command> knitCommands();
+std::vector<Command> diskCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -110,6 +111,9 @@ struct GaugeValue {
     int rows = 0;
 };
 GaugeValue parseGauge(const std::string& text, const std::string& what);
+
+// A machine family, "930" or "940".
+sendfile::Machine parseMachine(const std::string& text, const std::string& what);
 
 // The colour names, in palette order, for the help texts.
 std::string colourNameList();

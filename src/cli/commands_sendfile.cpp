@@ -31,8 +31,7 @@ const Argument kNumber{"NUMBER", "pattern number"};
 bool writeSendFile(const std::string& path, const MemImage& image, std::ostream& err) {
     QtByteFiles files;
     std::string error;
-    if (files.writeAll(path, std::vector<std::uint8_t>(image.bytes().begin(), image.bytes().end()), error))
-        return true;
+    if (files.writeAll(path, image.memoryBytes(), error)) return true;
     err << path << texts::kCannotWriteSendFile << "\n" << error << "\n";
     return false;
 }
@@ -73,10 +72,12 @@ int runNew(const Invocation& a, std::ostream& out, std::ostream& err) {
         err << "lorvan-cli: " << file << " already exists (use --force to replace it)\n";
         return kExitRefused;
     }
+    Machine machine = Machine::Kh940;
+    if (const auto v = a.value("machine")) machine = parseMachine(*v, "--machine");
     MemImage image;
-    makeEmptyImage(image);
+    makeEmptyImage(image, machine);
     if (!writeSendFile(file, image, err)) return kExitRefused;
-    out << file << ": empty send file\n";
+    out << file << ": empty send file for the " << machineName(machine) << "\n";
     return kExitOk;
 }
 
@@ -265,9 +266,10 @@ std::vector<Command> sendFileCommands() {
     return {
         {"new",
          {kSendFile},
-         {{"force"}},
-         "  new      writes an empty send file (an empty machine memory of 32768 bytes);\n"
-         "           --force replaces an existing file.\n",
+         {{"machine", "930|940"}, {"force"}},
+         "  new      writes an empty send file: the empty memory of a KH-940 (32768 bytes), or\n"
+         "           with --machine 930 of a KH-930 (2048 bytes); --force replaces an existing\n"
+         "           file. The other commands take send files of either machine.\n",
          runNew},
         {"list",
          {kSendFile},

@@ -95,7 +95,8 @@ void SendFileCommands::DetachPattern() {
 Outcome SendFileCommands::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     auto& s = m_g.sendFile;
-    makeEmptyImage(s.memImage);
+    makeEmptyImage(s.memImage,
+                   machineOfFamily(std::to_string(m_g.shell.settings.KnitMachine)).value_or(Machine::Kh940));
     s.SendFileChanged = false;
     s.SendFileName.clear();
     s.SendFileDir.clear();
@@ -155,8 +156,7 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
 }
 
 bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {
-    const auto& bytes = m_g.sendFile.memImage.bytes();
-    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    const std::vector<std::uint8_t> data = m_g.sendFile.memImage.memoryBytes();
     std::string error;
     if (m_files.writeAll(joinPath(dir, name), data, error)) return true;
     refuse(m_prompter, name + tr(texts::kCannotWriteSendFile) + "\r" + error);

@@ -70,6 +70,13 @@ void SettingsSession::Settings_Language_Click(UiLanguage language) {
     m_values.Language = language;
 }
 
+void SettingsSession::Settings_Machine_Click(std::int16_t family) {
+    int count = 0;
+    const tools::MachineOption* options = tools::machineOptions(count);
+    for (int i = 0; i < count; ++i)
+        if (options[i].family == family) m_values.KnitMachine = family;
+}
+
 bool SettingsSession::devicesShown() const {
     return m_system.portDevicesChosen;
 }

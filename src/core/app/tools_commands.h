@@ -30,6 +30,7 @@ class SettingsSession : public SettingsForm {
     void Settings_VoorCol_Click() override;
     void Settings_AchterCol_Click() override;
     void Settings_Language_Click(UiLanguage language) override;
+    void Settings_Machine_Click(std::int16_t family) override;
     bool devicesShown() const override;
     std::string device(int port) const override;
     void setDevice(int port, const std::string& device) override;

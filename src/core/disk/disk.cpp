@@ -38,23 +38,6 @@ std::optional<TrackNumbering> numberingOnDisk(const Disk& disk) {
     return std::nullopt;
 }
 
-// The 930's directory: 7-byte entries from byte 0, ending at the first whose
-// offset (bytes 0-1) is 0 or not below the memory's size. Entries with a
-// width above 0 are patterns.
-int patternCount930(const std::vector<std::uint8_t>& memory) {
-    const auto size = static_cast<int>(memory.size());
-    int count = 0;
-    for (int k = 0; k < sendfile::kDirectorySlots; ++k) {
-        const std::size_t e = static_cast<std::size_t>(sendfile::kEntrySize) * static_cast<std::size_t>(k);
-        const int offset = memory[e] * 256 + memory[e + 1];
-        if (offset == 0 || offset >= size) break;
-        const int stitches =
-            (memory[e + 3] & 0x0F) * 100 + (memory[e + 4] >> 4) * 10 + (memory[e + 4] & 0x0F);
-        if (stitches > 0) ++count;
-    }
-    return count;
-}
-
 bool overlaps(Machine a, int trackA, Machine b, int trackB) {
     const int firstA = firstSectorOfTrack(a, trackA);
     const int firstB = firstSectorOfTrack(b, trackB);
@@ -62,16 +45,6 @@ bool overlaps(Machine a, int trackA, Machine b, int trackB) {
 }
 
 } // namespace
-
-const char* machineName(Machine machine) {
-    return machine == Machine::Kh930 ? "KH-930" : "KH-940";
-}
-
-std::optional<Machine> machineOfMemorySize(std::size_t bytes) {
-    for (Machine m : {Machine::Kh930, Machine::Kh940})
-        if (bytes == static_cast<std::size_t>(trackMap(m).memorySize)) return m;
-    return std::nullopt;
-}
 
 SectorId trackId(int track, TrackNumbering numbering) {
     SectorId id{};
@@ -128,11 +101,8 @@ std::vector<TrackListing> tracksOverlapping(const Disk& disk, Machine machine, i
 }
 
 int patternCount(const std::vector<std::uint8_t>& memory) {
-    if (memory.size() == static_cast<std::size_t>(trackMap(Machine::Kh930).memorySize))
-        return patternCount930(memory);
-    if (memory.size() != static_cast<std::size_t>(sendfile::kMemImageSize)) return 0;
     sendfile::MemImage image;
-    std::copy(memory.begin(), memory.end(), image.bytes().begin());
+    if (!sendfile::loadImage(image, memory)) return 0;
     const sendfile::PatDirectoryT directory = sendfile::ReadDirectory(image);
     return static_cast<int>(std::count_if(directory.begin(), directory.end(),
                                           [](const sendfile::DirEntry& e) { return e.Stitches > 0; }));

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "sendfile/mem_image.h"
+
 namespace lorvan::disk {
 
 inline constexpr int kSectorCount = 80;
@@ -68,7 +70,10 @@ class Disk {
 
 // --- The machines' tracks ----------------------------------------------------
 
-enum class Machine { Kh930, Kh940 };
+// The machine families and their memories are the send file's.
+using sendfile::Machine;
+using sendfile::machineName;
+using sendfile::machineOfMemorySize;
 
 struct TrackMap {
     int trackCount;      // tracks 1 .. trackCount
@@ -77,7 +82,8 @@ struct TrackMap {
 };
 
 constexpr TrackMap trackMap(Machine machine) {
-    return machine == Machine::Kh930 ? TrackMap{40, 2, 2048} : TrackMap{2, 32, 32768};
+    const int size = sendfile::layoutOf(machine).size;
+    return TrackMap{machine == Machine::Kh930 ? 40 : 2, size / kDataSize, size};
 }
 constexpr bool validTrack(Machine machine, int track) {
     return track >= 1 && track <= trackMap(machine).trackCount;
@@ -86,10 +92,6 @@ constexpr bool validTrack(Machine machine, int track) {
 constexpr int firstSectorOfTrack(Machine machine, int track) {
     return (track - 1) * trackMap(machine).sectorsPerTrack;
 }
-// "KH-930", "KH-940": the machine as the knitter knows it.
-const char* machineName(Machine machine);
-// The machine whose memory has this many bytes.
-std::optional<Machine> machineOfMemorySize(std::size_t bytes);
 
 // How a track number from 10 on is written into byte 0 of an ID.
 enum class TrackNumbering { Binary, Bcd };

@@ -89,6 +89,8 @@ class SettingsForm {
     virtual void Settings_AchterCol_Click() = 0;
     // The language of the texts from the next start on.
     virtual void Settings_Language_Click(UiLanguage language) = 0;
+    // The machine "&Nieuw" of the send file makes a memory for: 930 or 940.
+    virtual void Settings_Machine_Click(std::int16_t family) = 0;
     // The device each port number stands for, where the system names serial
     // devices by path (not on Windows, where port n is COMn): shown, and
     // changed by the knitter.

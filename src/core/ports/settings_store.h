@@ -16,7 +16,8 @@ enum class UiLanguage : std::int16_t { Dutch, English };
 // missing or out of range: the port number of the machine (1..4), the zoom
 // as a power of two (0..3 for 2, 4, 8, 16), the grid type (0..3), and the
 // palette indices of the drawing and background colours. Beside them, the
-// language of the texts, which takes effect at the next start.
+// language of the texts, which takes effect at the next start, and the
+// knitting machine a new send file is made for (930 or 940).
 struct SettingsValues {
     std::int16_t ComPort = 2;
     std::int16_t Enlarge = 2;
@@ -24,6 +25,7 @@ struct SettingsValues {
     std::int16_t ForeCol = 0;
     std::int16_t BackCol = 15;
     UiLanguage Language = UiLanguage::Dutch;
+    std::int16_t KnitMachine = 940;
     bool operator==(const SettingsValues&) const = default;
 };
 

@@ -45,7 +45,7 @@ std::optional<std::string> slotUnreadable(const MemImage& image, int slot, const
     if (entry.Stitches > kMaxStitches) return tr(texts::kTooManyStitches);
     const int address = entryAddress(image, slot);
     if (address == 0 || entry.Stitches <= 0 || entry.Rows <= 0 ||
-        !blockInsideImage(32767L - address, entry.Rows, entry.Stitches))
+        !blockInsideImage(image.lastByte() - address, entry.Rows, entry.Stitches, image.layout()))
         return tr(texts::kBlockOutsideImage);
     return std::nullopt;
 }

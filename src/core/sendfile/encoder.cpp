@@ -1,5 +1,6 @@
 #include "sendfile/encoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "sendfile/palette_lookup.h"
@@ -64,21 +65,47 @@ bool freePointerUsable(const MemImage& image) {
 }
 
 bool roomForNewPattern(const MemImage& image, int rows, int stitches) {
-    const long start = 32767L - FreePointer(image);
-    return start - blockBytes(rows, stitches) >= kLowestBlockByte;
+    const long start = image.lastByte() - FreePointer(image);
+    return start - blockBytes(rows, stitches) >= newBlockFloor(image);
 }
 
 bool slotWritable(const MemImage& image, int slot, int rows, int stitches) {
     if (entryAddress(image, slot) == 0) return false;
+    const MemLayout& layout = image.layout();
     const long base = memoBaseOfSlot(image, slot);
-    return base <= kFirstBlockStart && base - blockBytes(rows, stitches) + 1 >= kDirectoryBytes;
+    const int entries = std::min(directoryEndSlot(image) + 1, kDirectorySlots);
+    const int directoryEnd = std::max(layout.reservedDirectoryBytes, kEntrySize * entries);
+    return base <= layout.firstBlockStart() && base - blockBytes(rows, stitches) + 1 >= directoryEnd;
 }
+
+namespace {
+
+// The fields the 930 rewrites whenever a pattern is entered: the current
+// row, the pointer to the new pattern's top row, the selector-1 state and
+// its position (half the pattern's width, three decimal digits after the
+// motif nibble it shares a byte with).
+void writeMachineEntryFields(MemImage& image, long memoBase, int rows, int stitches) {
+    const MemLayout& layout = image.layout();
+    writeWord(image, layout.currentRow(), 0x0001);
+    const long bitsStart = memoBase - memoBytes(rows);
+    const long topRowNibble = static_cast<long>(rows - 1) * nibblesPerRow(stitches);
+    writeWord(image, layout.topRowPointer(),
+              static_cast<int>(image.lastByte() - (bitsStart - topRowNibble / 2)));
+    image.SetMemByte(layout.selectorLeftEnd(), 0x81);
+    const int half = stitches / 2;
+    const long field = layout.halfWidthField();
+    image.SetMemByte(field, (image.GetMemByte(field) & 0xF0) | (half / 100 % 10));
+    image.SetMemByte(field + 1, bcdByte(half % 100));
+}
+
+} // namespace
 
 int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, const EncodeRequest& request) {
     const int W = pattern.width();
     const int H = pattern.height();
     const int R = request.MachineRows;
     const int N = nibblesPerRow(W);
+    const MemLayout& layout = image.layout();
     long S = 0;
 
     if (request.replaceSlot) {
@@ -91,18 +118,18 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
         if (t < kDirectorySlots) numbers[static_cast<std::size_t>(t)].Number = static_cast<std::int16_t>(M);
         const int nextNumber = lowestFreeNumber(numbers).value_or(M + 1);
         const long e = static_cast<long>(kEntrySize) * t;
-        image.SetMemByte(e, image.GetMemByte(kFreePointerOffset));
-        image.SetMemByte(e + 1, image.GetMemByte(kFreePointerOffset + 1));
+        image.SetMemByte(e, image.GetMemByte(layout.freePointer()));
+        image.SetMemByte(e + 1, image.GetMemByte(layout.freePointer() + 1));
         image.SetMemByte(e + 2, 16 * (R / 100 % 10) + R / 10 % 10);
         image.SetMemByte(e + 3, 16 * (R % 10) + W / 100 % 10);
         image.SetMemByte(e + 4, 16 * (W / 10 % 10) + W % 10);
         image.SetMemByte(e + 5, 9);
         image.SetMemByte(e + 6, bcdByte(M - 900));
-        S = 32767L - FreePointer(image);
+        S = image.lastByte() - FreePointer(image);
         const bool nextSlotExists = t + 1 < kDirectorySlots;
         if (M < 998) {
-            image.SetMemByte(kLastPatternFieldOffset, 0x19);
-            image.SetMemByte(kLastPatternFieldOffset + 1, bcdByte(M - 900));
+            image.SetMemByte(layout.lastPatternField(), 0x19);
+            image.SetMemByte(layout.lastPatternField() + 1, bcdByte(M - 900));
             if (nextSlotExists) {
                 // The next slot becomes the end entry, carrying the next number.
                 const int endEntry[kEntrySize] = {0, 0, 0, 0, 0, 9, bcdByte(nextNumber - 900)};
@@ -115,7 +142,8 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
             image.SetMemByte(e + kEntrySize, 0);
             image.SetMemByte(e + kEntrySize + 1, 0);
         }
-        writeWord(image, kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize * (t + 1));
+        // The directory end pointer counts the entries, as the machine counts.
+        writeWord(image, layout.directoryPointer(), layout.emptyDirectoryPointer() - kEntrySize * (t + 1));
     }
 
     std::array<int, 16> yarnNumber{};
@@ -189,16 +217,22 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
     }
     bits.finish();
 
-    if (!request.replaceSlot) writeWord(image, kFreePointerOffset, static_cast<int>(32768 - bits.next()));
+    if (!request.replaceSlot) {
+        writeWord(image, layout.freePointer(),
+                  static_cast<int>(image.lastByte() - bits.next() + layout.blockGap));
+        if (layout.machineEntryFields) writeMachineEntryFields(image, S, R, W);
+    }
     return static_cast<int>(S);
 }
 
 void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory) {
-    if (image.GetMemByte(kHalfWidthFieldOffset) != 0 || image.GetMemByte(kHalfWidthFieldOffset + 1) != 0)
-        return;
+    // The 930's position was written with the entry.
+    if (image.layout().machineEntryFields) return;
+    const long field = image.layout().halfWidthField();
+    if (image.GetMemByte(field) != 0 || image.GetMemByte(field + 1) != 0) return;
     const int H = directory[0].Stitches / 2;
-    image.SetMemByte(kHalfWidthFieldOffset, H / 100);
-    image.SetMemByte(kHalfWidthFieldOffset + 1, 16 * ((H - 100 * (H / 100)) / 10) + H % 10);
+    image.SetMemByte(field, H / 100);
+    image.SetMemByte(field + 1, 16 * ((H - 100 * (H / 100)) / 10) + H % 10);
 }
 
 } // namespace lorvan::sendfile

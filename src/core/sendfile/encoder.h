@@ -49,11 +49,15 @@ std::optional<NewPatternPlace> chooseNewPattern(const MemImage& image, const Pat
 // Whether the free memory pointer points where a new block can start.
 bool freePointerUsable(const MemImage& image);
 
-// Whether a new block of `rows` x `stitches` fits above offset 2048.
+// Whether a new block of `rows` x `stitches` fits below the free pointer
+// and above the floor: byte 2048 in the 940 (the program's directory area
+// and a margin), in the 930 the new entry, the end entry and one spare
+// entry (a 930 whose blocks reach its directory hangs on its next save).
 bool roomForNewPattern(const MemImage& image, int rows, int stitches);
 
 // Whether the stored pattern of a slot can be rewritten in place: its block
-// lies inside the image and clear of the directory.
+// lies inside the image and clear of the directory (the 940's 99 entries,
+// the 930's entries up to the end entry).
 bool slotWritable(const MemImage& image, int slot, int rows, int stitches);
 
 struct EncodeRequest {
@@ -67,11 +71,15 @@ struct EncodeRequest {
 };
 
 // Writes the pattern (which must have passed the checks) and returns its
-// memo base `MemoBase`. Every store goes through `SetMemByte`.
+// memo base `MemoBase`. Every store goes through `SetMemByte`. A new
+// pattern also sets the control fields of the image's layout (see
+// mem_image.h): the free pointer, the directory end pointer, the last
+// pattern, and on the 930 the fields the machine rewrites on every entry.
 int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, const EncodeRequest& request);
 
-// Once a pattern has been placed: when both bytes of the half-width field
-// are still 0, they receive half the width of pattern 901 in decimal digits.
+// Once a pattern has been placed in a 940 memory: when both bytes of the
+// half-width field are still 0, they receive half the width of the pattern
+// in slot 0 in decimal digits. (The 930's field follows every entry.)
 void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory);
 
 } // namespace lorvan::sendfile

@@ -4,19 +4,51 @@
 
 namespace lorvan::sendfile {
 
-void makeEmptyImage(MemImage& image) {
-    image.bytes().fill(0);
+std::optional<Machine> machineOfMemorySize(std::size_t bytes) {
+    for (const Machine m : {Machine::Kh930, Machine::Kh940})
+        if (bytes == static_cast<std::size_t>(layoutOf(m).size)) return m;
+    return std::nullopt;
+}
+
+const char* machineName(Machine machine) {
+    return machine == Machine::Kh930 ? "KH-930" : "KH-940";
+}
+
+const char* machineFamily(Machine machine) {
+    return machine == Machine::Kh930 ? "930" : "940";
+}
+
+std::optional<Machine> machineOfFamily(const std::string& family) {
+    for (const Machine m : {Machine::Kh930, Machine::Kh940})
+        if (family == machineFamily(m)) return m;
+    return std::nullopt;
+}
+
+void makeEmptyImage(MemImage& image, Machine machine) {
+    image = MemImage(machine);
+    const MemLayout& layout = image.layout();
     // The end entry in slot 0 carries the number of the first pattern, 901.
     image.SetMemByte(5, 0x09);
     image.SetMemByte(6, 0x01);
-    writeWord(image, kFreePointerOffset, kEmptyFreePointer);
-    image.SetMemByte(kFixedByte1Offset, 1);
-    image.SetMemByte(kFixedByte2Offset, 1);
-    writeWord(image, kDirectoryPointerOffset, kEmptyDirectoryPointer);
+    writeWord(image, layout.freePointer(), kEmptyFreePointer);
+    writeWord(image, layout.directoryPointer(), layout.emptyDirectoryPointer());
+    if (layout.machineEntryFields) {
+        // As the machine's memory clear leaves it: selector 1, no pattern.
+        image.SetMemByte(layout.lastPatternField(), 0x10);
+    } else {
+        image.SetMemByte(layout.currentRow() + 1, 1);
+        image.SetMemByte(layout.selectorLeftEnd(), 1);
+    }
 }
 
-bool loadImage(MemImage& image, const std::vector<std::uint8_t>& file) {
-    if (file.size() != static_cast<std::size_t>(kMemImageSize)) return false;
+void makeEmptyImage(MemImage& image) {
+    makeEmptyImage(image, image.machine());
+}
+
+bool loadImage(MemImage& image, std::span<const std::uint8_t> file) {
+    const auto machine = machineOfMemorySize(file.size());
+    if (!machine) return false;
+    image = MemImage(*machine);
     std::copy(file.begin(), file.end(), image.bytes().begin());
     return true;
 }
@@ -32,9 +64,8 @@ void writeWord(MemImage& image, long offset, int value) {
 
 int entryAddress(const MemImage& image, int slot) {
     if (slot < 0 || slot >= kDirectorySlots) return 0;
-    const long e = static_cast<long>(kEntrySize) * slot;
-    const int b0 = image.GetMemByte(e);
-    return b0 < 127 ? b0 * 256 + image.GetMemByte(e + 1) : 0;
+    const int offset = readWord(image, static_cast<long>(kEntrySize) * slot);
+    return offset < image.layout().endingOffset ? offset : 0;
 }
 
 int directoryEndSlot(const MemImage& image) {
@@ -60,9 +91,21 @@ PatDirectoryT ReadDirectory(const MemImage& image) {
     return dir;
 }
 
-bool blockInsideImage(long memoBase, long rows, int stitches) {
+int newBlockFloor(const MemImage& image) {
+    // The new pattern's entry, the end entry after it and one spare entry
+    // stay below every block.
+    const int slot = std::min(directoryEndSlot(image), kDirectorySlots - 1);
+    return std::max(image.layout().lowestBlockByte, kEntrySize * (slot + 3));
+}
+
+int freeBytes(const MemImage& image) {
+    const long start = image.lastByte() - FreePointer(image);
+    return static_cast<int>(std::clamp<long>(start - newBlockFloor(image), 0, image.size()));
+}
+
+bool blockInsideImage(long memoBase, long rows, int stitches, const MemLayout& layout) {
     if (rows < 0 || stitches < 0) return false;
-    if (memoBase < 0 || memoBase >= kMemImageSize) return false;
+    if (memoBase < 0 || memoBase >= layout.size) return false;
     return memoBase - blockBytes(rows, stitches) + 1 >= 0;
 }
 

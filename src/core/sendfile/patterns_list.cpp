@@ -1,6 +1,8 @@
 #include "sendfile/patterns_list.h"
 
 #include "common/text_format.h"
+#include "common/translate.h"
+#include "sendfile/texts.h"
 
 namespace lorvan::sendfile {
 
@@ -26,6 +28,11 @@ PatternsRequest makePatternsRequest(const PatDirectoryT& directory) {
         request.rows[i] = e.Rows;
     }
     return request;
+}
+
+std::string sendFileLine(const MemImage& image, const std::string& name, const std::string& untitled) {
+    return tr(texts::kSendFileLinePrefix) + (name.empty() ? untitled : name) + " (" +
+           machineName(image.machine()) + "," + Str(freeBytes(image)) + tr(texts::kSendFileLineBytesFree);
 }
 
 } // namespace lorvan::sendfile

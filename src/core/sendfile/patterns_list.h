@@ -16,4 +16,9 @@ std::string patternsLine(const DirEntry& entry);
 // A line for every slot whose `Stitches` is above 0, in slot order.
 PatternsRequest makePatternsRequest(const PatDirectoryT& directory);
 
+// The send file's line on the main window: its name (`untitled` when it has
+// none), the machine its memory is for and the bytes a new pattern can
+// still take.
+std::string sendFileLine(const MemImage& image, const std::string& name, const std::string& untitled);
+
 } // namespace lorvan::sendfile

@@ -8,8 +8,6 @@
 namespace lorvan::sendfile {
 namespace {
 
-constexpr long kLastByte = kMemImageSize - 1;
-
 Refusal damaged() {
     return Refusal{Icon::Stop, texts::kCannotRemove, RefusalReason::ImageDamaged};
 }
@@ -36,6 +34,8 @@ std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
     // next block stored below it (or the free pointer): its length, and the
     // unused byte a writer may have left after it. Everything stored from
     // there to the free pointer moves up by that space.
+    const MemLayout& layout = image.layout();
+    const long lastByte = image.lastByte();
     const int A = entryAddress(image, slot);
     const int freePointer = FreePointer(image);
     int below = freePointer;
@@ -45,14 +45,14 @@ std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
     }
     const int length = below - A;
     if (length < blockBytes(removed.Rows, removed.Stitches) ||
-        kLastByte - freePointer + 1 < static_cast<long>(kEntrySize) * (entries + 1))
+        lastByte - freePointer + 1 < static_cast<long>(kEntrySize) * (entries + 1))
         return damaged();
     for (int j = 0; j < entries; ++j)
         if (j != slot && entryAddress(image, j) == A) return damaged();
 
     MemImage out = image;
-    const long lowest = kLastByte - freePointer + 1;
-    const long highestMoved = kLastByte - A - length;
+    const long lowest = lastByte - freePointer + 1;
+    const long highestMoved = lastByte - A - length;
     for (long b = lowest; b <= highestMoved; ++b)
         out.SetMemByte(b + length, image.GetMemByte(b));
     for (long b = lowest; b < lowest + length; ++b)
@@ -81,23 +81,28 @@ std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
         if (next) writeEntryNumber(out, left, *next);
     }
 
-    writeWord(out, kFreePointerOffset, freePointer - length);
-    writeWord(out, kFreePointerBeforeOffset, freePointer);
-    writeWord(out, kBytesFreedOffset, length);
-    writeWord(out, kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize * left);
-    writeWord(out, kRemovedSlotPointerOffset, kEmptyDirectoryPointer - kEntrySize * slot);
-    const bool namedRemoved = out.GetMemByte(kLastPatternFieldOffset) == 0x19 &&
-                              out.GetMemByte(kLastPatternFieldOffset + 1) == bcdByte(removed.Number % 100);
+    writeWord(out, layout.freePointer(), freePointer - length);
+    writeWord(out, layout.freePointerBefore(), freePointer);
+    writeWord(out, layout.bytesFreed(), length);
+    writeWord(out, layout.directoryPointer(), layout.emptyDirectoryPointer() - kEntrySize * left);
+    writeWord(out, layout.removedSlotPointer(), layout.emptyDirectoryPointer() - kEntrySize * slot);
+    const long lastPattern = layout.lastPatternField();
+    const bool namedRemoved = out.GetMemByte(lastPattern) == 0x19 &&
+                              out.GetMemByte(lastPattern + 1) == bcdByte(removed.Number % 100);
     if (namedRemoved) {
         if (left > 0) {
-            out.SetMemByte(kLastPatternFieldOffset + 1,
-                           bcdByte(after[static_cast<std::size_t>(left - 1)].Number % 100));
+            out.SetMemByte(lastPattern + 1, bcdByte(after[static_cast<std::size_t>(left - 1)].Number % 100));
         } else {
-            out.SetMemByte(kLastPatternFieldOffset, 0x10);
-            out.SetMemByte(kLastPatternFieldOffset + 1, 0);
+            out.SetMemByte(lastPattern, 0x10);
+            out.SetMemByte(lastPattern + 1, 0);
         }
     }
-    if (left == 0) writeWord(out, kHalfWidthFieldOffset, 0);
+    if (left == 0) {
+        // The 930 shares the field's first byte with a motif nibble.
+        const long field = layout.halfWidthField();
+        out.SetMemByte(field, layout.machineEntryFields ? out.GetMemByte(field) & 0xF0 : 0);
+        out.SetMemByte(field + 1, 0);
+    }
     return out;
 }
 

@@ -10,17 +10,19 @@
 // keep their numbers; the removed number becomes free, and the end entry
 // names the lowest free number as the next one. The control fields follow:
 //
-//   0x7F00  free pointer            less the bytes freed
-//   0x7F04  free pointer before     the free pointer before the removal
-//   0x7F06  bytes freed             the removed block and the unused byte
-//                                   after it, if any
-//   0x7F10  directory end pointer   0x7FF9 - 7 x (entries left)
-//   0x7F12  end pointer of the slot 0x7FF9 - 7 x (the removed slot)
-//   0x7FEA  last pattern            unchanged, unless it named the removed
-//                                   pattern: then the newest entry left, or
-//                                   "10 00" when none is left
-//   0x7FFE  half-width field        cleared when no pattern is left, so the
-//                                   next placement writes it again
+//   (930, 940)
+//   0x700, 0x7F00  free pointer            less the bytes freed
+//   0x704, 0x7F04  free pointer before     the free pointer before the removal
+//   0x706, 0x7F06  bytes freed             the removed block and the unused
+//                                          byte after it, if any
+//   0x710, 0x7F10  directory end pointer   T - 6 - 7 x (entries left)
+//   0x712, 0x7F12  end pointer of the slot T - 6 - 7 x (the removed slot)
+//   0x7EA, 0x7FEA  last pattern            unchanged, unless it named the
+//                                          removed pattern: then the newest
+//                                          entry left, or "10 00" when none is
+//                                          left
+//   0x7FE, 0x7FFE  half-width field        cleared when no pattern is left,
+//                                          so the next placement writes it
 //
 // Where the machine leaves stale bytes (below the new free pointer, in the
 // slot behind the new end entry) this program writes zeros, as an empty
@@ -34,9 +36,10 @@
 
 namespace lorvan::sendfile {
 
-inline constexpr int kFreePointerBeforeOffset = 0x7F04;
-inline constexpr int kBytesFreedOffset = 0x7F06;
-inline constexpr int kRemovedSlotPointerOffset = 0x7F12;
+// The 940's addresses of the fields only a removal writes.
+inline constexpr int kFreePointerBeforeOffset = kLayout940.freePointerBefore();
+inline constexpr int kBytesFreedOffset = kLayout940.bytesFreed();
+inline constexpr int kRemovedSlotPointerOffset = kLayout940.removedSlotPointer();
 
 // The image without the pattern in `slot`, or why it cannot be removed: the
 // slot holds no pattern, or the image is damaged (the pattern's block or a

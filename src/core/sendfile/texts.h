@@ -16,6 +16,11 @@ inline constexpr const char* kNotASendFile = LV_TEXT(" is geen geldig verzendbes
 inline constexpr const char* kCannotReadSendFile = LV_TEXT(" kan niet gelezen worden");
 inline constexpr const char* kCannotWriteSendFile = LV_TEXT(" kan niet bewaard worden");
 
+// The send file's line on the main window: "Verzendbestand: TRUI.BVB
+// (KH-930, 1738 bytes vrij)"; a send file without a name is "Naamloos".
+inline constexpr const char* kSendFileLinePrefix = LV_TEXT("Verzendbestand: ");
+inline constexpr const char* kSendFileLineBytesFree = LV_TEXT(" bytes vrij)");
+
 // Placing a pattern ("&In  VerzendBestand").
 inline constexpr const char* kCheckingForSendFile = LV_TEXT("Patroon wordt gekontroleerd...");
 inline constexpr const char* kPlacingPattern = LV_TEXT("Patroon wordt in verzendbestand geplaatst...");

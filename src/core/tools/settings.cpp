@@ -18,6 +18,8 @@ const tools::LanguageOption kLanguages[] = {
 };
 const char* const kLanguageCodes[] = {"nl", "en"};
 
+const tools::MachineOption kMachines[] = {{940, "940"}, {930, "930"}};
+
 const tools::OptionGroup kGroups[] = {
     {texts::kSettingsPortFrame, texts::kSettingsPortOptions, 4, 1, &SettingsValues::ComPort},
     {texts::kSettingsEnlargeFrame, texts::kSettingsEnlargeOptions, 4, 0, &SettingsValues::Enlarge},
@@ -39,6 +41,10 @@ SettingsValues LoadSettings(SettingsStore& store) {
         values.*(r.field) = static_cast<std::int16_t>(valid ? *v : r.fallback);
     }
     values.Language = languageOfCode(store.readText(kLanguageKey).value_or(""));
+    const std::string machine = store.readText(kMachineKey).value_or("");
+    values.KnitMachine = kMachines[0].family;
+    for (const auto& m : kMachines)
+        if (machine == m.caption) values.KnitMachine = m.family;
     return values;
 }
 
@@ -47,6 +53,8 @@ void SaveSettings(SettingsStore& store, const SettingsValues& values) {
     for (const auto& r : kRanges)
         store.writeNumber(r.name, values.*(r.field));
     store.writeText(kLanguageKey, languageCode(values.Language));
+    for (const auto& m : kMachines)
+        if (values.KnitMachine == m.family) store.writeText(kMachineKey, m.caption);
     store.sync();
 }
 
@@ -68,6 +76,11 @@ const OptionGroup* settingsOptionGroups(int& count) {
 const LanguageOption* languageOptions(int& count) {
     count = static_cast<int>(std::size(kLanguages));
     return kLanguages;
+}
+
+const MachineOption* machineOptions(int& count) {
+    count = static_cast<int>(std::size(kMachines));
+    return kMachines;
 }
 
 ForeColChoice foreColChosen(const SettingsValues& values, Rgb choice) {

@@ -23,14 +23,15 @@ struct SettingRange {
 // ranges and defaults.
 const SettingRange* settingRanges(int& count);
 
-// Reads the five values and the language; a missing value, or one outside
+// Reads the five values, the language and the machine; a missing value, or one outside
 // its valid range, takes its default. Never reports an error. "Annuleer" of the settings
 // window reads them back the same way, which undoes every change made there.
 SettingsValues LoadSettings(SettingsStore& store);
 
 // "OK" of the settings window: writes the five values as numbers, in the
 // order "ComPort", "Enlarge", "Raster", "ForeCol", "BackCol", then the
-// language as a text, creating the settings group when it is missing.
+// language and the machine as texts, creating the settings
+// group when it is missing.
 // Failures of the store are not reported.
 void SaveSettings(SettingsStore& store, const SettingsValues& values);
 
@@ -39,6 +40,10 @@ void SaveSettings(SettingsStore& store, const SettingsValues& values);
 inline constexpr const char* kLanguageKey = "Language";
 const char* languageCode(UiLanguage language);
 UiLanguage languageOfCode(const std::string& code);
+
+// The knitting machine is stored as a text under kMachineKey: "930" or
+// "940". A missing or other value reads as 940.
+inline constexpr const char* kMachineKey = "Machine";
 
 namespace tools {
 
@@ -61,6 +66,14 @@ struct LanguageOption {
     const char* caption;
 };
 const LanguageOption* languageOptions(int& count);
+
+// The machine group of the settings window ("Breimachine"): the families,
+// 940 first, each under its number.
+struct MachineOption {
+    std::int16_t family;
+    const char* caption;
+};
+const MachineOption* machineOptions(int& count);
 
 // A drawing colour chosen in the palette window: refused while it is the
 // background colour of the settings (the palette is then shown again on the

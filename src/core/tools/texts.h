@@ -54,6 +54,8 @@ inline constexpr const char* kSettingsLanguageFrame = LV_TEXT("Taal");
 inline constexpr const char* kSettingsLanguageNote =
     LV_TEXT("Een andere taal geldt vanaf de volgende start.");
 inline constexpr const char* kSettingsDevicesFrame = LV_TEXT("Apparaat per poort");
+// The machine a new send file is made for; the options are its numbers.
+inline constexpr const char* kSettingsMachineFrame = LV_TEXT("Breimachine");
 
 // The grid window `RasterInst`.
 inline constexpr const char* kRasterCaption = LV_TEXT("Raster instelling");

@@ -12,11 +12,15 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <cstdlib>
 
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
+#include "common/translate.h"
+#include "pattern/texts.h"
 #include "ports/prompter.h"
+#include "sendfile/patterns_list.h"
 #include "ui/app/edit_pic.h"
 #include "ui/app/qt_util.h"
 
@@ -95,8 +99,14 @@ MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g
     m_filler->resize(17, 17);
     m_filler->hide();
 
+    // The send file's line: its name, machine and free memory.
+    m_sendFileLabel = new QLabel(this);
+    m_sendFileLabel->setObjectName("SendFilelabel");
+    statusBar()->addWidget(m_sendFileLabel);
+    statusBar()->setSizeGripEnabled(false);
+
     buildMenus();
-    resize(startSize(menuBar()->sizeHint().height()));
+    resize(startSize(menuBar()->sizeHint().height()) + QSize(0, statusBar()->sizeHint().height()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -292,6 +302,9 @@ void MainWindow::refresh() {
 
     m_patternLabel->setText(trText(p.label));
     m_patternLabel->adjustSize();
+    const auto& sf = m_g.sendFile;
+    m_sendFileLabel->setText(
+        qs(sendfile::sendFileLine(sf.memImage, sf.SendFileName, lorvan::tr(texts::kUntitled))));
     m_patternLabel->move(64, 0);
     const int pw = p.PatLoaded ? p.PatWidth + 2 : 102;
     const int ph = p.PatLoaded ? p.PatHeight + 2 : 102;

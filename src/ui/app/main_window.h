@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public MainView {
     PatternPicture* m_pattern = nullptr;
     EditPic* m_editPic = nullptr;
     QLabel* m_editPicLabel = nullptr;
+    QLabel* m_sendFileLabel = nullptr;
     QLabel* m_memoLabel = nullptr;
     QScrollBar* m_hScroll = nullptr;
     QScrollBar* m_vScroll = nullptr;

@@ -100,6 +100,25 @@ SettingsDialog::SettingsDialog(SettingsForm& form, QWidget* parent)
     languageLayout->addWidget(note);
     right->addWidget(languageFrame);
 
+    // The machine a new send file is made for.
+    auto* machineFrame = new QGroupBox(trText(texts::kSettingsMachineFrame));
+    machineFrame->setObjectName("MachineFrame");
+    auto* machineLayout = new QHBoxLayout(machineFrame);
+    auto* machineGroup = new QButtonGroup(machineFrame);
+    int machineCount = 0;
+    const tools::MachineOption* machines = tools::machineOptions(machineCount);
+    for (int i = 0; i < machineCount && i < static_cast<int>(m_machines.size()); ++i) {
+        const std::int16_t family = machines[i].family;
+        auto* option = new QRadioButton(QString::fromUtf8(machines[i].caption));
+        option->setObjectName(QString("Machine%1").arg(family));
+        machineGroup->addButton(option);
+        machineLayout->addWidget(option);
+        m_machines[static_cast<std::size_t>(i)] = option;
+        connect(option, &QRadioButton::clicked, this,
+                [this, family] { m_form.Settings_Machine_Click(family); });
+    }
+    right->addWidget(machineFrame);
+
     auto* colours = new QGridLayout;
     m_voorCol = colourBox("VoorCol");
     m_achterCol = colourBox("AchterCol");
@@ -163,6 +182,10 @@ void SettingsDialog::showValues() {
     if (v.Raster >= 0 && v.Raster <= 3) m_raster[static_cast<std::size_t>(v.Raster)]->setChecked(true);
     if (QRadioButton* language = m_languages[static_cast<std::size_t>(v.Language)])
         language->setChecked(true);
+    int machineCount = 0;
+    const tools::MachineOption* machines = tools::machineOptions(machineCount);
+    for (int i = 0; i < machineCount && i < static_cast<int>(m_machines.size()); ++i)
+        if (machines[i].family == v.KnitMachine) m_machines[static_cast<std::size_t>(i)]->setChecked(true);
     fill(m_voorCol, PaletteColor(v.ForeCol));
     fill(m_achterCol, PaletteColor(v.BackCol));
 }

@@ -40,6 +40,7 @@ class SettingsDialog : public QDialog {
     std::array<QRadioButton*, 4> m_enlarge{};
     std::array<QRadioButton*, 4> m_raster{};
     std::array<QRadioButton*, 2> m_languages{};
+    std::array<QRadioButton*, 2> m_machines{};
     std::array<QLineEdit*, 4> m_devices{};
     QPushButton* m_voorCol = nullptr;
     QPushButton* m_achterCol = nullptr;

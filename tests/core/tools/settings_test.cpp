@@ -74,6 +74,33 @@ TEST(Settings, LanguageIsStoredAsItsCode) {
     EXPECT_EQ(store.textValues[kLanguageKey], "nl");
 }
 
+// The machine a new send file is made for is stored as a text too; anything
+// but "930" reads as the 940.
+TEST(Settings, MachineIsStoredAsItsNumber) {
+    RecordingSettings store;
+    SettingsValues k930;
+    k930.KnitMachine = 930;
+    SaveSettings(store, k930);
+    EXPECT_EQ(store.writes.size(), 5u) << "the five numbers are written as before";
+    EXPECT_EQ(store.textValues[kMachineKey], "930");
+    EXPECT_EQ(LoadSettings(store), k930);
+    struct Case {
+        const char* stored; // null: nothing stored
+        int expected;
+    };
+    const Case cases[] = {{nullptr, 940}, {"940", 940}, {"930", 930}, {"965", 940}, {" 930", 940}, {"", 940}};
+    for (const auto& c : cases) {
+        test::MemorySettings s;
+        if (c.stored) s.textValues[kMachineKey] = c.stored;
+        EXPECT_EQ(LoadSettings(s).KnitMachine, c.expected) << (c.stored ? c.stored : "(nothing)");
+    }
+    int count = 0;
+    const tools::MachineOption* options = tools::machineOptions(count);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(options[0].family, 940) << "the default comes first";
+    EXPECT_EQ(options[1].family, 930);
+}
+
 TEST(Settings, OptionGroupsCoverTheValidValues) {
     int groups = 0;
     const tools::OptionGroup* g = tools::settingsOptionGroups(groups);

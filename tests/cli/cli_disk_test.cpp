@@ -1,0 +1,196 @@
+// The KH-930 send files and the disk commands of lorvan-cli, run in-process
+// on real files in a temporary directory: a 930 send file made, filled and
+// read like a 940 one; tracks taken from and put into disks of every kind,
+// every other sector and every ID kept byte for byte; conversions between
+// the kinds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "cli/cli.h"
+#include "cli_fixture.h"
+#include "disk/disk.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
+#include "platform/qt_files.h"
+#include "sendfile/mem_image.h"
+
+namespace lorvan::test {
+
+using namespace lorvan::disk;
+namespace {
+
+class CliDisk : public CliFixture {
+  protected:
+    std::vector<std::uint8_t> bytes(const std::string& file) {
+        QtByteFiles files;
+        std::string error;
+        return files.readAll(file, error).value_or(std::vector<std::uint8_t>{});
+    }
+    void put(const std::string& file, const std::vector<std::uint8_t>& data) {
+        QtByteFiles files;
+        std::string error;
+        ASSERT_TRUE(files.writeAll(file, data, error)) << error;
+    }
+    std::string picture(const std::string& name, const std::vector<std::string>& rows) {
+        QtPictureFiles files;
+        std::string error;
+        EXPECT_TRUE(files.save(path(name), PatternGrid::fromAscii(rows), error)) << error;
+        return path(name);
+    }
+    Disk diskAt(const std::string& file) {
+        if (QFileInfo(QString::fromStdString(file)).isDir()) {
+            StdDiskFolder folder(file);
+            return readDiskFolder(folder).disk.value_or(Disk{});
+        }
+        return readDiskFile(bytes(file)).disk.value_or(Disk{});
+    }
+};
+
+// A disk as a machine leaves it: 930 tracks 1, 2 and 12 (ID in binary-coded
+// decimal), a sector of stray data and a stray ID outside every track.
+Disk sampleDisk() {
+    Disk disk;
+    for (const int track : {1, 2, 12}) {
+        sendfile::MemImage image;
+        sendfile::makeEmptyImage(image, sendfile::Machine::Kh930);
+        image.SetMemByte(100, track); // something to tell the tracks apart
+        EXPECT_FALSE(putTrackMemory(disk, Machine::Kh930, track, image.memoryBytes()));
+    }
+    disk.sector(50).data.fill(0x5A);
+    disk.sector(51).id[0] = 0x33;
+    return disk;
+}
+
+TEST_F(CliDisk, A930SendFileIsMadeFilledAndReadLikeA940One) {
+    const std::string file = path("k930.bvb");
+    ASSERT_EQ(run({"new", file, "--machine", "930"}).status, cli::kExitOk);
+    sendfile::MemImage empty;
+    sendfile::makeEmptyImage(empty, sendfile::Machine::Kh930);
+    EXPECT_EQ(bytes(file), empty.memoryBytes());
+
+    const CliRun added = run({"add", file, picture("two.bpt", {"0FFF", "F00F", "0FF0", "FF0F"})});
+    EXPECT_EQ(added.status, cli::kExitOk) << added.err;
+    EXPECT_EQ(bytes(file).size(), 2048u);
+    EXPECT_EQ(run({"list", file}).out, " 901       4       4  two colours\n");
+    EXPECT_EQ(run({"memo", file, "901"}).status, cli::kExitOk);
+    const CliRun extracted =
+        run({"extract", file, "901", path("out.bpt"), "--background", "white", "--colour", "black"});
+    EXPECT_EQ(extracted.status, cli::kExitOk) << extracted.err;
+
+    // Too large for 2 KB: today's "vol" refusal, and the file unchanged.
+    std::vector<std::string> wide(80, std::string(200, 'F'));
+    wide[0][0] = '0';
+    const auto before = bytes(file);
+    const CliRun full = run({"add", file, picture("wide.bpt", wide)});
+    EXPECT_EQ(full.status, cli::kExitRefused);
+    EXPECT_EQ(full.err, "Het Verzendbestand is vol\n");
+    EXPECT_EQ(bytes(file), before);
+
+    const CliRun bad = run({"new", path("x.bvb"), "--machine", "965"});
+    EXPECT_EQ(bad.status, cli::kExitUsage);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.bvb"))));
+}
+
+TEST_F(CliDisk, ListNamesTheTracksOfEveryKind) {
+    const Disk disk = sampleDisk();
+    for (const DiskFileKind kind : {DiskFileKind::Img, DiskFileKind::Interleaved, DiskFileKind::Pdd1}) {
+        const std::string file = path(std::string("d.") + kindName(kind));
+        put(file, writeDiskFile(disk, kind));
+        const CliRun r = run({"disk", "list", file});
+        EXPECT_EQ(r.status, cli::kExitOk) << r.err;
+        EXPECT_EQ(r.out, file + ": " + kindName(kind) +
+                             ", 3 tracks\ntrack 1  KH-930  0 patterns\ntrack 2  KH-930  0 patterns\n"
+                             "track 12  KH-930  0 patterns\n");
+    }
+    const CliRun none = run({"disk", "list", path("missing.img")});
+    EXPECT_EQ(none.status, cli::kExitRefused);
+    put(path("short.img"), std::vector<std::uint8_t>(1000, 0));
+    const CliRun wrong = run({"disk", "list", path("short.img")});
+    EXPECT_EQ(wrong.status, cli::kExitRefused);
+    EXPECT_NE(wrong.err.find("1000"), std::string::npos) << wrong.err;
+}
+
+// A track out, a pattern added, the track back in: the rest of the disk is
+// the same byte for byte, whatever kind of disk file holds it.
+TEST_F(CliDisk, GetAndPutKeepEveryOtherSectorAndEveryId) {
+    const Disk disk = sampleDisk();
+    for (const DiskFileKind kind :
+         {DiskFileKind::Img, DiskFileKind::Interleaved, DiskFileKind::Pdd1, DiskFileKind::Folder}) {
+        SCOPED_TRACE(kindName(kind));
+        const std::string file = path(std::string("disk-") + kindName(kind));
+        if (kind == DiskFileKind::Folder) {
+            StdDiskFolder folder(file);
+            ASSERT_FALSE(writeDiskFolder(disk, folder));
+        } else {
+            put(file, writeDiskFile(disk, kind));
+        }
+        const std::string send = path(std::string("t12-") + kindName(kind) + ".bvb");
+        const CliRun got = run({"disk", "get", file, "12", send});
+        ASSERT_EQ(got.status, cli::kExitOk) << got.err;
+        EXPECT_EQ(bytes(send), trackMemory(disk, Machine::Kh930, 12).bytes);
+        ASSERT_EQ(run({"add", send, picture("p.bpt", {"0F", "F0"})}).status, cli::kExitOk);
+
+        const CliRun putBack = run({"disk", "put", file, "12", send});
+        ASSERT_EQ(putBack.status, cli::kExitOk) << putBack.err;
+        const Disk after = diskAt(file);
+        EXPECT_EQ(trackMemory(after, Machine::Kh930, 12).bytes, bytes(send));
+        for (int s = 0; s < kSectorCount; ++s) {
+            EXPECT_EQ(after.sector(s).id, disk.sector(s).id) << "sector " << s;
+            if (s != 22 && s != 23) EXPECT_EQ(after.sector(s).data, disk.sector(s).data) << "sector " << s;
+        }
+    }
+}
+
+TEST_F(CliDisk, PutRefusesWhatDoesNotFitAndMakesNewDisks) {
+    const std::string k930 = path("k930.bvb");
+    const std::string k940 = path("k940.bvb");
+    ASSERT_EQ(run({"new", k930, "--machine", "930"}).status, cli::kExitOk);
+    ASSERT_EQ(run({"new", k940}).status, cli::kExitOk);
+
+    // A new disk file, of the kind asked for.
+    const std::string fresh = path("fresh.pdd1");
+    ASSERT_EQ(run({"disk", "put", fresh, "3", k930}).status, cli::kExitOk);
+    EXPECT_EQ(bytes(fresh).size(), kPdd1FileSize);
+    EXPECT_EQ(run({"disk", "list", fresh}).out, fresh + ": pdd1, 1 track\ntrack 3  KH-930  0 patterns\n");
+
+    // The 940 has tracks 1 and 2 only.
+    const auto before = bytes(fresh);
+    const CliRun track3 = run({"disk", "put", fresh, "3", k940});
+    EXPECT_EQ(track3.status, cli::kExitRefused);
+    EXPECT_EQ(track3.err, "Spoor 3 bestaat niet: een KH-940 heeft de sporen 1 tot en met 2.\n");
+    // A 940 track 1 would overwrite the 930's track 3: only when forced.
+    const CliRun over = run({"disk", "put", fresh, "1", k940});
+    EXPECT_EQ(over.status, cli::kExitRefused);
+    EXPECT_NE(over.err.find("track 3  KH-930"), std::string::npos) << over.err;
+    EXPECT_EQ(bytes(fresh), before);
+    ASSERT_EQ(run({"disk", "put", fresh, "1", k940, "--force"}).status, cli::kExitOk);
+    EXPECT_EQ(run({"disk", "list", fresh}).out, fresh + ": pdd1, 1 track\ntrack 1  KH-940  0 patterns\n");
+    EXPECT_EQ(run({"disk", "get", fresh, "2", path("none.bvb")}).status, cli::kExitRefused);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("none.bvb"))));
+}
+
+TEST_F(CliDisk, ConvertKeepsTheDiskInEveryKind) {
+    const Disk disk = sampleDisk();
+    const std::string from = path("from.img");
+    put(from, writeDiskFile(disk, DiskFileKind::Img));
+    std::string previous = from;
+    for (const char* kind : {"interleaved", "pdd1", "folder", "img"}) {
+        SCOPED_TRACE(kind);
+        const std::string to = path(std::string("to-") + kind);
+        const CliRun r = run({"disk", "convert", previous, to, "--format", kind});
+        ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+        EXPECT_EQ(diskAt(to), disk);
+        previous = to;
+    }
+    EXPECT_EQ(bytes(previous), bytes(from));
+    EXPECT_EQ(run({"disk", "convert", from, previous, "--format", "img"}).status, cli::kExitRefused)
+        << "an existing file is kept";
+    EXPECT_EQ(run({"disk", "convert", from, path("x"), "--format", "raw"}).status, cli::kExitUsage);
+    EXPECT_EQ(run({"disk", "convert", from, path("x")}).status, cli::kExitUsage);
+    EXPECT_EQ(run({"help", "disk", "convert"}).status, cli::kExitOk);
+}
+
+} // namespace
+} // namespace lorvan::test
