@@ -43,8 +43,9 @@ SettingsValues LoadSettings(SettingsStore& store) {
     values.Language = languageOfCode(store.readText(kLanguageKey).value_or(""));
     const std::string machine = store.readText(kMachineKey).value_or("");
     values.KnitMachine = kMachines[0].family;
+    // Stored as the machine's number, whatever the window calls it.
     for (const auto& m : kMachines)
-        if (machine == m.caption) values.KnitMachine = m.family;
+        if (machine == std::to_string(m.family)) values.KnitMachine = m.family;
     return values;
 }
 
@@ -54,7 +55,7 @@ void SaveSettings(SettingsStore& store, const SettingsValues& values) {
         store.writeNumber(r.name, values.*(r.field));
     store.writeText(kLanguageKey, languageCode(values.Language));
     for (const auto& m : kMachines)
-        if (values.KnitMachine == m.family) store.writeText(kMachineKey, m.caption);
+        if (values.KnitMachine == m.family) store.writeText(kMachineKey, std::to_string(m.family));
     store.sync();
 }
 
