@@ -64,7 +64,7 @@ class EditorWindow : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
         window.close();
     }
@@ -72,7 +72,7 @@ class EditorWindow : public ::testing::Test {
         dialogs.newPatResults.push_back({false, w, h});
         dialogs.paletResults.push_back(PaletteColor(15));
         window.action(M::IDM_Pat_New)->trigger();
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
     }
     // The widget point over the middle of cell (column, row) of the view
     // (the view's pixels start inside its 1-pixel frame).
@@ -122,21 +122,21 @@ TEST_F(EditorWindow, PencilStrokeWithTheLeftAndTheRightButton) {
     moveHeld(cell(2, 1));
     moveHeld(cell(3, 2));
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(3, 2));
-    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(0));
-    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(0));
-    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(0));
     EXPECT_EQ(QColor(pic->screen().pixel(cell(2, 1) - QPoint(1, 1))), QColor(Qt::black))
         << "the cell painted on the screen at once";
     EXPECT_TRUE(window.action(M::IDM_Herstel)->isEnabled());
 
     QTest::mousePress(pic, Qt::RightButton, {}, cell(2, 1));
     QTest::mouseRelease(pic, Qt::RightButton, {}, cell(2, 1));
-    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(15));
 
     window.menu(M::IDM_Edit)->aboutToShow();
     window.action(M::IDM_Herstel)->trigger();
-    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(15)) << "both strokes undone together";
-    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(15)) << "both strokes undone together";
+    EXPECT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(15));
 }
 
 TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
@@ -146,13 +146,13 @@ TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
     moveHeld(cell(6, 5));
     moveHeld(cell(5, 7));
     EXPECT_FALSE(screenShowsThePattern()) << "the rubber box is inverted on the screen";
-    EXPECT_EQ(g.pattern.Pattern.at(2, 3), PaletteColor(15)) << "and not in the pattern";
+    EXPECT_EQ(g.pattern.Pattern().at(2, 3), PaletteColor(15)) << "and not in the pattern";
     EXPECT_EQ(pic->cursor().shape(), Qt::CrossCursor);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 7));
     EXPECT_TRUE(screenShowsThePattern());
     for (auto [x, y] : {std::pair{2, 3}, {5, 3}, {2, 7}, {5, 7}, {3, 7}})
-        EXPECT_EQ(g.pattern.Pattern.at(x, y), PaletteColor(0)) << x << "," << y;
-    EXPECT_EQ(g.pattern.Pattern.at(3, 5), PaletteColor(15));
+        EXPECT_EQ(g.pattern.Pattern().at(x, y), PaletteColor(0)) << x << "," << y;
+    EXPECT_EQ(g.pattern.Pattern().at(3, 5), PaletteColor(15));
     EXPECT_EQ(pic->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -160,11 +160,11 @@ TEST_F(EditorWindow, WheelScrollsShiftWheelAcrossCtrlWheelZooms) {
     newPattern(100, 100); // larger than the view at zoom 8: both bars
     ASSERT_TRUE(window.vScroll()->isVisible());
     const int top = window.vScroll()->value();
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     wheel(1);
     EXPECT_EQ(window.vScroll()->value(), top - 3);
     EXPECT_EQ(g.view.vValue, top - 3);
-    EXPECT_EQ(g.pattern.EditBak.at(0, 0), PaletteColor(4)) << "a scroll takes the undo copy";
+    EXPECT_EQ(g.pattern.EditBak().at(0, 0), PaletteColor(4)) << "a scroll takes the undo copy";
     wheel(-1, Qt::ShiftModifier);
     EXPECT_EQ(window.hScroll()->value(), 3);
     wheel(1, Qt::ControlModifier);
@@ -185,7 +185,7 @@ TEST_F(EditorWindow, WheelIsIgnoredWhileAButtonIsHeld) {
     EXPECT_EQ(g.view.Zoom, 8);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 4));
     EXPECT_TRUE(screenShowsThePattern());
-    EXPECT_EQ(g.pattern.Pattern.at(2, top + 2), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(2, top + 2), PaletteColor(0));
 }
 
 TEST_F(EditorWindow, PasteFollowsThePointerAndLandsAtTheRelease) {
@@ -198,9 +198,10 @@ TEST_F(EditorWindow, PasteFollowsThePointerAndLandsAtTheRelease) {
     EXPECT_FALSE(screenShowsThePattern());
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(8, 6));
     EXPECT_TRUE(screenShowsThePattern());
-    EXPECT_EQ(g.pattern.Pattern.at(8, 4), PaletteColor(4)) << "the box stands on the cell under the pointer";
-    EXPECT_EQ(g.pattern.Pattern.at(9, 5), PaletteColor(4));
-    EXPECT_EQ(g.pattern.Pattern.at(3, 4), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(8, 4), PaletteColor(4))
+        << "the box stands on the cell under the pointer";
+    EXPECT_EQ(g.pattern.Pattern().at(9, 5), PaletteColor(4));
+    EXPECT_EQ(g.pattern.Pattern().at(3, 4), PaletteColor(15));
 }
 
 // --- The text window, with a real font ---
@@ -399,16 +400,16 @@ TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     for (int y = 25; y < 30; ++y) {
         std::string row;
         for (int x = 0; x < 10; ++x)
-            row += g.pattern.Pattern.at(x, y) == PaletteColor(0) ? '0' : 'F';
+            row += g.pattern.Pattern().at(x, y) == PaletteColor(0) ? '0' : 'F';
         got.push_back(row);
     }
     EXPECT_EQ(got, expected);
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
-            ink += g.pattern.Pattern.at(x, y) == PaletteColor(0);
+            ink += g.pattern.Pattern().at(x, y) == PaletteColor(0);
     EXPECT_EQ(ink, 18) << "nothing beside the letters";
-    g.pattern.PatChanged = false;
+    g.pattern.markSaved();
     program.window().close();
 }
 
@@ -462,7 +463,7 @@ TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
-            if (g.pattern.Pattern.at(x, y) == PaletteColor(0)) {
+            if (g.pattern.Pattern().at(x, y) == PaletteColor(0)) {
                 ++ink;
                 EXPECT_GE(x, 2);
                 EXPECT_LT(x, 2 + shown.width);
@@ -470,7 +471,7 @@ TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
                 EXPECT_LT(y, 30);
             }
     EXPECT_GT(ink, 10);
-    g.pattern.PatChanged = false;
+    g.pattern.markSaved();
     program.window().close();
 }
 

@@ -46,7 +46,7 @@ class KnitViewWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
         window.close();
     }
@@ -57,7 +57,7 @@ class KnitViewWindowTest : public ::testing::Test {
         dialogs.newPatResults.push_back({false, picture.width(), picture.height()});
         dialogs.paletResults.push_back(PaletteColor(15));
         choose(M::IDM_Pat, M::IDM_Pat_New);
-        g.pattern.Pattern = picture;
+        g.pattern.replace(picture, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
         window.refresh();
     }
     void choose(M menu, M item) {
@@ -152,7 +152,7 @@ TEST_F(KnitViewWindowTest, FollowsThePatternAndTheGauge) {
     EXPECT_FALSE(w->view()->fabric().anyContrast);
     // The pencil draws a stitch: the view has it at once.
     QTest::mouseClick(window.editPic(), Qt::LeftButton, {}, QPoint(3, 3));
-    ASSERT_EQ(g.pattern.Pattern.at(0, 0), g.pattern.DrawColor);
+    ASSERT_EQ(g.pattern.Pattern().at(0, 0), g.pattern.DrawColor);
     EXPECT_TRUE(w->view()->fabric().anyContrast);
     // A gauge entered: stitches in its proportions, and the note goes.
     g.gauge.StitchesPer10cm = 28;
@@ -215,7 +215,7 @@ TEST_F(KnitViewWindowTest, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
     dialogs.newPatResults.push_back({false, 40, 200});
     dialogs.paletResults.push_back(PaletteColor(15));
     choose(M::IDM_Pat, M::IDM_Pat_New);
-    g.pattern.Pattern = big;
+    g.pattern.replace(big, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
     window.refresh();
     ui::KnitViewWindow* w = openView();
     ASSERT_TRUE(w);

@@ -118,7 +118,7 @@ class ScaledView : public ::testing::Test {
         window.resize(900, 500);
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
         window.close();
     }
@@ -128,8 +128,8 @@ class ScaledView : public ::testing::Test {
         window.action(M::IDM_Pat_New)->trigger();
         dialogs.rasterResults.push_back(raster);
         window.action(M::IDM_raster)->trigger();
-        g.pattern.Pattern = kStitches;
-        g.pattern.PatChanged = false;
+        g.pattern.replace(kStitches, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
+        g.pattern.markSaved();
         g.view.Zoom = static_cast<std::int16_t>(zoom);
         app.editView().LayoutEditView(false);
         window.refresh();
@@ -268,7 +268,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
         }
         QTest::mouseRelease(pic, Qt::LeftButton, {}, middle(4, 2));
         const QImage painted = shownWindow();
-        ASSERT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(0)) << "the pencil painted";
+        ASSERT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(0)) << "the pencil painted";
         ASSERT_NE(painted, before);
         EXPECT_EQ(notFlat(painted, deviceInside(cellInWindow(3, 2, true), scale, 1), qRgb(0, 0, 0)), "");
 
@@ -277,7 +277,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
         const QImage repainted = shownWindow();
         ASSERT_EQ(painted.size(), repainted.size());
         EXPECT_EQ(painted, repainted) << "the cells the pencil painted differ from a full repaint";
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
     }
 }
 

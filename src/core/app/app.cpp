@@ -82,7 +82,7 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     auto& shell = m_g.shell;
     shell.PatFilter = "*.BPT";
     m_g.sendFile.SendFileFilter = "*.BVB";
-    m_g.pattern.PatDir.clear();
+    m_g.pattern.close(); // no pattern, nothing to save, "Geen Patroon" above the picture
     m_g.sendFile.SendFileDir.clear();
 
     shell.settings = LoadSettings(m_ports.settings);
@@ -91,8 +91,6 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     m_g.clip.ClipPic = PatternGrid(1, 1);
     m_g.view.Zoom = static_cast<std::int16_t>(1 << (s.Enlarge + 1));
     shell.CurrentTool = 0;
-    m_g.pattern.PatLoaded = false;
-    m_g.pattern.PatChanged = false;
     m_g.sendFile.SendFileChanged = false;
 
     shell.TextFontSize = 12;
@@ -101,7 +99,6 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     shell.TextFontIndex = 0;
     shell.TextReady = false;
 
-    m_g.pattern.label = texts::kNoPattern;
     m_g.view.posLabelText.clear();
     m_g.sendFile.MemoLabelText.clear();
 
@@ -126,7 +123,7 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
 }
 
 void App::Form_Unload(bool& Cancel) {
-    if (m_g.pattern.PatChanged) {
+    if (m_g.pattern.PatChanged()) {
         switch (askYesNoCancel(m_ports.prompter, texts::kAskSavePattern)) {
         case Answer::Yes:
             // A save that was cancelled, or that failed, keeps the program running.

@@ -40,9 +40,9 @@ void ClipCommands::IDM_KN_Export_Click() {
 }
 
 void ClipCommands::IDM_Knip_Pat_Click() {
-    if (!m_g.pattern.PatLoaded) return;
+    if (!m_g.pattern.PatLoaded()) return;
     static_cast<editor::Clip&>(m_g.clip) =
-        editor::clipFromPattern(m_g.pattern.Pattern, m_g.pattern.BackColor);
+        editor::clipFromPattern(m_g.pattern.Pattern(), m_g.pattern.BackColor);
     m_tools.Tools_Paint();
 }
 
@@ -54,26 +54,16 @@ Outcome ClipCommands::IDM_KN_ToPat_Click() {
         return Outcome::Refused;
     }
     m_g.shell.Cancelled = false;
-    if (m_g.pattern.PatChanged && m_document.AskSavePattern()) return Outcome::Cancelled;
+    if (m_g.pattern.PatChanged() && m_document.AskSavePattern()) return Outcome::Cancelled;
     m_prompter.setBusy(true);
     auto& p = m_g.pattern;
     p.NewPatStitches = static_cast<std::int16_t>(made.value->width());
     p.NewPatRows = static_cast<std::int16_t>(made.value->height());
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.NewPatStitches, p.NewPatRows);
-    p.Pattern = std::move(*made.value);
-    p.PatWidth = p.NewPatStitches;
-    p.PatHeight = p.NewPatRows;
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    m_document.replacePattern(std::move(*made.value), PatternName{tr(texts::kUntitled)},
+                              OpenPattern::Changed::Yes);
     p.SourcePatNo = 0;
     m_g.sendFile.MemoLabelVisible = false;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
-    // The undo copy becomes the new pattern: "&Herstel" after drawing on it
-    // goes back to it, never to the earlier pattern of another size.
-    m_document.SaveUndo();
-    p.PatChanged = true;
     m_prompter.setBusy(false);
     m_editView.LayoutEditView(true);
     m_view.refresh();

@@ -61,11 +61,11 @@ void EditPicMouse::readOut(int x, int y) {
     v.editVisible = true;
     const editor::ViewGeometry geo = geometry();
     v.MouseStitch = editor::ViewToStitch(geo, x) + 1;
-    v.MouseRow = p.PatHeight - editor::ViewToRow(geo, y);
-    if ((p.PatLoaded && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) ||
+    v.MouseRow = p.PatHeight() - editor::ViewToRow(geo, y);
+    if ((p.PatLoaded() && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) ||
         v.posLabelText.empty()) {
-        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth && v.MouseRow >= 1 &&
-            v.MouseRow <= p.PatHeight) {
+        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth() && v.MouseRow >= 1 &&
+            v.MouseRow <= p.PatHeight()) {
             long a = v.MouseStitch, b = v.MouseRow;
             const char* unit = texts::kPosUnitStitchesRows;
             if (!m_g.menu.isChecked(MenuId::IDM_Pos_ST)) {
@@ -93,7 +93,7 @@ void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
     }
     readOut(x, y);
     if (memo || buttons == 0) return;
-    if (m_g.draw.PenButton == 0 || !m_g.pattern.PatLoaded) return;
+    if (m_g.draw.PenButton == 0 || !m_g.pattern.PatLoaded()) return;
     const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
     if (!tool) return;
     switch (tool->move) {
@@ -122,7 +122,7 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
     // One operation at a time. Every button but the left one works as the
     // right one: it draws in the background colour.
     button = asPenButton(button);
-    if (!m_g.pattern.PatLoaded || button == 0) return;
+    if (!m_g.pattern.PatLoaded() || button == 0) return;
     const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
     if (!tool) return;
     if (d.PenButton != 0) {
@@ -193,7 +193,7 @@ void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
         const editor::Block block =
             editor::cutOutBlock(geometry(), {d.DragStartX, d.DragStartY}, {d.DragEndX, d.DragEndY});
         static_cast<editor::Clip&>(m_g.clip) =
-            editor::clipFromBlock(m_g.pattern.Pattern, block, m_g.pattern.BackColor);
+            editor::clipFromBlock(m_g.pattern.Pattern(), block, m_g.pattern.BackColor);
         m_tools.Tools_Paint();
         break;
     }
@@ -224,9 +224,8 @@ void EditPicMouse::endOperation() {
 }
 
 void EditPicMouse::patternChanged() {
-    m_g.pattern.HerstelEnabled = true;
+    m_g.pattern.markEdited();
     m_g.menu.enable(MenuId::IDM_Herstel, true);
-    m_g.pattern.PatChanged = true;
 }
 
 void EditPicMouse::pencil() {
@@ -234,7 +233,7 @@ void EditPicMouse::pencil() {
     auto& d = m_g.draw;
     auto& p = m_g.pattern;
     const int c = v.MouseStitch - 1;
-    const int r = p.PatHeight - v.MouseRow;
+    const int r = p.PatHeight() - v.MouseRow;
     // The mouse reports only some of the points a quick stroke passes over:
     // each move is joined to the stitch of the one before by a straight line,
     // as the line tool draws it. The press colours its stitch alone.
@@ -250,9 +249,9 @@ void EditPicMouse::pencil() {
     const int inset =
         EditView::gridShown(geo.cellWidth, geo.cellHeight, m_g.shell.RasterType) ? m_g.shell.CellInset : 0;
     bool changed = false;
-    editor::drawLine(fromC, fromR, c, r, editor::areaOf(p.Pattern), [&](int x, int y) {
-        if (p.Pattern.at(x, y) == pen) return;
-        p.Pattern.set(x, y, pen);
+    editor::drawLine(fromC, fromR, c, r, editor::areaOf(p.Pattern()), [&](int x, int y) {
+        if (p.Pattern().at(x, y) == pen) return;
+        p.editableGrid().set(x, y, pen);
         const editor::Block cell = editor::pencilCell(geo, x, y, inset);
         if (cell.width > 0 && cell.height > 0)
             m_view.paintCell(cell.left, cell.top, cell.width, cell.height, pen);
@@ -263,7 +262,7 @@ void EditPicMouse::pencil() {
 
 void EditPicMouse::fill(int x, int y) {
     const editor::ViewGeometry geo = geometry();
-    editor::floodFill(m_g.pattern.Pattern, editor::ViewToStitch(geo, x), editor::ViewToRow(geo, y),
+    editor::floodFill(m_g.pattern.editableGrid(), editor::ViewToStitch(geo, x), editor::ViewToRow(geo, y),
                       m_g.draw.PenColor);
     // Set even when the area already had the pen colour.
     patternChanged();
@@ -331,7 +330,7 @@ void EditPicMouse::moveRubber(const ToolDef& tool, int shift, int x, int y) {
 
 void EditPicMouse::releaseFigure(const ToolDef& tool, int shift, int x, int y) {
     auto& d = m_g.draw;
-    auto& pattern = m_g.pattern.Pattern;
+    auto& pattern = m_g.pattern.editableGrid();
     const editor::ViewGeometry geo = geometry();
     const editor::Area area = editor::areaOf(pattern);
     const Point start{d.DragStartX, d.DragStartY};
@@ -441,7 +440,7 @@ void EditPicMouse::releaseBox(const ToolDef& tool) {
     invertPlacedBox(tool);
     d.boxPlaced = false;
     const editor::ViewGeometry geo = geometry();
-    auto& pattern = m_g.pattern.Pattern;
+    auto& pattern = m_g.pattern.editableGrid();
     if (tool.number == editor::kToolText) {
         const auto& shell = m_g.shell;
         const GlyphMask mask = m_text.render(shell.TextFontName, shell.TextFontSize, shell.TextContent);
@@ -457,11 +456,9 @@ void EditPicMouse::releaseBox(const ToolDef& tool) {
 }
 
 void EditPicMouse::IDM_Herstel_Click() {
-    auto& p = m_g.pattern;
     // The undo copy always has the pattern's size when "&Herstel" is offered;
     // a copy of another size is never put back into this pattern's frame.
-    if (p.EditBak.width() == p.PatWidth && p.EditBak.height() == p.PatHeight) p.Pattern = p.EditBak;
-    p.HerstelEnabled = false;
+    m_g.pattern.undo();
     m_g.menu.enable(MenuId::IDM_Herstel, false);
     m_view.PaintEditPic();
 }

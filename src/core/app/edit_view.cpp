@@ -58,7 +58,7 @@ void EditView::LayoutEditView(bool resetScroll) {
     const auto& p = m_g.pattern;
 
     double cx = 0, cy = 0;
-    if (p.PatLoaded && v.CellWidth > 0 && v.CellHeight > 0) {
+    if (p.PatLoaded() && v.CellWidth > 0 && v.CellHeight > 0) {
         cx = v.ViewWidth / 2.0 / v.CellWidth;
         cy = v.ViewHeight / 2.0 / v.CellHeight;
         if (v.HScrollOn) cx += v.hValue;
@@ -83,10 +83,10 @@ void EditView::LayoutEditView(bool resetScroll) {
     v.MaxViewHeight = static_cast<std::int16_t>(floorDiv(innerH - (kEditPicTop + kViewMargin), v.CellHeight) *
                                                 v.CellHeight);
 
-    if (!p.PatLoaded) return;
+    if (!p.PatLoaded()) return;
 
-    const int W = p.PatWidth * v.CellWidth;
-    const int H = p.PatHeight * v.CellHeight;
+    const int W = p.PatWidth() * v.CellWidth;
+    const int H = p.PatHeight() * v.CellHeight;
 
     HideEditView();
 
@@ -121,7 +121,7 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     if (v.HScrollOn) {
-        v.hMax = p.PatWidth - v.ViewWidth / v.CellWidth;
+        v.hMax = p.PatWidth() - v.ViewWidth / v.CellWidth;
         v.hLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewWidth) / (2.0 * v.CellWidth)));
         const double want = resetScroll ? 0.0 : std::clamp(cx - v.hLarge, 0.0, static_cast<double>(v.hMax));
         v.hValue = static_cast<int>(roundHalfEven(want));
@@ -129,7 +129,7 @@ void EditView::LayoutEditView(bool resetScroll) {
         v.hMax = 0;
     }
     if (v.VScrollOn) {
-        v.vMax = p.PatHeight - v.ViewHeight / v.CellHeight;
+        v.vMax = p.PatHeight() - v.ViewHeight / v.CellHeight;
         v.vLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewHeight) / (2.0 * v.CellHeight)));
         const double want = resetScroll ? static_cast<double>(v.vMax)
                                         : std::clamp(cy - v.vLarge, 0.0, static_cast<double>(v.vMax));
@@ -162,7 +162,7 @@ void EditView::ClearPosLabels() {
 
 void EditView::Form_Resize(bool minimisedOrHidden) {
     if (minimisedOrHidden) return;
-    const int patternOuterHeight = m_g.pattern.PatLoaded ? m_g.pattern.PatHeight + 2 : 102;
+    const int patternOuterHeight = m_g.pattern.PatLoaded() ? m_g.pattern.PatHeight() + 2 : 102;
     const int limit = std::max(kPatternTop + patternOuterHeight + 10, 75);
     if (m_view.innerHeight() < limit || m_view.innerWidth() < 100)
         HideEditView();

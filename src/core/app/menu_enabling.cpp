@@ -14,7 +14,7 @@ bool patternsStored(const Globals& g) {
 }
 
 void patMenu(const Globals& g, MenuState& out) {
-    const bool loaded = g.pattern.PatLoaded;
+    const bool loaded = g.pattern.PatLoaded();
     const bool stored = patternsStored(g);
     out.enable(M::IDM_Pat_FromVB, stored);
     for (M id : {M::IDM_Pat_Save, M::IDM_Pat_SaveAs, M::IDM_Pat_Print, M::IDM_PAT_ToVB, M::IDM_Pat_Knipaf,
@@ -24,7 +24,7 @@ void patMenu(const Globals& g, MenuState& out) {
 }
 
 void afbeeldingMenu(const Globals& g, MenuState& out) {
-    const bool loaded = g.pattern.PatLoaded;
+    const bool loaded = g.pattern.PatLoaded();
     out.enable(M::IDM_Groter, loaded && g.view.Zoom != 16);
     out.enable(M::IDM_Kleiner, loaded && g.view.Zoom != 1);
     for (M id : {M::IDM_Schaal, M::IDM_Memo, M::IDM_raster, M::IDM_Pos_ST, M::IDM_Pos_CM, M::IDM_Breiwerk,
@@ -52,7 +52,7 @@ void knipselMenu(const Globals& g, MenuState& out) {
     out.enable(M::IDM_KN_Import, g.clip.clipboardOffersImage);
     for (M id : {M::IDM_KN_Export, M::IDM_KN_ToPat, M::IDM_KN_Kantel, M::IDM_KN_SPH, M::IDM_KN_SPV})
         out.enable(id, clip);
-    out.enable(M::IDM_Knip_Pat, g.pattern.PatLoaded);
+    out.enable(M::IDM_Knip_Pat, g.pattern.PatLoaded());
     out.check(M::IDM_KN_SPH, g.clip.ClipMirrorH);
     out.check(M::IDM_KN_SPV, g.clip.ClipMirrorV);
 }

@@ -20,20 +20,20 @@ void PatternDocument::registerCommands(CommandRegistry& commands) {
     commands.add(M::IDM_Pat_SaveAs, [this] { IDM_Pat_SaveAs_Click(); });
 }
 
-std::string PatternDocument::sizeText(int width, int height) {
-    return "(" + Str(width) + " x" + Str(height) + " )";
+void PatternDocument::replacePattern(PatternGrid grid, PatternName name, OpenPattern::Changed changed) {
+    m_g.pattern.replace(std::move(grid), std::move(name), changed);
+    m_g.menu.enable(MenuId::IDM_Herstel, false);
 }
 
 void PatternDocument::SaveUndo() {
-    if (!m_g.pattern.PatLoaded) return;
-    m_g.pattern.EditBak = m_g.pattern.Pattern;
-    m_g.pattern.HerstelEnabled = false;
+    if (!m_g.pattern.PatLoaded()) return;
+    m_g.pattern.takeUndoCopy();
     m_g.menu.enable(MenuId::IDM_Herstel, false);
 }
 
 bool PatternDocument::AskSavePattern() {
     m_g.shell.Cancelled = false;
-    if (m_g.pattern.PatChanged) {
+    if (m_g.pattern.PatChanged()) {
         switch (askYesNoCancel(m_prompter, texts::kAskSavePattern)) {
         case Answer::Yes:
             // A save cancelled in the chooser, or one that failed, keeps the
@@ -95,10 +95,10 @@ void PatternDocument::CheckPattern() {
         GetContrastColor();
         m_prompter.setBusy(true);
         const auto& p = m_g.pattern;
-        if (!p.PatLoaded) return;
-        for (int y = p.PatHeight - 1; y >= 0; --y)
-            for (int x = 0; x < p.PatWidth; ++x)
-                if (p.Pattern.at(x, y) == p.BackColor) return;
+        if (!p.PatLoaded()) return;
+        for (int y = p.PatHeight() - 1; y >= 0; --y)
+            for (int x = 0; x < p.PatWidth(); ++x)
+                if (p.Pattern().at(x, y) == p.BackColor) return;
         refuse(m_prompter, texts::kColourNotInPattern);
     }
 }
@@ -112,23 +112,13 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
     p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
 
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + sizeText(p.NewPatStitches, p.NewPatRows);
     GetContrastColor();
-    p.Pattern = PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor);
-    p.PatWidth = p.NewPatStitches;
-    p.PatHeight = p.NewPatRows;
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    replacePattern(PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor),
+                   PatternName{tr(texts::kUntitled)}, OpenPattern::Changed::No);
     p.SourcePatNo = 0;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
-    // The undo copy is the new pattern: "&Herstel" after the first strokes
-    // goes back to it, not to a picture of another pattern.
-    SaveUndo();
     m_editView.LayoutEditView(true);
     m_g.sendFile.MemoLabelVisible = false;
-    p.PatChanged = false;
     m_view.refresh();
     return Outcome::Done;
 }
@@ -139,7 +129,7 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     FileFormRequest request;
     request.title = texts::kOpenPatternTitle;
     request.mode = ChooserMode::Open;
-    request.dir = m_g.pattern.PatDir;
+    request.dir = m_g.pattern.PatDir();
     request.fileFilter = m_g.shell.PatFilter;
     request.nameBox = m_g.shell.PatFilter;
     request.fileListEnabled = true;
@@ -209,24 +199,18 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     const bool memoLabelBefore = m_g.sendFile.MemoLabelVisible;
     const bool memoEditingBefore = m_g.menu.isChecked(MenuId::IDM_VB_Memo);
 
-    p.Pattern = std::move(*picture);
-    p.PatFileName = name;
-    p.PatDir = dir;
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
     // The title is the file's name exactly as it is on disk: names that
-    // differ in letter case are different files.
-    p.PatTitle = name;
-    p.label = p.PatTitle + " " + sizeText(p.PatWidth, p.PatHeight);
-    p.PatLoaded = true;
-    p.PatChanged = false;
+    // differ in letter case are different files. "&Herstel" stays as it is
+    // until the pattern is kept (SaveUndo below), as the old one may return.
+    p.replace(std::move(*picture), PatternName{name, CaptionForm::Plain, name, dir},
+              OpenPattern::Changed::No);
     p.SourcePatNo = 0;
     m_g.sendFile.MemoLabelVisible = false;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
     m_view.refresh();
 
     m_prompter.ShowMsg(texts::kCheckingPattern);
-    const std::optional<Rgb> background = chooseBackgroundOf(p.Pattern);
+    const std::optional<Rgb> background = chooseBackgroundOf(p.Pattern());
     m_prompter.HideMsg();
     if (!background) {
         p = before;
@@ -249,16 +233,16 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
 bool PatternDocument::writePattern(const std::string& dir, const std::string& name) {
     std::string error;
     const auto& p = m_g.pattern;
-    if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) return true;
+    if (m_files.save(joinPath(dir, name), p.Pattern(), error)) return true;
     refuse(m_prompter, tr(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
     return false;
 }
 
 Outcome PatternDocument::IDM_Pat_Save_Click() {
     auto& p = m_g.pattern;
-    if (p.PatFileName.empty()) return IDM_Pat_SaveAs_Click();
-    if (!writePattern(p.PatDir, p.PatFileName)) return Outcome::Failed;
-    p.PatChanged = false;
+    if (p.PatFileName().empty()) return IDM_Pat_SaveAs_Click();
+    if (!writePattern(p.PatDir(), p.PatFileName())) return Outcome::Failed;
+    p.markSaved();
     return Outcome::Done;
 }
 
@@ -267,8 +251,8 @@ Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
     FileFormRequest request;
     request.title = texts::kSavePatternAsTitle;
     request.mode = ChooserMode::Save;
-    request.dir = p.PatDir;
-    request.nameBox = p.PatFileName;
+    request.dir = p.PatDir();
+    request.nameBox = p.PatFileName();
     request.nameBeforeFilter = true;
     request.fileFilter = m_g.shell.PatFilter;
     request.fileListEnabled = false;
@@ -279,11 +263,9 @@ Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     m_g.chooser.ChosenDir = chosen.ChosenDir;
     if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return Outcome::Failed;
-    p.PatFileName = chosen.ChosenFile;
-    p.PatDir = chosen.ChosenDir;
-    p.PatTitle = chosen.ChosenFile; // the name as written, as on opening
-    p.label = p.PatTitle + "  " + sizeText(p.PatWidth, p.PatHeight);
-    p.PatChanged = false;
+    // The title is the name as written, as on opening.
+    p.rename(PatternName{chosen.ChosenFile, CaptionForm::SavedAs, chosen.ChosenFile, chosen.ChosenDir});
+    p.markSaved();
     m_view.refresh();
     return Outcome::Done;
 }

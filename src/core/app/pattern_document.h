@@ -46,7 +46,10 @@ class PatternDocument {
     // close box), which abandons the opening.
     std::optional<Rgb> chooseBackgroundOf(const PatternGrid& picture);
 
-    static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
+    // The one way another pattern comes on show (new, open, import, clip to
+    // pattern, crop, double, taken from the send file): see
+    // OpenPattern::replace for the undo copy it leaves.
+    void replacePattern(PatternGrid grid, PatternName name, OpenPattern::Changed changed);
 
   private:
     // "&Openen" from the moment a file has been chosen (busy pointer on).

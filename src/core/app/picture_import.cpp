@@ -90,7 +90,7 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     FileFormRequest request;
     request.title = texts::kImportChooserTitle;
     request.mode = ChooserMode::Open;
-    request.dir = p.PatDir;
+    request.dir = p.PatDir();
     request.fileFilter = texts::kImportFilter;
     request.nameBox = texts::kImportFilter;
     request.ChooserFilter = texts::kImportFilter;
@@ -124,23 +124,14 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     m_imported = true;
 
     const picture::Conversion& result = form.result();
-    p.Pattern = result.pattern;
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
+    m_document.replacePattern(result.pattern, PatternName{tr(texts::kUntitled)}, OpenPattern::Changed::No);
     p.BackColor = result.BackColor;
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
     p.SourcePatNo = 0;
     m_g.menu.check(MenuId::IDM_VB_Memo, false);
     m_g.sendFile.MemoLabelVisible = false;
-    m_document.SaveUndo();
     m_editView.LayoutEditView(true);
-    p.PatChanged = false;
     m_view.refresh();
     return Outcome::Done;
 }

@@ -40,10 +40,10 @@ PrintQryRequest PrintCommands::PrintQry_Form_Load() const {
     const auto& p = m_g.pattern;
     const auto& s = m_g.sendFile;
     PrintQryRequest r;
-    r.Print_Patname = print::Print_Patname(p.PatTitle);
-    r.Print_PatOrg =
-        print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName, s.SendFileDir, p.PatFileName, p.PatDir);
-    r.Print_Patsize = print::Print_Patsize(p.PatWidth, p.PatHeight);
+    r.Print_Patname = print::Print_Patname(p.PatTitle());
+    r.Print_PatOrg = print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName, s.SendFileDir,
+                                         p.PatFileName(), p.PatDir());
+    r.Print_Patsize = print::Print_Patsize(p.PatWidth(), p.PatHeight());
     r.Print_DateTime = print::Print_DateTime(m_now());
     return r;
 }
@@ -52,11 +52,11 @@ std::string PrintCommands::choosePdfFile() {
     FileFormRequest request;
     request.title = texts::kPrintPdfTitle;
     request.mode = ChooserMode::Save;
-    request.dir = m_g.pattern.PatDir;
+    request.dir = m_g.pattern.PatDir();
     request.fileFilter = texts::kPrintPdfFilter;
     request.ChooserFilter = texts::kPrintPdfNewName;
     // The pattern file's name with the extension of a PDF file, as a start.
-    const std::string& name = m_g.pattern.PatFileName;
+    const std::string& name = m_g.pattern.PatFileName();
     if (!name.empty()) request.nameBox = toLowerAscii(name.substr(0, name.rfind('.'))) + ".pdf";
     const FileFormResult chosen = m_dialogs.FileForm(request);
     if (chosen.ChosenFile.empty()) return {};
@@ -111,7 +111,7 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
     request.lineHeight = page->lineHeight;
     request.text = {labels.Print_Patname, labels.Print_PatOrg, labels.Print_Patsize, labels.Print_DateTime,
                     choice.Print_text};
-    const print::ChartPlan plan = print::planChart(m_g.pattern.Pattern, request);
+    const print::ChartPlan plan = print::planChart(m_g.pattern.Pattern(), request);
     if (plan.ratioWarning) warn(m_prompter, texts::kRatioTooLarge);
     if (!print::drawChart(plan, *surface))
         return failed(choice.toPdf ? notWritten() : std::string(texts::kPrinterProblem));

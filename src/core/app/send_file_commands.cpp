@@ -77,18 +77,10 @@ void SendFileCommands::hideMemo() {
     m_g.menu.enable(MenuId::IDM_Knipsel, true);
 }
 
-void SendFileCommands::setPatternLabel(const char* closing) {
-    auto& p = m_g.pattern;
-    p.label = p.PatTitle + " (" + Str(p.PatWidth) + " x" + Str(p.PatHeight) + closing;
-}
-
 void SendFileCommands::DetachPattern() {
     auto& p = m_g.pattern;
-    if (p.SourcePatNo <= 0 || !p.PatLoaded) return;
-    p.PatTitle = tr(texts::kUntitled);
-    setPatternLabel(" )");
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    if (p.SourcePatNo <= 0 || !p.PatLoaded()) return;
+    p.rename(PatternName{tr(texts::kUntitled)});
     p.SourcePatNo = 0;
     hideMemo();
     m_view.refresh();
@@ -263,7 +255,7 @@ void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
     const auto& p = m_g.pattern;
     // Only the digits of the pattern's own rows: a row beyond them would
     // address the bit rows or another pattern's block.
-    int rows = p.PatHeight;
+    int rows = p.PatHeight();
     const int slot = p.SourcePatNo - kFirstPatternNumber;
     if (validSlot(slot)) rows = std::min<int>(rows, s.PatDirectory[static_cast<std::size_t>(slot)].Rows);
     if (mouseRow < 1 || mouseRow > rows) return;
@@ -313,14 +305,14 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     request.BackColor = p.BackColor;
     request.SourcePatNo = p.SourcePatNo;
     const auto plan = [&](const SendFileCheck& check) {
-        return planPlacement(image, s.PatDirectory, p.Pattern, check, request);
+        return planPlacement(image, s.PatDirectory, p.Pattern(), check, request);
     };
 
     // The colour rules, and the question about colour passes, under the
     // checking notice.
     s.PatCheckOK = false;
     m_prompter.ShowMsg(texts::kCheckingForSendFile);
-    const SendFileCheck check = analyseForSendFile(p.Pattern, p.BackColor);
+    const SendFileCheck check = analyseForSendFile(p.Pattern(), p.BackColor);
     keepCheck(check);
     Placement step = plan(check);
     if (step.kind == Placement::Kind::Ask && step.question == PlacementQuestion::ColourPasses) {
@@ -353,15 +345,14 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     }
 
     m_prompter.ShowMsg(texts::kPlacingPattern);
-    const Placed placed = applyPlacement(image, p.Pattern, p.BackColor, step);
+    const Placed placed = applyPlacement(image, p.Pattern(), p.BackColor, step);
     s.MemoBase = static_cast<std::int16_t>(placed.MemoBase);
     s.PatDirectory = placed.directory;
     s.SendFileChanged = true;
 
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
-    setPatternLabel(")");
-    p.PatFileName.clear();
+    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
+                         p.PatDir()});
     if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
         s.MemoLabelVisible = true;
     m_prompter.HideMsg();
@@ -432,20 +423,20 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
         return Outcome::Refused;
     }
 
-    p.PatFileName.clear();
-    p.Pattern = PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor);
+    // The stored pattern comes on show blank, in its size and under its
+    // number, while its colours are asked; it has no file. Whether there is
+    // something to save stays as the save question left it.
+    m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
+                              PatternName{tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number),
+                                          CaptionForm::SendFile, "", p.PatDir()},
+                              OpenPattern::Changed::AsBefore);
     m_document.GetContrastColor();
-    p.Pattern.fill(p.BackColor);
+    p.editableGrid().fill(p.BackColor);
 
     m_prompter.ShowMsg(texts::kReadingPattern);
     DecodePattern(slot);
     m_prompter.HideMsg();
 
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number);
-    setPatternLabel(")");
-    p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
     m_editView.LayoutEditView(true);
     if (m_g.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
@@ -497,7 +488,7 @@ void SendFileCommands::DecodePattern(int slot) {
 
     m_prompter.setBusy(true);
     colours.drawColour = p.DrawColor;
-    p.DrawColor = readStoredPattern(s.memImage, plan, colours, p.Pattern);
+    p.DrawColor = readStoredPattern(s.memImage, plan, colours, p.editableGrid());
     p.PaletteChoice = p.DrawColor;
 }
 
@@ -511,7 +502,7 @@ bool SendFileCommands::CheckMerge() {
     auto& s = m_g.sendFile;
     s.PatCheckOK = false;
     const MergeCheck c =
-        lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern, m_g.pattern.BackColor);
+        lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern(), m_g.pattern.BackColor);
     if (c.ColourCount > 0) {
         s.ColourCount = c.ColourCount;
         s.ColourLastRow = c.ColourLastRow;
@@ -534,15 +525,10 @@ bool SendFileCommands::MergeRows() {
     if (!ok) return false;
 
     m_prompter.ShowMsg(texts::kMerging);
-    const int top = foldPasses(p.Pattern, p.BackColor);
+    const int top = foldPasses(p.editableGrid(), p.BackColor);
     s.MultiColourRows = true;
-    m_document.SaveUndo();
-    p.Pattern = foldedPattern(p.Pattern, top);
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
     // The title keeps its name; the size it shows is the folded one.
-    setPatternLabel(")");
-    m_document.SaveUndo();
+    m_document.replacePattern(foldedPattern(p.Pattern(), top), p.name(), OpenPattern::Changed::AsBefore);
     m_editView.LayoutEditView(true);
     hideMemo();
     m_prompter.setBusy(false);

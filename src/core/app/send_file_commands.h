@@ -92,7 +92,6 @@ class SendFileCommands {
     // The state the colour check leaves, placed or not.
     void keepCheck(const sendfile::SendFileCheck& check);
     Answer askPlacement(const sendfile::Placement& step);
-    void setPatternLabel(const char* closing);
     bool writeImage(const std::string& dir, const std::string& name);
 
     Globals& m_g;

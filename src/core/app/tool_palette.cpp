@@ -45,8 +45,8 @@ void ToolPalette::showTextInput() {
     request.TextFontName = shell.TextFontName;
     request.TextFontIndex = shell.TextFontIndex;
     request.TextSizeIndex = shell.TextSizeIndex;
-    request.PatWidth = m_g.pattern.PatLoaded ? m_g.pattern.PatWidth : 0;
-    request.PatHeight = m_g.pattern.PatLoaded ? m_g.pattern.PatHeight : 0;
+    request.PatWidth = m_g.pattern.PatLoaded() ? m_g.pattern.PatWidth() : 0;
+    request.PatHeight = m_g.pattern.PatLoaded() ? m_g.pattern.PatHeight() : 0;
     const TextInputResult r = m_dialogs.TextInput(request);
     shell.TextContent = r.TextContent;
     shell.TextReady = r.TextReady;

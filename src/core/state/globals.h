@@ -12,6 +12,7 @@
 #include "state/knit_view_state.h"
 #include "state/link_state.h"
 #include "state/menu_table.h"
+#include "state/open_pattern.h"
 #include "state/sendfile_state.h"
 #include "tools/settings.h"
 
@@ -58,17 +59,9 @@ struct ViewState {
     bool fillerVisible = false;
 };
 
-struct PatternState {
-    PatternGrid Pattern;
-    PatternGrid EditBak;
-    bool PatLoaded = false;
-    bool PatChanged = false;
-    std::int16_t PatWidth = 0;
-    std::int16_t PatHeight = 0;
-    std::string PatFileName;
-    std::string PatTitle;
-    std::string PatDir;
-    std::string label = texts::kNoPattern; // the text of `Patternlabel`
+// The open pattern (see OpenPattern) and the colours and answers that go
+// with drawing on it and making a new one.
+struct PatternState : OpenPattern {
     Rgb DrawColor = 0;
     Rgb BackColor = 0;
     std::int16_t SourcePatNo = 0;
@@ -76,7 +69,6 @@ struct PatternState {
     std::int16_t NewPatRows = 0;
     Rgb PaletteChoice = 0;
     Rgb PaletteStart = 0;
-    bool HerstelEnabled = false; // "&Herstel"
 };
 
 struct ChooserState {

@@ -47,7 +47,7 @@ void renderEditView(const Globals& g, QImage& target) {
     // a row of cells is written stitch by stitch, the others copied from it.
     const int cols = vw / cw;
     const int rows = vh / ch;
-    const auto& pattern = g.pattern.Pattern;
+    const auto& pattern = g.pattern.Pattern();
     const auto bytes = static_cast<std::size_t>(cols) * static_cast<std::size_t>(cw) * sizeof(QRgb);
     for (int r = 0; r < rows; ++r) {
         auto* first = reinterpret_cast<QRgb*>(target.scanLine(r * ch));
@@ -76,7 +76,7 @@ void renderEditView(const Globals& g, QImage& target) {
 
     // Long floats: a line through the middle of every stitch that lies in
     // one, as the knitted view marks them.
-    if (g.knit.FloatMarks && g.pattern.PatLoaded) {
+    if (g.knit.FloatMarks && g.pattern.PatLoaded()) {
         const auto marks = knit::floatMarks(pattern, g.pattern.BackColor, g.knit.needles, g.knit.floatLimit);
         const int inset = EditView::gridShown(cw, ch, g.shell.RasterType) ? 1 : 0;
         const int band = std::max(1, (ch - inset) / 4);

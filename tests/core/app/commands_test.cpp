@@ -51,7 +51,7 @@ TEST(CommandRegistry, ASecondHandlerForOneItemIsRefused) {
 TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser) {
     start();
     newPattern(10, 10);
-    pictures.files["/werk/golf.bpt"] = g.pattern.Pattern;
+    pictures.files["/werk/golf.bpt"] = g.pattern.Pattern();
 
     dialogs.fileResults.push_back({"", ""});
     app.run(M::IDM_VB_Open);
@@ -63,9 +63,8 @@ TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser)
     };
     for (const Case c : {Case{"Nieuw", M::IDM_Pat_New}, Case{"Openen", M::IDM_Pat_Open}}) {
         SCOPED_TRACE(c.name);
-        g.pattern.PatChanged = true;
-        g.pattern.PatFileName = "golf.bpt";
-        g.pattern.PatDir = "/werk";
+        g.pattern.markEdited();
+        g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "golf.bpt", "/werk"});
         prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);
         if (c.command == M::IDM_Pat_New) {
             dialogs.newPatResults.push_back({false, 12, 14});
@@ -83,9 +82,8 @@ TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser)
     }
 
     // And at the end the program closes after saving.
-    g.pattern.PatChanged = true;
-    g.pattern.PatFileName = "golf.bpt";
-    g.pattern.PatDir = "/werk";
+    g.pattern.markEdited();
+    g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "golf.bpt", "/werk"});
     dialogs.fileResults.push_back({"", ""});
     app.run(M::IDM_VB_Open);
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);

@@ -21,7 +21,7 @@ TEST_F(EditorFixture, PencilLeftDrawsRightErases) {
     move(3, 1);
     up(3, 1);
     EXPECT_EQ(ascii(), (Rows{"F44FFF", "FFF4FF"}));
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
     EXPECT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
     EXPECT_EQ(view.paints, paints) << "the pencil repaints nothing";
     EXPECT_EQ(view.cells.size(), 3u) << "it paints the cells it changes";
@@ -55,7 +55,7 @@ TEST_F(EditorFixture, PencilOverThePenColourChangesNothing) {
     down(0, 0);
     move(2, 0);
     up(2, 0);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(view.cells.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(EditorFixture, LineToTheSameCellDrawsNothingToTheNeighbourBoth) {
     up(1, 1);
     EXPECT_EQ(ascii(), (Rows{"FFFF", "FFFF"}));
     EXPECT_TRUE(view.inverted.empty()) << "the point drawn for the drag back is taken away";
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     drag(1, 1, 2, 0);
     EXPECT_EQ(ascii(), (Rows{"FF0F", "F0FF"}));
 }
@@ -206,7 +206,7 @@ TEST_F(EditorFixture, FillOnThePenColourChangesNothingButEnablesHerstel) {
     up(1, 1);
     EXPECT_EQ(ascii(), (Rows{"0000", "0000"}));
     EXPECT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
 }
 
 TEST_F(EditorFixture, ALeftOperationEndsOnlyWithTheLeftRelease) {
@@ -247,7 +247,7 @@ TEST_F(EditorFixture, APressOfTheSameButtonAfterALostReleaseStartsAfresh) {
 
 TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     pattern(5, 2);
-    const PatternGrid before = g.pattern.Pattern;
+    const PatternGrid before = g.pattern.Pattern();
     auto strokes = [&] {
         for (int c : {0, 2, 4}) {
             down(c, 0);
@@ -257,19 +257,19 @@ TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     strokes();
     ASSERT_TRUE(g.menu.isEnabled(M::IDM_Herstel));
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, before) << "all three strokes at once";
+    EXPECT_EQ(g.pattern.Pattern(), before) << "all three strokes at once";
     EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
-    EXPECT_TRUE(g.pattern.PatChanged) << "undo does not clear the changed flag";
+    EXPECT_TRUE(g.pattern.PatChanged()) << "undo does not clear the changed flag";
 
     strokes();
     choose(kToolLine); // leaving the drawing: a new undo copy
-    const PatternGrid withStrokes = g.pattern.Pattern;
+    const PatternGrid withStrokes = g.pattern.Pattern();
     drag(0, 1, 4, 1);
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, withStrokes);
+    EXPECT_EQ(g.pattern.Pattern(), withStrokes);
     drag(0, 1, 4, 1);
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, withStrokes) << "the same copy again";
+    EXPECT_EQ(g.pattern.Pattern(), withStrokes) << "the same copy again";
 }
 
 TEST_F(EditorFixture, CutOutEitherWayGivesTheSameClipWithoutMirroring) {
@@ -284,7 +284,7 @@ TEST_F(EditorFixture, CutOutEitherWayGivesTheSameClipWithoutMirroring) {
     const Clip first = g.clip;
     drag(2, 1, 4, 2);
     EXPECT_EQ(static_cast<const Clip&>(g.clip), first);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     EXPECT_TRUE(view.inverted.empty());
 }
 
@@ -350,7 +350,7 @@ TEST_F(PasteFixture, AClipLargerThanTheViewIsRefused) {
     prompter.expectWarning(texts::kClipTooLargeForView);
     down(1, 1);
     up(1, 1);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     static_cast<Clip&>(g.clip) = {PatternGrid(8, 4, PaletteColor(0)), PaletteColor(15), false, false};
     drag(1, 1, 1, 1);
     EXPECT_EQ(ascii(), (Rows(4, "00000000"))) << "exactly as large as the view";
@@ -390,15 +390,15 @@ TEST_F(EditorFixture, TextLargerThanTheViewIsRefusedAndEmptyTextDoesNothing) {
     down(1, 1);
     move(2, 2);
     up(2, 2);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     g.shell.TextContent.clear();
     down(1, 1);
     up(1, 1);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
 }
 
 TEST_F(EditorFixture, NothingIsDrawnWithoutAPattern) {
-    g.pattern.PatLoaded = false;
+    g.pattern.close();
     down(1, 1);
     up(1, 1);
     EXPECT_EQ(g.draw.PenButton, 0);

@@ -121,12 +121,12 @@ TEST_F(ViewFixture, ClickInThePatternCentresTheView) {
 
 TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
     newPattern(10, 10);
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     g.menu.enable(M::IDM_Herstel, true);
     const int paints = view.paints;
     app.editView().Pattern_MouseDown(5, 5);
     EXPECT_EQ(view.paints, paints);
-    EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
     EXPECT_FALSE(g.menu.isEnabled(M::IDM_Herstel));
 }
 
