@@ -99,9 +99,9 @@ class EditorWindow : public ::testing::Test {
 
 TEST_F(EditorWindow, PaletteClicksChooseToolsAndMoveTheFrame) {
     clickTool(kToolLine);
-    EXPECT_EQ(g.shell.CurrentTool, kToolLine);
+    EXPECT_EQ(g.tool.CurrentTool, kToolLine);
     QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 40));
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil) << "x = 32 is still the left column";
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil) << "x = 32 is still the left column";
     const QImage shown = window.tools()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(1, 40)), QColor(128, 128, 128)) << "the pencil's frame pressed in";
     EXPECT_EQ(QColor(shown.pixel(33, 40)), QColor(255, 255, 255)) << "the line's cell raised";
@@ -192,7 +192,7 @@ TEST_F(EditorWindow, PasteFollowsThePointerAndLandsAtTheRelease) {
     newPattern(20, 10);
     static_cast<Clip&>(g.clip) = {PatternGrid::fromAscii({"44", "44"}), PaletteColor(15), false, false};
     clickTool(kToolPaste);
-    ASSERT_EQ(g.shell.CurrentTool, kToolPaste);
+    ASSERT_EQ(g.tool.CurrentTool, kToolPaste);
     QTest::mousePress(pic, Qt::LeftButton, {}, cell(3, 5));
     moveHeld(cell(8, 6));
     EXPECT_FALSE(screenShowsThePattern());
@@ -380,7 +380,7 @@ TEST(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.shell.TextFontName, "Steken 3x5");
+    EXPECT_EQ(g.text.TextFontName, "Steken 3x5");
 
     ui::EditPic* pic = program.window().editPic();
     const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);
@@ -449,8 +449,8 @@ TEST(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
-    EXPECT_EQ(g.shell.TextContent, "Hi");
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
+    EXPECT_EQ(g.text.TextContent, "Hi");
     const TextExtent shown{form.tb()->text().trimmed().toInt(), form.th()->text().trimmed().toInt()};
 
     ui::EditPic* pic = program.window().editPic();

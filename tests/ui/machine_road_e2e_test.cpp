@@ -47,7 +47,7 @@ class MachineRoad : public RealAppFixture {
     void useMachine(MachineScript script) {
         machine = std::make_unique<MachineSimulator>(std::move(script));
         settings.textValues["Com2Device"] = machine->devicePath();
-        g.shell.settings.ComPort = 2;
+        g.settings.ComPort = 2;
         selected = false;
     }
     static void okBox(QWidget* w) {

@@ -256,7 +256,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
     for (const int zoom : {8, 16}) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         showPattern(zoom, 0);
-        ASSERT_EQ(g.shell.CurrentTool, editor::kToolPencil);
+        ASSERT_EQ(g.tool.CurrentTool, editor::kToolPencil);
         const QImage before = shownWindow();
         const auto middle = [&](int column, int row) {
             return QPoint(1 + column * zoom + zoom / 2, 1 + row * zoom + zoom / 2);
@@ -335,7 +335,7 @@ TEST_F(ScaledView, ThePaletteFramesAndColourBoxesAreSharp) {
     ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), scale);
     // Every cell has a frame; the colour boxes of the last row cover theirs.
     for (int tool = 4; tool < 4 + 2 * (editor::kToolRows - 1); ++tool) {
-        const bool pressed = tool == g.shell.CurrentTool;
+        const bool pressed = tool == g.tool.CurrentTool;
         for (const editor::FrameLine& line : editor::frameLines(tool, pressed)) {
             const QRectF logical(
                 QPointF(std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y)),

@@ -34,19 +34,19 @@ bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
 }
 
 void EditView::HideEditView() {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = false;
-    m_g.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.MemoLabelVisible = false;
     m_view.refresh();
 }
 
 void EditView::ShowEditView() {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.editVisible = true;
     // The memo label also stays while its digits are being edited.
-    m_g.sendFile.MemoLabelVisible =
-        (m_g.menu.isChecked(MenuId::IDM_Memo) || m_g.menu.isChecked(MenuId::IDM_VB_Memo)) &&
-        m_g.pattern.SourcePatNo > 0;
+    m_state.sendFile.MemoLabelVisible =
+        (m_state.menu.isChecked(MenuId::IDM_Memo) || m_state.menu.isChecked(MenuId::IDM_VB_Memo)) &&
+        m_state.pattern.SourcePatNo > 0;
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;
@@ -54,8 +54,8 @@ void EditView::ShowEditView() {
 }
 
 void EditView::LayoutEditView(bool resetScroll) {
-    auto& v = m_g.view;
-    const auto& p = m_g.pattern;
+    auto& v = m_state.view;
+    const auto& p = m_state.pattern;
 
     double cx = 0, cy = 0;
     if (p.PatLoaded() && v.CellWidth > 0 && v.CellHeight > 0) {
@@ -66,9 +66,9 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     v.CellWidth = v.CellHeight = v.Zoom;
-    if (m_g.menu.isChecked(MenuId::IDM_Schaal)) {
-        const tools::CellSize cell =
-            tools::scaledCell(v.Zoom, ensureGauge(m_g, m_dialogs, DialogOwner::Main));
+    if (m_state.menu.isChecked(MenuId::IDM_Schaal)) {
+        const tools::CellSize cell = tools::scaledCell(
+            v.Zoom, ensureGauge({m_state.gauge, m_state.menu, m_state.view}, m_dialogs, DialogOwner::Main));
         v.CellWidth = static_cast<std::int16_t>(cell.width);
         v.CellHeight = static_cast<std::int16_t>(cell.height);
     }
@@ -145,24 +145,24 @@ void EditView::LayoutEditView(bool resetScroll) {
 }
 
 int EditView::ViewToStitch(int x) const {
-    const auto& v = m_g.view;
+    const auto& v = m_state.view;
     return v.hValue + x / std::max<int>(1, v.CellWidth);
 }
 
 int EditView::ViewToRow(int y) const {
-    const auto& v = m_g.view;
+    const auto& v = m_state.view;
     return y / std::max<int>(1, v.CellHeight) + v.vValue;
 }
 
 void EditView::ClearPosLabels() {
-    m_g.view.posLabelText.clear();
-    m_g.sendFile.MemoLabelText.clear();
+    m_state.view.posLabelText.clear();
+    m_state.sendFile.MemoLabelText.clear();
     m_view.refresh();
 }
 
 void EditView::Form_Resize(bool minimisedOrHidden) {
     if (minimisedOrHidden) return;
-    const int patternOuterHeight = m_g.pattern.PatLoaded() ? m_g.pattern.PatHeight() + 2 : 102;
+    const int patternOuterHeight = m_state.pattern.PatLoaded() ? m_state.pattern.PatHeight() + 2 : 102;
     const int limit = std::max(kPatternTop + patternOuterHeight + 10, 75);
     if (m_view.innerHeight() < limit || m_view.innerWidth() < 100)
         HideEditView();
@@ -171,59 +171,60 @@ void EditView::Form_Resize(bool minimisedOrHidden) {
 }
 
 void EditView::HScroll_Change(int value) {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.hValue = std::clamp(value, 0, v.hMax);
     m_saveUndo();
     PaintEditPic();
 }
 
 void EditView::VScroll_Change(int value) {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.vValue = std::clamp(value, 0, v.vMax);
     m_saveUndo();
     PaintEditPic();
 }
 
 void EditView::IDM_Groter_Click() {
-    auto& v = m_g.view;
-    if (!m_g.menu.isEnabled(MenuId::IDM_Groter) || v.Zoom >= 16) return;
+    auto& v = m_state.view;
+    if (!m_state.menu.isEnabled(MenuId::IDM_Groter) || v.Zoom >= 16) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom * 2);
-    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom < 16);
-    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom > 1);
+    m_state.menu.enable(MenuId::IDM_Groter, v.Zoom < 16);
+    m_state.menu.enable(MenuId::IDM_Kleiner, v.Zoom > 1);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Kleiner_Click() {
-    auto& v = m_g.view;
-    if (!m_g.menu.isEnabled(MenuId::IDM_Kleiner) || v.Zoom <= 1) return;
+    auto& v = m_state.view;
+    if (!m_state.menu.isEnabled(MenuId::IDM_Kleiner) || v.Zoom <= 1) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom / 2);
-    m_g.menu.enable(MenuId::IDM_Groter, v.Zoom != 16);
-    m_g.menu.enable(MenuId::IDM_Kleiner, v.Zoom != 1);
+    m_state.menu.enable(MenuId::IDM_Groter, v.Zoom != 16);
+    m_state.menu.enable(MenuId::IDM_Kleiner, v.Zoom != 1);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Schaal_Click() {
-    auto& menu = m_g.menu;
+    auto& menu = m_state.menu;
     menu.check(MenuId::IDM_Schaal, !menu.isChecked(MenuId::IDM_Schaal));
     // The gauge window may take the mark off again when its ratio is too steep.
-    const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+    const tools::Gauge gauge =
+        ensureGauge({m_state.gauge, m_state.menu, m_state.view}, m_dialogs, DialogOwner::Main);
     const tools::ScaleClick click = tools::scaleClicked(menu.isChecked(MenuId::IDM_Schaal), gauge);
     if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
     menu.check(MenuId::IDM_Schaal, click.state.checked);
-    m_g.view.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
+    m_state.view.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
     if (click.relayout) LayoutEditView(false);
 }
 
 void EditView::IDM_raster_Click() {
-    auto& shell = m_g.shell;
-    const int before = shell.RasterType;
+    auto& v = m_state.view;
+    const int before = v.RasterType;
     const int chosen = m_dialogs.RasterInst(before);
     if (chosen >= 0 && chosen <= 3) {
         const tools::RasterChoice choice = tools::rasterChoice(chosen);
-        shell.RasterType = static_cast<std::int16_t>(choice.RasterType);
-        if (choice.RasterColor) shell.RasterColor = *choice.RasterColor;
+        v.RasterType = static_cast<std::int16_t>(choice.RasterType);
+        if (choice.RasterColor) v.RasterColor = *choice.RasterColor;
     }
-    if (shell.RasterType != before) {
+    if (v.RasterType != before) {
         m_prompter.setBusy(true);
         PaintEditPic();
         m_prompter.setBusy(false);
@@ -231,18 +232,18 @@ void EditView::IDM_raster_Click() {
 }
 
 void EditView::IDM_Pos_ST_Click() {
-    m_g.menu.check(MenuId::IDM_Pos_ST, true);
-    m_g.menu.check(MenuId::IDM_Pos_CM, false);
+    m_state.menu.check(MenuId::IDM_Pos_ST, true);
+    m_state.menu.check(MenuId::IDM_Pos_CM, false);
 }
 
 void EditView::IDM_Pos_CM_Click() {
-    m_g.menu.check(MenuId::IDM_Pos_CM, true);
-    m_g.menu.check(MenuId::IDM_Pos_ST, false);
+    m_state.menu.check(MenuId::IDM_Pos_CM, true);
+    m_state.menu.check(MenuId::IDM_Pos_ST, false);
 }
 
 void EditView::Pattern_MouseDown(int x, int y) {
     m_saveUndo();
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     if (!v.HScrollOn && !v.VScrollOn) return;
     double col = v.hValue, row = v.vValue;
     if (v.HScrollOn) col = std::clamp(x - v.ViewWidth / 2.0 / v.CellWidth, 0.0, static_cast<double>(v.hMax));

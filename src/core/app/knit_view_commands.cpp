@@ -7,9 +7,9 @@ void KnitViewCommands::registerCommands(CommandRegistry& commands) {
 }
 
 void KnitViewCommands::IDM_Draden_Click() {
-    m_g.knit.FloatMarks = !m_g.knit.FloatMarks;
-    m_g.menu.check(MenuId::IDM_Draden, m_g.knit.FloatMarks);
-    if (m_g.pattern.PatLoaded() && m_g.view.editVisible) m_view.PaintEditPic();
+    m_state.knit.FloatMarks = !m_state.knit.FloatMarks;
+    m_state.menu.check(MenuId::IDM_Draden, m_state.knit.FloatMarks);
+    if (m_state.pattern.PatLoaded() && m_state.view.editVisible) m_view.PaintEditPic();
 }
 
 } // namespace lorvan

@@ -17,9 +17,18 @@ namespace lorvan {
 
 class PatternDocument {
   public:
-    PatternDocument(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
-                    EditView& editView)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        PatternState& pattern;
+        DialogState& dialog;
+        ChooserState& chooser;
+        SendFileState& sendFile;
+        MenuState& menu;
+    };
+
+    PatternDocument(Slices state, Prompter& prompter, DialogHost& dialogs, PictureFiles& files,
+                    MainView& view, EditView& editView)
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_editView(editView) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -56,7 +65,7 @@ class PatternDocument {
     Outcome readChosenPattern(const std::string& dir, const std::string& name);
     bool writePattern(const std::string& dir, const std::string& name);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     PictureFiles& m_files;

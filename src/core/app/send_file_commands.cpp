@@ -48,9 +48,9 @@ void SendFileCommands::registerCommands(CommandRegistry& commands) {
 // --- Shared steps -------------------------------------------------------------
 
 bool SendFileCommands::AskSaveSendFile() {
-    bool& cancelled = m_g.shell.Cancelled;
+    bool& cancelled = m_state.dialog.Cancelled;
     cancelled = false;
-    if (!m_g.sendFile.SendFileChanged) return false;
+    if (!m_state.sendFile.SendFileChanged) return false;
     switch (askYesNoCancel(m_prompter, texts::kAskSaveSendFile)) {
     case Answer::Yes:
         // A save cancelled in the chooser, or one that failed, keeps the
@@ -67,18 +67,18 @@ bool SendFileCommands::AskSaveSendFile() {
 }
 
 void SendFileCommands::hideMemo() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.MemoLabelVisible = false;
     s.MemoLabelColour = kMemoLabelNormalColour;
-    m_g.menu.check(MenuId::IDM_VB_Memo, false);
+    m_state.menu.check(MenuId::IDM_VB_Memo, false);
     // With memo editing over, the editor's menus work again.
-    m_g.menu.enable(MenuId::IDM_Pat, true);
-    m_g.menu.enable(MenuId::IDM_Afbeelding, true);
-    m_g.menu.enable(MenuId::IDM_Knipsel, true);
+    m_state.menu.enable(MenuId::IDM_Pat, true);
+    m_state.menu.enable(MenuId::IDM_Afbeelding, true);
+    m_state.menu.enable(MenuId::IDM_Knipsel, true);
 }
 
 void SendFileCommands::DetachPattern() {
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     if (p.SourcePatNo <= 0 || !p.PatLoaded()) return;
     p.rename(PatternName{tr(texts::kUntitled)});
     p.SourcePatNo = 0;
@@ -90,7 +90,7 @@ void SendFileCommands::DetachPattern() {
 
 Outcome SendFileCommands::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     makeEmptyImage(s.memImage);
     s.SendFileChanged = false;
     s.SendFileName.clear();
@@ -102,8 +102,8 @@ Outcome SendFileCommands::IDM_VB_New_Click() {
 
 Outcome SendFileCommands::IDM_VB_Open_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
-    auto& s = m_g.sendFile;
-    auto& chooser = m_g.chooser;
+    auto& s = m_state.sendFile;
+    auto& chooser = m_state.chooser;
     FileFormRequest request;
     request.title = texts::kOpenSendFileTitle;
     request.mode = ChooserMode::Open;
@@ -121,15 +121,15 @@ Outcome SendFileCommands::IDM_VB_Open_Click() {
 Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string& name) {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     // The state as the chooser leaves it when it returns this file.
-    auto& chooser = m_g.chooser;
-    chooser.ChooserFilter = m_g.sendFile.SendFileFilter;
+    auto& chooser = m_state.chooser;
+    chooser.ChooserFilter = m_state.sendFile.SendFileFilter;
     chooser.ChosenFile = name;
     chooser.ChosenDir = dir;
     return readChosenImage(dir, name);
 }
 
 Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::string& name) {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     m_prompter.setBusy(true);
     std::string error;
     const auto data = m_files.readAll(joinPath(dir, name), error);
@@ -151,7 +151,7 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
 }
 
 bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {
-    const auto& bytes = m_g.sendFile.memImage.bytes();
+    const auto& bytes = m_state.sendFile.memImage.bytes();
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     std::string error;
     if (m_files.writeAll(joinPath(dir, name), data, error)) return true;
@@ -160,7 +160,7 @@ bool SendFileCommands::writeImage(const std::string& dir, const std::string& nam
 }
 
 Outcome SendFileCommands::IDM_VB_Save_Click() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     if (s.SendFileName.empty()) return IDM_VB_SaveAs_Click();
     if (!writeImage(s.SendFileDir, s.SendFileName)) return Outcome::Failed;
     s.SendFileChanged = false;
@@ -168,8 +168,8 @@ Outcome SendFileCommands::IDM_VB_Save_Click() {
 }
 
 Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
-    auto& s = m_g.sendFile;
-    auto& chooser = m_g.chooser;
+    auto& s = m_state.sendFile;
+    auto& chooser = m_state.chooser;
     FileFormRequest request;
     request.title = texts::kSaveSendFileAsTitle;
     request.mode = ChooserMode::Save;
@@ -195,16 +195,16 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
 // --- Memo --------------------------------------------------------------------
 
 bool SendFileCommands::memoEditing() const {
-    return m_g.menu.isChecked(MenuId::IDM_VB_Memo);
+    return m_state.menu.isChecked(MenuId::IDM_VB_Memo);
 }
 
 Outcome SendFileCommands::IDM_Memo_Click() {
-    auto& menu = m_g.menu;
-    auto& s = m_g.sendFile;
+    auto& menu = m_state.menu;
+    auto& s = m_state.sendFile;
     const bool checked = !menu.isChecked(MenuId::IDM_Memo);
     menu.check(MenuId::IDM_Memo, checked);
     if (checked) {
-        const bool stored = m_g.pattern.SourcePatNo > 0;
+        const bool stored = m_state.pattern.SourcePatNo > 0;
         if (stored && !s.MultiColourRows) {
             s.MemoLabelVisible = true;
             return Outcome::Done;
@@ -219,18 +219,18 @@ Outcome SendFileCommands::IDM_Memo_Click() {
 }
 
 void SendFileCommands::IDM_VB_Memo_Click() {
-    auto& menu = m_g.menu;
-    auto& s = m_g.sendFile;
+    auto& menu = m_state.menu;
+    auto& s = m_state.sendFile;
     if (menu.isChecked(MenuId::IDM_VB_Memo)) {
         menu.check(MenuId::IDM_VB_Memo, false);
         s.MemoLabelColour = kMemoLabelNormalColour;
         s.MemoLabelVisible = menu.isChecked(MenuId::IDM_Memo);
-    } else if (m_g.pattern.SourcePatNo > 0) {
+    } else if (m_state.pattern.SourcePatNo > 0) {
         m_document.SaveUndo();
         // Every row at least 8 screen pixels high, so that a press hits the
         // intended row. The zoom stays when editing ends.
-        if (m_g.view.Zoom < 8) {
-            m_g.view.Zoom = 8;
+        if (m_state.view.Zoom < 8) {
+            m_state.view.Zoom = 8;
             m_editView.LayoutEditView(false);
         }
         s.MemoLabelVisible = true;
@@ -245,14 +245,14 @@ void SendFileCommands::IDM_VB_Memo_Click() {
 }
 
 void SendFileCommands::showMemoDigit(int mouseRow) {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     if (!s.MemoLabelVisible) return;
     s.MemoLabelText = memoLabelText(memoDigit(s.memImage, s.MemoBase, mouseRow));
 }
 
 void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
-    auto& s = m_g.sendFile;
-    const auto& p = m_g.pattern;
+    auto& s = m_state.sendFile;
+    const auto& p = m_state.pattern;
     // Only the digits of the pattern's own rows: a row beyond them would
     // address the bit rows or another pattern's block.
     int rows = p.PatHeight();
@@ -265,8 +265,8 @@ void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
 }
 
 void SendFileCommands::MemoLabel_MouseMove() {
-    m_g.view.posLabelText.clear();
-    m_g.sendFile.MemoLabelText.clear();
+    m_state.view.posLabelText.clear();
+    m_state.sendFile.MemoLabelText.clear();
 }
 
 // --- "&In  VerzendBestand" ----------------------------------------------------
@@ -274,7 +274,7 @@ void SendFileCommands::MemoLabel_MouseMove() {
 void SendFileCommands::keepCheck(const SendFileCheck& c) {
     // An odd row count ends the check before the colours are looked at.
     if (c.refusal && c.refusal->reason == RefusalReason::OddRows) return;
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.ColourLastRow = c.ColourLastRow;
     s.ColourRGB = c.ColourRGB;
     s.MultiColourRows = c.MultiColourRows;
@@ -298,8 +298,8 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
 }
 
 Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     MemImage& image = s.memImage;
     PlacementRequest request;
     request.BackColor = p.BackColor;
@@ -353,7 +353,7 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
     p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
                          p.PatDir()});
-    if (p.SourcePatNo > 0 && m_g.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
+    if (p.SourcePatNo > 0 && m_state.menu.isChecked(MenuId::IDM_Memo) && !s.MultiColourRows)
         s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
@@ -363,10 +363,10 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
 // --- "Ver&wijderen uit VerzendBestand" ---------------------------------------
 
 Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
-    m_g.shell.Cancelled = chosen.Cancelled;
+    m_state.dialog.Cancelled = chosen.Cancelled;
     if (chosen.Cancelled) return Outcome::Cancelled;
     const int slot = chosen.ChosenPatNo;
     if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
@@ -406,12 +406,12 @@ Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
 // --- "&Uit VerzendBestand" ----------------------------------------------------
 
 Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     if (m_document.AskSavePattern()) return Outcome::Cancelled;
 
     const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
-    m_g.shell.Cancelled = chosen.Cancelled;
+    m_state.dialog.Cancelled = chosen.Cancelled;
     if (chosen.Cancelled) return Outcome::Cancelled;
     const int slot = chosen.ChosenPatNo;
     if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
@@ -439,7 +439,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
     m_editView.LayoutEditView(true);
-    if (m_g.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
+    if (m_state.menu.isChecked(MenuId::IDM_Memo)) s.MemoLabelVisible = true;
     m_document.SaveUndo();
     m_view.refresh();
 
@@ -453,8 +453,8 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 }
 
 void SendFileCommands::DecodePattern(int slot) {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     const TakeOut plan = planTakeOut(s.memImage, s.PatDirectory, slot);
     s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, slot));
     s.ColourCount = 0;
@@ -499,10 +499,10 @@ Outcome SendFileCommands::IDM_Pat_Vouwin_Click() {
 }
 
 bool SendFileCommands::CheckMerge() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.PatCheckOK = false;
     const MergeCheck c =
-        lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern(), m_g.pattern.BackColor);
+        lorvan::CheckMerge(s.memImage, s.MemoBase, m_state.pattern.Pattern(), m_state.pattern.BackColor);
     if (c.ColourCount > 0) {
         s.ColourCount = c.ColourCount;
         s.ColourLastRow = c.ColourLastRow;
@@ -517,8 +517,8 @@ bool SendFileCommands::CheckMerge() {
 }
 
 bool SendFileCommands::MergeRows() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     m_prompter.ShowMsg(texts::kCheckingMerge);
     const bool ok = CheckMerge();
     m_prompter.HideMsg();

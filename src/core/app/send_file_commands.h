@@ -26,9 +26,19 @@ namespace lorvan {
 
 class SendFileCommands {
   public:
-    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        SendFileState& sendFile;
+        PatternState& pattern;
+        ChooserState& chooser;
+        DialogState& dialog;
+        MenuState& menu;
+        ViewState& view;
+    };
+
+    SendFileCommands(Slices state, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
                      PatternDocument& document, EditView& editView, ColourBoxes& colours)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_document(document), m_editView(editView), m_colours(colours) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -94,7 +104,7 @@ class SendFileCommands {
     Answer askPlacement(const sendfile::Placement& step);
     bool writeImage(const std::string& dir, const std::string& name);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     ByteFiles& m_files;

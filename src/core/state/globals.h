@@ -18,20 +18,27 @@
 
 namespace lorvan {
 
-struct ShellState {
-    SettingsValues settings;
+// The text tool: the typeface and size chosen in the text window, and the
+// text itself, kept while the window is closed.
+struct TextToolState {
     std::int16_t TextFontSize = 0;
     std::int16_t TextSizeIndex = 0;
     std::int16_t TextFontIndex = 0;
     bool TextReady = false;
     std::string TextFontName;
-    std::string TextContent; // the text of the text window, kept while it is closed
+    std::string TextContent;
+};
+
+// The tool chosen in the palette and whether the mouse is dragging with it.
+struct ToolState {
     std::int16_t CurrentTool = 0;
-    std::int16_t CellInset = 1;
+    std::int16_t CellInset = 1; // the grid line's share of a cell, kept by the pencil
     bool Dragging = false;
-    std::int16_t RasterType = 0;
-    Rgb RasterColor = 0;
-    std::string PatFilter = "*.BPT";
+};
+
+// The answer of the last question or dialog that could be cancelled, for the
+// step that asked it.
+struct DialogState {
     bool Cancelled = false;
 };
 
@@ -57,6 +64,8 @@ struct ViewState {
     bool hScrollVisible = false;
     bool vScrollVisible = false;
     bool fillerVisible = false;
+    std::int16_t RasterType = 0; // the grid lines between the cells
+    Rgb RasterColor = 0;
 };
 
 // The open pattern (see OpenPattern) and the colours and answers that go
@@ -72,6 +81,7 @@ struct PatternState : OpenPattern {
 };
 
 struct ChooserState {
+    std::string PatFilter = "*.BPT"; // the pattern files the chooser lists
     std::string ChosenFile;
     std::string ChosenDir;
     std::string ChooserFilter;
@@ -115,7 +125,10 @@ struct DrawState {
 };
 
 struct Globals {
-    ShellState shell;
+    SettingsValues settings;
+    TextToolState text;
+    ToolState tool;
+    DialogState dialog;
     ViewState view;
     PatternState pattern;
     ChooserState chooser;

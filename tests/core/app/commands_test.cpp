@@ -75,7 +75,7 @@ TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser)
         }
         app.run(c.command);
         prompter.verifyDone();
-        EXPECT_FALSE(g.shell.Cancelled) << "the save went through: the command goes on";
+        EXPECT_FALSE(g.dialog.Cancelled) << "the save went through: the command goes on";
         EXPECT_TRUE(dialogs.newPatResults.empty());
         EXPECT_TRUE(dialogs.fileResults.empty());
         EXPECT_TRUE(dialogs.paletResults.empty());

@@ -122,7 +122,7 @@ TEST_F(EditorFixture, TheMiddleButtonWorksAsTheRightOne) {
     choose(kToolLine);
     drag(0, 1, 4, 1, kMiddle);
     EXPECT_EQ(ascii(), (Rows{"0FF000", "FFFFF0"})) << "a line in the background colour";
-    EXPECT_FALSE(g.shell.Dragging) << "the middle release ended the drag";
+    EXPECT_FALSE(g.tool.Dragging) << "the middle release ended the drag";
     EXPECT_EQ(g.draw.PenButton, 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(EditorFixture, RectangleFromColumn2Row3ToColumn5Row7) {
                              "FF0FF0FF", "FF0000FF", "FFFFFFFF"}));
     EXPECT_TRUE(view.inverted.empty()) << "no rubber band left behind";
     EXPECT_EQ(view.pointer, EditPointer::Arrow);
-    EXPECT_FALSE(g.shell.Dragging);
+    EXPECT_FALSE(g.tool.Dragging);
 }
 
 TEST_F(EditorFixture, ShiftMakesTheFilledRectangleSquare) {
@@ -216,7 +216,7 @@ TEST_F(EditorFixture, ALeftOperationEndsOnlyWithTheLeftRelease) {
     move(4, 0);
     down(2, 1, 2); // the right button as well: no second operation
     up(4, 0, 2);
-    EXPECT_TRUE(g.shell.Dragging);
+    EXPECT_TRUE(g.tool.Dragging);
     EXPECT_EQ(ascii()[0], "FFFFFF");
     up(4, 0, 1);
     EXPECT_EQ(ascii(), (Rows{"00000F", "FFFFFF"}));
@@ -305,7 +305,7 @@ class PasteFixture : public EditorFixture {
         pattern(8, 4, {"FFFF0000", "FFFF0000"});
         static_cast<Clip&>(g.clip) = {PatternGrid::fromAscii({"4F", "09"}), PaletteColor(15), false, false};
         choose(kToolPaste);
-        ASSERT_EQ(g.shell.CurrentTool, kToolPaste);
+        ASSERT_EQ(g.tool.CurrentTool, kToolPaste);
     }
 };
 
@@ -360,7 +360,7 @@ TEST_F(EditorFixture, TextOpensTheWindowFirstThenStampsWhereTheBoxStands) {
     pattern(20, 10);
     dialogs.textInputResults.push_back({"AB", true, "Block", 0, 1, 18}); // 3 x 4 per letter
     choose(kToolText);
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
     ASSERT_EQ(dialogs.textInputRequests.size(), 1u);
     EXPECT_EQ(dialogs.textInputRequests[0].PatWidth, 20);
     down(2, 9);
@@ -391,7 +391,7 @@ TEST_F(EditorFixture, TextLargerThanTheViewIsRefusedAndEmptyTextDoesNothing) {
     move(2, 2);
     up(2, 2);
     EXPECT_FALSE(g.pattern.PatChanged());
-    g.shell.TextContent.clear();
+    g.text.TextContent.clear();
     down(1, 1);
     up(1, 1);
     EXPECT_FALSE(g.pattern.PatChanged());

@@ -11,7 +11,7 @@ using Rows = std::vector<std::string>;
 using namespace lorvan::editor;
 
 TEST_F(EditorFixture, StartUpSelectsThePencilWithItsFrame) {
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     EXPECT_EQ(g.draw.ToolFrameX, 1);
     EXPECT_EQ(g.draw.ToolFrameY, 33);
 }
@@ -27,7 +27,7 @@ TEST_F(EditorFixture, PalettePressesChooseToolsAndTakeTheUndoCopy) {
                                            {40, 120, kToolFilledEllipse}}) {
         g.pattern.editableGrid().set(0, 0, PaletteColor(c.tool));
         app.toolPalette().Tools_MouseDown(1, 0, c.x, c.y);
-        EXPECT_EQ(g.shell.CurrentTool, c.tool) << c.x << "," << c.y;
+        EXPECT_EQ(g.tool.CurrentTool, c.tool) << c.x << "," << c.y;
         EXPECT_EQ(g.draw.ToolFrameX, ToolFrameX(c.tool));
         EXPECT_EQ(g.draw.ToolFrameY, ToolFrameY(c.tool));
         EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "every press refreshes the undo copy";
@@ -35,7 +35,7 @@ TEST_F(EditorFixture, PalettePressesChooseToolsAndTakeTheUndoCopy) {
     // The text cell without a text: the window opens, and the tool is chosen.
     dialogs.textInputResults.push_back({"", false, "Block", 0, 0, 12});
     app.toolPalette().Tools_MouseDown(1, 0, 10, 170);
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
     EXPECT_EQ(dialogs.textInputRequests.size(), 1u);
 }
 
@@ -50,17 +50,17 @@ TEST_F(EditorFixture, GaugeAndCalculatorLeaveTheToolSelected) {
     app.toolPalette().setCalculator([&] { ++calculators; });
     app.toolPalette().Tools_MouseDown(1, 0, 40, 10);
     EXPECT_EQ(calculators, 1);
-    EXPECT_EQ(g.shell.CurrentTool, kToolLine);
+    EXPECT_EQ(g.tool.CurrentTool, kToolLine);
     EXPECT_EQ(g.draw.ToolFrameX, 33);
 }
 
 TEST_F(EditorFixture, PasteCellWithoutAClipAndTheMarginsChooseNothing) {
     pattern(4, 2);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 170);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     app.toolPalette().Tools_MouseDown(1, 0, 1, 193);
     app.toolPalette().Tools_MouseDown(1, 0, 64, 224);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
 }
 
 TEST_F(EditorFixture, PaletteRefusesWhileMemoDigitsAreEdited) {
@@ -69,7 +69,7 @@ TEST_F(EditorFixture, PaletteRefusesWhileMemoDigitsAreEdited) {
     g.pattern.editableGrid().set(0, 0, PaletteColor(3));
     prompter.expectInfo(texts::kMemoEditingFirstOff);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 40);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     EXPECT_EQ(prompter.beeps, 1);
     EXPECT_NE(g.pattern.EditBak(), g.pattern.Pattern()) << "not even the undo copy";
     g.menu.check(M::IDM_VB_Memo, false);

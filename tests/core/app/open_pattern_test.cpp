@@ -10,7 +10,8 @@ namespace {
 
 using Changed = OpenPattern::Changed;
 
-OpenPattern opened(int width, int height, PatternName name = {"GOLF.BPT", CaptionForm::Plain, "golf.bpt", "/w"}) {
+OpenPattern opened(int width, int height,
+                   PatternName name = {"GOLF.BPT", CaptionForm::Plain, "golf.bpt", "/w"}) {
     OpenPattern doc;
     doc.replace(PatternGrid(width, height, PaletteColor(15)), std::move(name), Changed::No);
     return doc;
@@ -57,8 +58,8 @@ TEST(OpenPattern, ReplacingTakesTheNewPatternAsUndoCopyAndSetsTheChangedFlag) {
         bool changedAfter;
     };
     const Case cases[] = {
-        {true, Changed::No, false},        {false, Changed::Yes, true},       {true, Changed::AsBefore, true},
-        {false, Changed::AsBefore, false}, {true, Changed::Yes, true},        {false, Changed::No, false},
+        {true, Changed::No, false},        {false, Changed::Yes, true}, {true, Changed::AsBefore, true},
+        {false, Changed::AsBefore, false}, {true, Changed::Yes, true},  {false, Changed::No, false},
     };
     for (const Case& c : cases) {
         OpenPattern doc = opened(10, 10);

@@ -48,7 +48,7 @@ TEST(PortDefaults, CommandsThroughWindowsLeftAsTheyAreChangeNothing) {
         EXPECT_FALSE(g.pattern.PatLoaded()) << menuItem(id).name;
         EXPECT_FALSE(g.pattern.PatChanged()) << menuItem(id).name;
     }
-    EXPECT_EQ(g.shell.settings, SettingsValues{}) << "the settings window was left with \"Annuleer\"";
+    EXPECT_EQ(g.settings, SettingsValues{}) << "the settings window was left with \"Annuleer\"";
     prompter.verifyDone();
 }
 

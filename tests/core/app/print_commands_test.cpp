@@ -45,9 +45,10 @@ TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
     };
     for (const Case& c : cases) {
         g.pattern.rename({"golf.bpt", CaptionForm::Plain, "golf.bpt", c.PatDir});
-        PrintCommands print(g, prompter, dialogs, charts, c.system, app.editView(), [] {
-            return print::DateTime{2024, 3, 5, 9, 7};
-        });
+        PrintCommands print({g.pattern, g.sendFile, g.print, g.gauge, g.menu, g.view}, prompter, dialogs,
+                            charts, c.system, app.editView(), [] {
+                                return print::DateTime{2024, 3, 5, 9, 7};
+                            });
         const PrintQryRequest r = print.PrintQry_Form_Load();
         EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
         EXPECT_EQ(r.Print_PatOrg, c.origin);

@@ -65,13 +65,13 @@ TEST_F(AppFixture, StartUpStateFollowsTheSettings) {
     settings.numbers = {{"Enlarge", 0}, {"Raster", 1}, {"ForeCol", 4}, {"BackCol", 14}};
     start();
     EXPECT_EQ(g.view.Zoom, 2);
-    EXPECT_EQ(g.shell.RasterType, 1);
-    EXPECT_EQ(g.shell.RasterColor, PaletteColor(8));
+    EXPECT_EQ(g.view.RasterType, 1);
+    EXPECT_EQ(g.view.RasterColor, PaletteColor(8));
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(4));
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(14));
-    EXPECT_EQ(g.shell.CurrentTool, 6);
-    EXPECT_EQ(g.shell.TextFontSize, 12);
-    EXPECT_EQ(g.shell.TextFontName, "DejaVu Sans");
+    EXPECT_EQ(g.tool.CurrentTool, 6);
+    EXPECT_EQ(g.text.TextFontSize, 12);
+    EXPECT_EQ(g.text.TextFontName, "DejaVu Sans");
     EXPECT_EQ(g.pattern.label(), "Geen Patroon");
     EXPECT_EQ(g.view.RowFactor, 1);
     EXPECT_EQ(g.clip.ClipPic.width(), 1);
@@ -81,9 +81,9 @@ TEST_F(AppFixture, StartUpStateFollowsTheSettings) {
 
 TEST_F(AppFixture, DefaultsGiveZoomEightAndBlackGrid) {
     start();
-    EXPECT_EQ(g.shell.settings.ComPort, 2);
+    EXPECT_EQ(g.settings.ComPort, 2);
     EXPECT_EQ(g.view.Zoom, 8);
-    EXPECT_EQ(g.shell.RasterColor, PaletteColor(0));
+    EXPECT_EQ(g.view.RasterColor, PaletteColor(0));
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(0));
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
 }

@@ -279,7 +279,7 @@ TEST(FromSendFile, CancelledQuestionsChangeNothing) {
     h.g.pattern.markSaved();
     h.dialogs.patternsResults.push_back({true, 0});
     EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
-    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(h.dialogs.paletRequests.empty());
 }
 

@@ -132,7 +132,7 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
         h.cmd.IDM_VB_New_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(h.files.written.empty());
-        EXPECT_EQ(h.g.shell.Cancelled, !c.replaced);
+        EXPECT_EQ(h.g.dialog.Cancelled, !c.replaced);
         if (c.replaced) {
             MemImage empty;
             makeEmptyImage(empty);
@@ -309,7 +309,7 @@ TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
     h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
     h.cmd.IDM_VB_New_Click();
     h.prompter.verifyDone();
-    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(sameImage(before, h.image()));
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
@@ -334,7 +334,7 @@ TEST(SendFileMenu, SaveQuestionAnsweredYes) {
         h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
         h.dialogs.fileResults.push_back({"", ""});
         EXPECT_TRUE(h.cmd.AskSaveSendFile());
-        EXPECT_TRUE(h.g.shell.Cancelled);
+        EXPECT_TRUE(h.g.dialog.Cancelled);
         EXPECT_TRUE(h.files.written.empty());
     }
     {
