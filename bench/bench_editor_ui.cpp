@@ -42,20 +42,18 @@ struct Window {
         QTest::qWaitForWindowExposed(&window);
         window.resize(1600, 1000);
         QApplication::processEvents();
-        g.pattern.Pattern = PatternGrid(200, 400, PaletteColor(15));
+        g.pattern.replace(PatternGrid(200, 400, PaletteColor(15)), g.pattern.name(),
+                          lorvan::OpenPattern::Changed::AsBefore);
         for (int y = 0; y < 400; ++y)
             for (int x = 0; x < 200; ++x)
-                g.pattern.Pattern.set(x, y, PaletteColor((x / 3 + y / 5) % 16));
-        g.pattern.PatWidth = 200;
-        g.pattern.PatHeight = 400;
-        g.pattern.PatLoaded = true;
+                g.pattern.editableGrid().set(x, y, PaletteColor((x / 3 + y / 5) % 16));
         g.view.Zoom = 16;
         app.editView().LayoutEditView(true);
         window.refresh();
         QApplication::processEvents();
     }
     ~Window() {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         window.close();
     }
     QPoint cell(int column, int row) const { return {1 + column * 16 + 8, 1 + row * 16 + 8}; }

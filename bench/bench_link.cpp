@@ -80,7 +80,7 @@ Figures transfer(bool receive, bool paced) {
     KnitterWindow window(machine);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session(g, prompter, line, window, driver, platform::hostFacts(),
+    TransferSession session({g.sendFile, g.link}, prompter, line, window, driver, platform::hostFacts(),
                             SendFileSteps{[] { return false; }, [] {}});
     driver.setSession(&session);
 

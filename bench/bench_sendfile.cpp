@@ -168,10 +168,8 @@ void BM_Fill98SmallPatterns(benchmark::State& state) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             if (rng() % 2) small.set(x, y, PaletteColor(0));
-    g.pattern.Pattern = small;
-    g.pattern.PatWidth = g.pattern.PatHeight = 20;
+    g.pattern.replace(small, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
     g.pattern.BackColor = kBack;
-    g.pattern.PatLoaded = true;
     for (auto _ : state) {
         cmd.IDM_VB_New_Click();
         for (int i = 0; i < 98; ++i) {

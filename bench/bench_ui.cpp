@@ -57,13 +57,11 @@ void BM_RepaintFullView_200x400_Zoom16(benchmark::State& state) {
     p.window.resize(1600, 1000);
     QApplication::processEvents();
     auto& g = p.g;
-    g.pattern.Pattern = lorvan::PatternGrid(200, 400, lorvan::PaletteColor(15));
+    g.pattern.replace(lorvan::PatternGrid(200, 400, lorvan::PaletteColor(15)), g.pattern.name(),
+                      lorvan::OpenPattern::Changed::AsBefore);
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 200; ++x)
-            g.pattern.Pattern.set(x, y, lorvan::PaletteColor((x / 3 + y / 5) % 16));
-    g.pattern.PatWidth = 200;
-    g.pattern.PatHeight = 400;
-    g.pattern.PatLoaded = true;
+            g.pattern.editableGrid().set(x, y, lorvan::PaletteColor((x / 3 + y / 5) % 16));
     g.view.Zoom = 16;
     p.app.editView().LayoutEditView(true);
     state.counters["view_w"] = g.view.ViewWidth;

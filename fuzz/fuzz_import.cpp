@@ -161,12 +161,9 @@ void check(const picture::Importer& importer) {
     sendfile::makeEmptyImage(g.sendFile.memImage);
     g.sendFile.PatDirectory = sendfile::ReadDirectory(g.sendFile.memImage);
     auto& pat = g.pattern;
-    pat.Pattern = p;
-    pat.PatWidth = static_cast<std::int16_t>(p.width());
-    pat.PatHeight = static_cast<std::int16_t>(p.height());
+    pat.replace(p, pat.name(), lorvan::OpenPattern::Changed::AsBefore);
     pat.BackColor = yarnOfMostStitches(p);
     pat.DrawColor = pat.BackColor == PaletteColor(0) ? PaletteColor(15) : PaletteColor(0);
-    pat.PatLoaded = true;
     controllers.sendFile.IDM_PAT_ToVB_Click();
     if (!g.sendFile.SendFileChanged) broken("not placed");
     if (prompter.askedMultiColour && s.kind != KnitKind::MultiColourRows)

@@ -111,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         g.pattern.SourcePatNo = 0;
         cmd.IDM_Pat_FromVB_Click();
         if (g.pattern.SourcePatNo != kFirstPatternNumber + slot) continue;
-        (void)CheckMerge(image, g.sendFile.MemoBase, g.pattern.Pattern, g.pattern.BackColor);
+        (void)CheckMerge(image, g.sendFile.MemoBase, g.pattern.Pattern(), g.pattern.BackColor);
         cmd.IDM_Pat_Vouwin_Click();
 
         // Memo digits of every row, and a step up and back down.
-        for (int row = 1; row <= g.pattern.PatHeight; row += 7) {
+        for (int row = 1; row <= g.pattern.PatHeight(); row += 7) {
             cmd.EditMemoDigit(2, row);
             cmd.EditMemoDigit(1, row);
         }

@@ -191,7 +191,7 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     ConsoleWindow window(out);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session(g, prompter, line, window, driver, platform::hostFacts(),
+    TransferSession session({g.sendFile, g.link}, prompter, line, window, driver, platform::hostFacts(),
                             SendFileSteps{[] { return false; }, [] {}});
     driver.setSession(&session);
     InterruptAsStop interrupt(session);

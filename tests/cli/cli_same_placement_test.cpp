@@ -232,7 +232,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
             if (passes) args.push_back("--merge");
             const CliRun taken = run(args);
             ASSERT_EQ(taken.status, cli::kExitOk) << taken.err;
-            EXPECT_EQ(pictureOnDisk(path("o.bpt")).toAscii(), window.g.pattern.Pattern.toAscii());
+            EXPECT_EQ(pictureOnDisk(path("o.bpt")).toAscii(), window.g.pattern.Pattern().toAscii());
         }
     }
     EXPECT_GE(placed[0], 10);

@@ -75,9 +75,9 @@ class KnitterAtTheMachine : public TransferWindow {
 struct PtyTransfer {
     explicit PtyTransfer(MachineScript script) : machine(std::move(script)) {
         knitter.machine = &machine;
-        session =
-            std::make_unique<TransferSession>(g, prompter, line, knitter, driver, platform::hostFacts(),
-                                              SendFileSteps{[] { return false; }, [this] { ++detaches; }});
+        session = std::make_unique<TransferSession>(
+            TransferSession::Slices{g.sendFile, g.link}, prompter, line, knitter, driver,
+            platform::hostFacts(), SendFileSteps{[] { return false; }, [this] { ++detaches; }});
         knitter.session = session.get();
         driver.setSession(session.get());
         prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok,

@@ -57,9 +57,9 @@ TEST_F(CommandLineOpen, APatternFileOpensWithItsColourQuestion) {
     });
     EXPECT_EQ(program->openFile(dir.filePath("Golf.bpt")), Outcome::Done);
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.pattern.label, "Golf.bpt ( 3 x 2 )");
+    EXPECT_EQ(g.pattern.label(), "Golf.bpt ( 3 x 2 )");
     EXPECT_EQ(window->patternLabel()->text(), "Golf.bpt ( 3 x 2 )");
-    EXPECT_EQ(g.pattern.PatDir, QDir(dir.path()).absolutePath().toStdString());
+    EXPECT_EQ(g.pattern.PatDir(), QDir(dir.path()).absolutePath().toStdString());
 }
 
 // A relative name is found in the current directory, and a send file in
@@ -101,7 +101,7 @@ TEST_F(CommandLineOpen, ABadFileGivesTheMenusMessage) {
     ASSERT_TRUE(named.done());
     EXPECT_EQ(fromCommandLine, "kapot.bpt is geen patroonbestand");
     EXPECT_EQ(fromCommandLine, fromMenu);
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 // A file that is not there (a name mistyped on the command line) is said to
@@ -115,7 +115,7 @@ TEST_F(CommandLineOpen, AFileThatIsNotThereSaysSo) {
         ASSERT_TRUE(script.done());
         EXPECT_EQ(message, QString(name) + " kan niet gelezen worden\nNo such file or directory");
     }
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 TEST_F(CommandLineOpen, AnUnknownKindIsNamedInTheMessage) {

@@ -58,7 +58,7 @@ class EditorWindow : public WindowFixture {
         dialogs.newPatResults.push_back({false, w, h});
         dialogs.paletResults.push_back(PaletteColor(15));
         window.action(M::IDM_Pat_New)->trigger();
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
     }
     // The widget point over the middle of cell (column, row) of the view
     // (the view's pixels start inside its 1-pixel frame).
@@ -85,9 +85,9 @@ class EditorWindow : public WindowFixture {
 
 TEST_F(EditorWindow, PaletteClicksChooseToolsAndMoveTheFrame) {
     clickTool(kToolLine);
-    EXPECT_EQ(g.shell.CurrentTool, kToolLine);
+    EXPECT_EQ(g.tool.CurrentTool, kToolLine);
     QTest::mouseClick(window.tools(), Qt::LeftButton, {}, QPoint(32, 40));
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil) << "x = 32 is still the left column";
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil) << "x = 32 is still the left column";
     const QImage shown = window.tools()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(1, 40)), QColor(128, 128, 128)) << "the pencil's frame pressed in";
     EXPECT_EQ(QColor(shown.pixel(33, 40)), QColor(255, 255, 255)) << "the line's cell raised";
@@ -108,21 +108,21 @@ TEST_F(EditorWindow, PencilStrokeWithTheLeftAndTheRightButton) {
     moveHeld(cell(2, 1));
     moveHeld(cell(3, 2));
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(3, 2));
-    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(0));
-    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(0));
-    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(0));
     EXPECT_EQ(QColor(pic->screen().pixel(cell(2, 1) - QPoint(1, 1))), QColor(Qt::black))
         << "the cell painted on the screen at once";
     EXPECT_TRUE(window.action(M::IDM_Herstel)->isEnabled());
 
     QTest::mousePress(pic, Qt::RightButton, {}, cell(2, 1));
     QTest::mouseRelease(pic, Qt::RightButton, {}, cell(2, 1));
-    EXPECT_EQ(g.pattern.Pattern.at(2, 1), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(15));
 
     window.menu(M::IDM_Edit)->aboutToShow();
     window.action(M::IDM_Herstel)->trigger();
-    EXPECT_EQ(g.pattern.Pattern.at(1, 1), PaletteColor(15)) << "both strokes undone together";
-    EXPECT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(15)) << "both strokes undone together";
+    EXPECT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(15));
 }
 
 TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
@@ -132,13 +132,13 @@ TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
     moveHeld(cell(6, 5));
     moveHeld(cell(5, 7));
     EXPECT_FALSE(screenShowsThePattern()) << "the rubber box is inverted on the screen";
-    EXPECT_EQ(g.pattern.Pattern.at(2, 3), PaletteColor(15)) << "and not in the pattern";
+    EXPECT_EQ(g.pattern.Pattern().at(2, 3), PaletteColor(15)) << "and not in the pattern";
     EXPECT_EQ(pic->cursor().shape(), Qt::CrossCursor);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 7));
     EXPECT_TRUE(screenShowsThePattern());
     for (auto [x, y] : {std::pair{2, 3}, {5, 3}, {2, 7}, {5, 7}, {3, 7}})
-        EXPECT_EQ(g.pattern.Pattern.at(x, y), PaletteColor(0)) << x << "," << y;
-    EXPECT_EQ(g.pattern.Pattern.at(3, 5), PaletteColor(15));
+        EXPECT_EQ(g.pattern.Pattern().at(x, y), PaletteColor(0)) << x << "," << y;
+    EXPECT_EQ(g.pattern.Pattern().at(3, 5), PaletteColor(15));
     EXPECT_EQ(pic->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -146,11 +146,11 @@ TEST_F(EditorWindow, WheelScrollsShiftWheelAcrossCtrlWheelZooms) {
     newPattern(100, 100); // larger than the view at zoom 8: both bars
     ASSERT_TRUE(window.vScroll()->isVisible());
     const int top = window.vScroll()->value();
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     wheel(1);
     EXPECT_EQ(window.vScroll()->value(), top - 3);
     EXPECT_EQ(g.view.vValue, top - 3);
-    EXPECT_EQ(g.pattern.EditBak.at(0, 0), PaletteColor(4)) << "a scroll takes the undo copy";
+    EXPECT_EQ(g.pattern.EditBak().at(0, 0), PaletteColor(4)) << "a scroll takes the undo copy";
     wheel(-1, Qt::ShiftModifier);
     EXPECT_EQ(window.hScroll()->value(), 3);
     wheel(1, Qt::ControlModifier);
@@ -171,22 +171,23 @@ TEST_F(EditorWindow, WheelIsIgnoredWhileAButtonIsHeld) {
     EXPECT_EQ(g.view.Zoom, 8);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(5, 4));
     EXPECT_TRUE(screenShowsThePattern());
-    EXPECT_EQ(g.pattern.Pattern.at(2, top + 2), PaletteColor(0));
+    EXPECT_EQ(g.pattern.Pattern().at(2, top + 2), PaletteColor(0));
 }
 
 TEST_F(EditorWindow, PasteFollowsThePointerAndLandsAtTheRelease) {
     newPattern(20, 10);
     static_cast<Clip&>(g.clip) = {PatternGrid::fromAscii({"44", "44"}), PaletteColor(15), false, false};
     clickTool(kToolPaste);
-    ASSERT_EQ(g.shell.CurrentTool, kToolPaste);
+    ASSERT_EQ(g.tool.CurrentTool, kToolPaste);
     QTest::mousePress(pic, Qt::LeftButton, {}, cell(3, 5));
     moveHeld(cell(8, 6));
     EXPECT_FALSE(screenShowsThePattern());
     QTest::mouseRelease(pic, Qt::LeftButton, {}, cell(8, 6));
     EXPECT_TRUE(screenShowsThePattern());
-    EXPECT_EQ(g.pattern.Pattern.at(8, 4), PaletteColor(4)) << "the box stands on the cell under the pointer";
-    EXPECT_EQ(g.pattern.Pattern.at(9, 5), PaletteColor(4));
-    EXPECT_EQ(g.pattern.Pattern.at(3, 4), PaletteColor(15));
+    EXPECT_EQ(g.pattern.Pattern().at(8, 4), PaletteColor(4))
+        << "the box stands on the cell under the pointer";
+    EXPECT_EQ(g.pattern.Pattern().at(9, 5), PaletteColor(4));
+    EXPECT_EQ(g.pattern.Pattern().at(3, 4), PaletteColor(15));
 }
 
 // --- The text window, with a real font ---
@@ -361,7 +362,7 @@ class TextRoad : public ::testing::Test {
         program.app().run(M::IDM_Kleiner);
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         program.window().close();
     }
 };
@@ -381,7 +382,7 @@ TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.shell.TextFontName, "Steken 3x5");
+    EXPECT_EQ(g.text.TextFontName, "Steken 3x5");
 
     ui::EditPic* pic = program.window().editPic();
     const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);
@@ -401,14 +402,14 @@ TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     for (int y = 25; y < 30; ++y) {
         std::string row;
         for (int x = 0; x < 10; ++x)
-            row += g.pattern.Pattern.at(x, y) == PaletteColor(0) ? '0' : 'F';
+            row += g.pattern.Pattern().at(x, y) == PaletteColor(0) ? '0' : 'F';
         got.push_back(row);
     }
     EXPECT_EQ(got, expected);
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
-            ink += g.pattern.Pattern.at(x, y) == PaletteColor(0);
+            ink += g.pattern.Pattern().at(x, y) == PaletteColor(0);
     EXPECT_EQ(ink, 18) << "nothing beside the letters";
 }
 
@@ -427,8 +428,8 @@ TEST_F(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
-    EXPECT_EQ(g.shell.TextContent, "Hi");
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
+    EXPECT_EQ(g.text.TextContent, "Hi");
     const TextExtent shown{form->tb()->text().trimmed().toInt(), form->th()->text().trimmed().toInt()};
 
     ui::EditPic* pic = program.window().editPic();
@@ -441,7 +442,7 @@ TEST_F(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     int ink = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
-            if (g.pattern.Pattern.at(x, y) == PaletteColor(0)) {
+            if (g.pattern.Pattern().at(x, y) == PaletteColor(0)) {
                 ++ink;
                 EXPECT_GE(x, 2);
                 EXPECT_LT(x, 2 + shown.width);

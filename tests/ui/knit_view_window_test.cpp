@@ -39,7 +39,7 @@ class KnitViewWindowTest : public WindowFixture {
         dialogs.newPatResults.push_back({false, picture.width(), picture.height()});
         dialogs.paletResults.push_back(PaletteColor(15));
         choose(M::IDM_Pat, M::IDM_Pat_New);
-        g.pattern.Pattern = picture;
+        g.pattern.replace(picture, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
         window.refresh();
     }
     void choose(M menu, M item) {
@@ -145,7 +145,7 @@ TEST_F(KnitViewWindowTest, FollowsThePatternAndTheGauge) {
     EXPECT_FALSE(w->view()->fabric().anyContrast);
     // The pencil draws a stitch: the view has it at once.
     QTest::mouseClick(window.editPic(), Qt::LeftButton, {}, QPoint(3, 3));
-    ASSERT_EQ(g.pattern.Pattern.at(0, 0), g.pattern.DrawColor);
+    ASSERT_EQ(g.pattern.Pattern().at(0, 0), g.pattern.DrawColor);
     EXPECT_TRUE(w->view()->fabric().anyContrast);
     // A gauge entered: stitches in its proportions, and the note goes.
     g.gauge.StitchesPer10cm = 28;
@@ -208,7 +208,7 @@ TEST_F(KnitViewWindowTest, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
     dialogs.newPatResults.push_back({false, 40, 200});
     dialogs.paletResults.push_back(PaletteColor(15));
     choose(M::IDM_Pat, M::IDM_Pat_New);
-    g.pattern.Pattern = big;
+    g.pattern.replace(big, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
     window.refresh();
     ui::KnitViewWindow* w = openView();
     ASSERT_TRUE(w);

@@ -66,7 +66,7 @@ class TransferCommands : public ::testing::Test {
     void start(MachineScript script) {
         machine = std::make_unique<MachineSimulator>(std::move(script));
         settings.textValues["Com2Device"] = machine->devicePath();
-        g.shell.settings.ComPort = 2;
+        g.settings.ComPort = 2;
         main.setGeometry(50, 50, 677, 420);
         main.show();
         controller = std::make_unique<ui::TransferController>(g, prompter, settings, sendFile, &main);

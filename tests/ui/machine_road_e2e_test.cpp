@@ -47,7 +47,7 @@ class MachineRoad : public RealAppFixture {
     void useMachine(MachineScript script) {
         machine = std::make_unique<MachineSimulator>(std::move(script));
         settings.textValues["Com2Device"] = machine->devicePath();
-        g.shell.settings.ComPort = 2;
+        g.settings.ComPort = 2;
         selected = false;
     }
     static void okBox(QWidget* w) {
@@ -80,7 +80,7 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
         });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
-    EXPECT_EQ(g.pattern.label, "golf.bpt ( 24 x 60 )");
+    EXPECT_EQ(g.pattern.label(), "golf.bpt ( 24 x 60 )");
 
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
     ASSERT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);

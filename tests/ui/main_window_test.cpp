@@ -103,7 +103,7 @@ TEST_F(WindowFixture, ANewPatternShowsTheEditViewWithScrollBars) {
 
 TEST_F(WindowFixture, ScrollingByTheUserRepaintsTheView) {
     newPattern(60, 80);
-    g.pattern.Pattern.set(5, 0, PaletteColor(4)); // top row, stitch 6
+    g.pattern.editableGrid().set(5, 0, PaletteColor(4)); // top row, stitch 6
     window.vScroll()->setValue(0);
     window.hScroll()->setValue(5);
     const QImage& img = window.editPic()->image();
@@ -115,12 +115,12 @@ TEST_F(WindowFixture, ScrollingByTheUserRepaintsTheView) {
 TEST_F(WindowFixture, OnlyTheUsersScrollTakesTheUndoSnapshot) {
     newPattern(60, 80);
     const int before = window.vScroll()->value();
-    g.pattern.HerstelEnabled = true; // as after a drawing
+    g.pattern.markEdited(); // as after a drawing
     trigger(M::IDM_Groter);
     ASSERT_NE(window.vScroll()->value(), before);
-    EXPECT_TRUE(g.pattern.HerstelEnabled);
+    EXPECT_TRUE(g.pattern.HerstelEnabled());
     window.hScroll()->setValue(window.hScroll()->value() + 1);
-    EXPECT_FALSE(g.pattern.HerstelEnabled);
+    EXPECT_FALSE(g.pattern.HerstelEnabled());
 }
 
 TEST_F(WindowFixture, ZoomShortcutsFollowTheEnabledState) {
@@ -183,7 +183,7 @@ TEST_F(WindowFixture, AShortcutOfAnItemNotOfferedDoesNothing) {
 
 TEST_F(WindowFixture, EditViewShowsCellsAndGrid) {
     newPattern(10, 10, 15);
-    g.pattern.Pattern.set(0, 9, PaletteColor(4)); // bottom-left stitch red
+    g.pattern.editableGrid().set(0, 9, PaletteColor(4)); // bottom-left stitch red
     window.PaintEditPic();
     const QImage& img = window.editPic()->image();
     EXPECT_EQ(img.size(), QSize(80, 80));
@@ -242,7 +242,7 @@ TEST_F(WindowFixture, ClickInThePatternPictureCentresTheView) {
 
 TEST_F(WindowFixture, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow) {
     newPattern(10, 10);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());

@@ -51,10 +51,10 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
         .then([](QWidget* w) { chooseColour(w, 14); });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_New);
     ASSERT_TRUE(script.done());
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 24 x 60 )");
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 24 x 60 )");
 
-    g.pattern.Pattern.set(0, 59, PaletteColor(4));
-    g.pattern.PatChanged = true;
+    g.pattern.editableGrid().set(0, 59, PaletteColor(4));
+    g.pattern.markEdited();
 
     ModalScript save;
     save.then([](QWidget* w) {
@@ -67,12 +67,12 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Save);
     ASSERT_TRUE(save.done());
     EXPECT_TRUE(QFile::exists(dir.filePath("proef.BPT")));
-    EXPECT_EQ(g.pattern.label, "proef.BPT  ( 24 x 60 )");
-    EXPECT_FALSE(g.pattern.PatChanged);
-    const PatternGrid saved = g.pattern.Pattern;
+    EXPECT_EQ(g.pattern.label(), "proef.BPT  ( 24 x 60 )");
+    EXPECT_FALSE(g.pattern.PatChanged());
+    const PatternGrid saved = g.pattern.Pattern();
 
     // A fresh pattern, then the file again through the chooser.
-    g.pattern.Pattern.fill(PaletteColor(0));
+    g.pattern.editableGrid().fill(PaletteColor(0));
     ModalScript open;
     open.then([](QWidget* w) {
             auto* d = qobject_cast<ui::FileFormDialog*>(w);
@@ -83,8 +83,8 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
         .then([](QWidget* w) { chooseColour(w, 14); });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
-    EXPECT_EQ(g.pattern.Pattern, saved);
-    EXPECT_EQ(g.pattern.label, "proef.BPT ( 24 x 60 )") << "the name on disk, whatever case was typed";
+    EXPECT_EQ(g.pattern.Pattern(), saved);
+    EXPECT_EQ(g.pattern.label(), "proef.BPT ( 24 x 60 )") << "the name on disk, whatever case was typed";
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(14));
 }
 
@@ -118,7 +118,7 @@ TEST_F(EndToEnd, TheTitleIsTheNameOfTheFileOnDisk) {
         for (const QString& old : before)
             written.removeOne(old);
         ASSERT_EQ(written.size(), 1) << written.join(' ').toStdString();
-        EXPECT_EQ(g.pattern.PatTitle, written.first().toStdString());
+        EXPECT_EQ(g.pattern.PatTitle(), written.first().toStdString());
         EXPECT_EQ(window->patternLabel()->text().toStdString(),
                   written.first().toStdString() + "  ( 4 x 2 )");
     }
@@ -188,17 +188,15 @@ TEST_F(EndToEnd, APictureTooLargeToReadIsRefusedAsSuch) {
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
     EXPECT_EQ(message, "reus.bpt is te groot om te openen");
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
     std::string error;
     ASSERT_TRUE(
         pictures.save(dir.filePath("oud.bpt").toStdString(), PatternGrid(2, 2, PaletteColor(2)), error));
-    g.pattern.Pattern = PatternGrid(4, 2, PaletteColor(4));
-    g.pattern.PatWidth = 4;
-    g.pattern.PatHeight = 2;
-    g.pattern.PatLoaded = true;
+    g.pattern.replace(PatternGrid(4, 2, PaletteColor(4)), g.pattern.name(),
+                      lorvan::OpenPattern::Changed::AsBefore);
 
     ModalScript save;
     save.then([](QWidget* w) {
@@ -217,7 +215,7 @@ TEST_F(EndToEnd, ReplacingAnExistingFileKeepsItUntilTheNewOneIsWritten) {
     app->run(MenuId::IDM_Pat_SaveAs);
     ASSERT_TRUE(save.done());
     EXPECT_EQ(pictures.load(dir.filePath("oud.bpt").toStdString()), PatternGrid(4, 2, PaletteColor(4)));
-    EXPECT_EQ(g.pattern.PatFileName, "oud.bpt");
+    EXPECT_EQ(g.pattern.PatFileName(), "oud.bpt");
 }
 
 } // namespace lorvan::test

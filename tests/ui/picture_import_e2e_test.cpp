@@ -64,11 +64,11 @@ TEST_F(PictureImportRoad, APhotoBecomesAColourChangerPatternThatGoesIntoTheSendF
     ASSERT_TRUE(script.done());
 
     // Rows from the picture's proportions: 80 x 120 / 160.
-    ASSERT_TRUE(g.pattern.PatLoaded);
-    EXPECT_EQ(g.pattern.PatWidth, 80);
-    EXPECT_EQ(g.pattern.PatHeight, 60);
-    EXPECT_EQ(g.pattern.PatTitle, "Naamloos");
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 80 x 60 )");
+    ASSERT_TRUE(g.pattern.PatLoaded());
+    EXPECT_EQ(g.pattern.PatWidth(), 80);
+    EXPECT_EQ(g.pattern.PatHeight(), 60);
+    EXPECT_EQ(g.pattern.PatTitle(), "Naamloos");
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 80 x 60 )");
 
     // Straight into the send file: no message, no question.
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);

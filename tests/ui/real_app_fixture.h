@@ -44,7 +44,7 @@ class RealAppFixture : public ::testing::Test {
     }
     void TearDown() override {
         // Nothing to save: the window closes without questions.
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
     }
     // Opens the menu (its items are enabled by the state) and chooses the item.

@@ -29,11 +29,12 @@ TEST_F(SaveQuestions, DefaultToCancelAndCancelStops) {
     };
     for (const auto& c : cases) {
         const std::string item(menuItem(c.item).name);
-        g.pattern.Pattern = PatternGrid(4, 2, PaletteColor(15));
-        g.pattern.PatWidth = 4;
-        g.pattern.PatHeight = 2;
-        g.pattern.PatLoaded = true;
-        g.pattern.PatChanged = c.pattern;
+        g.pattern.replace(PatternGrid(4, 2, PaletteColor(15)), g.pattern.name(),
+                          lorvan::OpenPattern::Changed::AsBefore);
+        if (c.pattern)
+            g.pattern.markEdited();
+        else
+            g.pattern.markSaved();
         g.sendFile.SendFileChanged = !c.pattern;
 
         QString text;
@@ -51,7 +52,7 @@ TEST_F(SaveQuestions, DefaultToCancelAndCancelStops) {
         EXPECT_EQ(text.toStdString(), c.question) << item;
         EXPECT_EQ(defaultButton, QMessageBox::Cancel) << item;
         // Cancel: nothing was dropped.
-        EXPECT_EQ(g.pattern.PatChanged, c.pattern) << item;
+        EXPECT_EQ(g.pattern.PatChanged(), c.pattern) << item;
         EXPECT_EQ(g.sendFile.SendFileChanged, !c.pattern) << item;
     }
 }

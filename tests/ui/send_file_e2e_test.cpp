@@ -43,16 +43,14 @@ class SendFileEndToEnd : public RealAppFixture {
 
 TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     // A 24 x 60 two-colour pattern: white background, red stripes.
-    g.pattern.Pattern = PatternGrid(24, 60, PaletteColor(15));
+    g.pattern.replace(PatternGrid(24, 60, PaletteColor(15)), g.pattern.name(),
+                      lorvan::OpenPattern::Changed::AsBefore);
     for (int y = 0; y < 60; y += 3)
         for (int x = y % 24; x < 24; x += 5)
-            g.pattern.Pattern.set(x, y, PaletteColor(4));
-    g.pattern.PatWidth = 24;
-    g.pattern.PatHeight = 60;
-    g.pattern.PatLoaded = true;
+            g.pattern.editableGrid().set(x, y, PaletteColor(4));
     g.pattern.BackColor = PaletteColor(15);
     g.pattern.DrawColor = PaletteColor(4);
-    const PatternGrid original = g.pattern.Pattern;
+    const PatternGrid original = g.pattern.Pattern();
 
     QStringList unexpected;
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
@@ -80,7 +78,7 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
 
     // Take it out: the pattern chooser, then the colours it asks for.
-    g.pattern.Pattern.fill(PaletteColor(0));
+    g.pattern.editableGrid().fill(PaletteColor(0));
     ModalScript takeOut;
     takeOut
         .then([](QWidget* w) {
@@ -104,7 +102,7 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
         });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_FromVB);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
-    EXPECT_EQ(g.pattern.Pattern.toAscii(), original.toAscii());
+    EXPECT_EQ(g.pattern.Pattern().toAscii(), original.toAscii());
     EXPECT_EQ(g.pattern.SourcePatNo, 901);
     EXPECT_TRUE(window->editPic()->isVisible());
 }

@@ -222,7 +222,7 @@ class LanguageChoice : public Translations {
               program(std::make_unique<ui::Program>(g, settings, t.pictures, t.bytes, t.files,
                                                     t.dir.path().toStdString())) {}
         ~Run() {
-            g.pattern.PatChanged = false;
+            g.pattern.markSaved();
             g.sendFile.SendFileChanged = false;
             program.reset();
         }
@@ -234,11 +234,9 @@ class LanguageChoice : public Translations {
         }
         // The save question of a changed pattern, as "&Nieuw" asks it.
         QString saveQuestion() {
-            g.pattern.Pattern = PatternGrid(4, 2, PaletteColor(15));
-            g.pattern.PatWidth = 4;
-            g.pattern.PatHeight = 2;
-            g.pattern.PatLoaded = true;
-            g.pattern.PatChanged = true;
+            g.pattern.replace(PatternGrid(4, 2, PaletteColor(15)), g.pattern.name(),
+                              lorvan::OpenPattern::Changed::AsBefore);
+            g.pattern.markEdited();
             QString text;
             ModalScript ask;
             ask.then([&](QWidget* w) {

@@ -34,7 +34,7 @@ class WindowFixture : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
         window.close();
     }

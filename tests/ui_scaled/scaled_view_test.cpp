@@ -118,7 +118,7 @@ class ScaledView : public ::testing::Test {
         window.resize(900, 500);
     }
     void TearDown() override {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
         window.close();
     }
@@ -128,8 +128,8 @@ class ScaledView : public ::testing::Test {
         window.action(M::IDM_Pat_New)->trigger();
         dialogs.rasterResults.push_back(raster);
         window.action(M::IDM_raster)->trigger();
-        g.pattern.Pattern = kStitches;
-        g.pattern.PatChanged = false;
+        g.pattern.replace(kStitches, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
+        g.pattern.markSaved();
         g.view.Zoom = static_cast<std::int16_t>(zoom);
         app.editView().LayoutEditView(false);
         window.refresh();
@@ -256,7 +256,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
     for (const int zoom : {8, 16}) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         showPattern(zoom, 0);
-        ASSERT_EQ(g.shell.CurrentTool, editor::kToolPencil);
+        ASSERT_EQ(g.tool.CurrentTool, editor::kToolPencil);
         const QImage before = shownWindow();
         const auto middle = [&](int column, int row) {
             return QPoint(1 + column * zoom + zoom / 2, 1 + row * zoom + zoom / 2);
@@ -268,7 +268,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
         }
         QTest::mouseRelease(pic, Qt::LeftButton, {}, middle(4, 2));
         const QImage painted = shownWindow();
-        ASSERT_EQ(g.pattern.Pattern.at(3, 2), PaletteColor(0)) << "the pencil painted";
+        ASSERT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(0)) << "the pencil painted";
         ASSERT_NE(painted, before);
         EXPECT_EQ(notFlat(painted, deviceInside(cellInWindow(3, 2, true), scale, 1), qRgb(0, 0, 0)), "");
 
@@ -277,7 +277,7 @@ TEST_F(ScaledView, APencilStrokeLeavesWhatAFullRepaintShows) {
         const QImage repainted = shownWindow();
         ASSERT_EQ(painted.size(), repainted.size());
         EXPECT_EQ(painted, repainted) << "the cells the pencil painted differ from a full repaint";
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(ScaledView, ThePaletteFramesAndColourBoxesAreSharp) {
     ASSERT_DOUBLE_EQ(shot.devicePixelRatio(), scale);
     // Every cell has a frame; the colour boxes of the last row cover theirs.
     for (int tool = 4; tool < 4 + 2 * (editor::kToolRows - 1); ++tool) {
-        const bool pressed = tool == g.shell.CurrentTool;
+        const bool pressed = tool == g.tool.CurrentTool;
         for (const editor::FrameLine& line : editor::frameLines(tool, pressed)) {
             const QRectF logical(
                 QPointF(std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y)),

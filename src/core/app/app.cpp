@@ -45,16 +45,21 @@ ChartOutputs& chartsOf(const AppPorts& ports) {
 
 App::App(Globals& g, AppPorts ports)
     : m_g(g), m_ports(ports), m_c(g, ports.prompter, ports.dialogs, ports.pictures, ports.bytes, ports.view),
-      m_tools(g, ports.prompter, ports.dialogs, ports.settings, ports.facts, systemOf(ports), helpOf(ports),
-              m_c.editView),
-      m_print(g, ports.prompter, ports.dialogs, chartsOf(ports), ports.facts, m_c.editView),
-      m_palette(g, ports.prompter, ports.dialogs, ports.view, m_c.document, m_c.editView),
-      m_editPicMouse(g, ports.prompter, ports.dialogs, ports.view, ports.text, m_c.sendFile, m_c.editView,
-                     m_palette),
-      m_clip(g, ports.prompter, ports.clipboard, ports.view, m_c.document, m_c.editView, m_palette),
-      m_cropDouble(g, ports.prompter, ports.view, m_c.document, m_c.editView),
-      m_import(g, ports.prompter, ports.dialogs, ports.pictures, ports.view, m_c.document, m_c.editView),
-      m_knitView(g, ports.view), m_menus(g, m_c.document, ports.clipboard) {
+      m_tools({g.settings, g.gauge, g.view}, ports.prompter, ports.dialogs, ports.settings, ports.facts,
+              systemOf(ports), helpOf(ports), m_c.editView),
+      m_print({g.pattern, g.sendFile, g.print, g.gauge, g.view}, ports.prompter, ports.dialogs,
+              chartsOf(ports), ports.facts, m_c.editView),
+      m_palette({g.tool, g.text, g.draw, g.clip, g.pattern, g.sendFile}, ports.prompter, ports.dialogs,
+                ports.view, m_c.document, m_c.editView),
+      m_editPicMouse({g.view, g.pattern, g.tool, g.draw, g.clip, g.text, g.gauge}, ports.prompter,
+                     ports.dialogs, ports.view, ports.text, m_c.sendFile, m_c.editView, m_palette),
+      m_clip({g.clip, g.pattern, g.dialog, g.sendFile}, ports.prompter, ports.clipboard, ports.view,
+             m_c.document, m_c.editView, m_palette),
+      m_cropDouble({g.pattern, g.sendFile}, ports.prompter, ports.view, m_c.document, m_c.editView),
+      m_import({g.pattern, g.chooser, g.sendFile, g.gauge, g.view}, ports.prompter, ports.dialogs,
+               ports.pictures, ports.view, m_c.document, m_c.editView),
+      m_knitView({g.knit, g.pattern, g.view}, ports.view),
+      m_menus({g.sendFile, g.clip}, m_c.document, ports.clipboard) {
     m_c.registerCommands(m_commands);
     m_tools.registerCommands(m_commands);
     m_print.registerCommands(m_commands);
@@ -79,34 +84,31 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     auto& prompter = m_ports.prompter;
     if (!CheckDisplay(prompter, screenWidth, screenHeight)) return false;
     prompter.setBusy(true);
-    auto& shell = m_g.shell;
-    shell.PatFilter = "*.BPT";
+    m_g.chooser.PatFilter = "*.BPT";
     m_g.sendFile.SendFileFilter = "*.BVB";
-    m_g.pattern.PatDir.clear();
+    m_g.pattern.close(); // no pattern, nothing to save, "Geen Patroon" above the picture
     m_g.sendFile.SendFileDir.clear();
 
-    shell.settings = LoadSettings(m_ports.settings);
-    const auto& s = shell.settings;
+    m_g.settings = LoadSettings(m_ports.settings);
+    const auto& s = m_g.settings;
 
     m_g.clip.ClipPic = PatternGrid(1, 1);
     m_g.view.Zoom = static_cast<std::int16_t>(1 << (s.Enlarge + 1));
-    shell.CurrentTool = 0;
-    m_g.pattern.PatLoaded = false;
-    m_g.pattern.PatChanged = false;
+    m_g.tool.CurrentTool = 0;
     m_g.sendFile.SendFileChanged = false;
 
-    shell.TextFontSize = 12;
-    shell.TextSizeIndex = 0;
-    shell.TextFontName = firstFont;
-    shell.TextFontIndex = 0;
-    shell.TextReady = false;
+    auto& text = m_g.text;
+    text.TextFontSize = 12;
+    text.TextSizeIndex = 0;
+    text.TextFontName = firstFont;
+    text.TextFontIndex = 0;
+    text.TextReady = false;
 
-    m_g.pattern.label = texts::kNoPattern;
     m_g.view.posLabelText.clear();
     m_g.sendFile.MemoLabelText.clear();
 
-    shell.RasterType = s.Raster;
-    shell.RasterColor = EditView::rasterColorFor(s.Raster);
+    m_g.view.RasterType = s.Raster;
+    m_g.view.RasterColor = EditView::rasterColorFor(s.Raster);
     m_g.pattern.DrawColor = PaletteColor(s.ForeCol);
     m_g.pattern.BackColor = PaletteColor(s.BackCol);
 
@@ -114,9 +116,9 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     // makes it the tool in use.
     m_palette.Tools_MouseDown(1, 0, 10, 40);
 
-    shell.CellInset = 1;
+    m_g.tool.CellInset = 1;
     m_g.view.RowFactor = 1;
-    shell.Dragging = false;
+    m_g.tool.Dragging = false;
 
     m_c.sendFile.IDM_VB_New_Click();
 
@@ -126,7 +128,7 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
 }
 
 void App::Form_Unload(bool& Cancel) {
-    if (m_g.pattern.PatChanged) {
+    if (m_g.pattern.PatChanged()) {
         switch (askYesNoCancel(m_ports.prompter, texts::kAskSavePattern)) {
         case Answer::Yes:
             // A save that was cancelled, or that failed, keeps the program running.

@@ -20,7 +20,7 @@ void ClipCommands::registerCommands(CommandRegistry& commands) {
 Outcome ClipCommands::IDM_KN_Import_Click() {
     auto picture = m_clipboard.image();
     if (!picture) return Outcome::Refused; // the clipboard changed since the menu opened
-    auto& clip = m_g.clip;
+    auto& clip = m_state.clip;
     // The mirror flags and the background colour stay as they were.
     Outcome outcome = Outcome::Done;
     if (editor::clipSizeRefusal(picture->width(), picture->height())) {
@@ -36,44 +36,34 @@ Outcome ClipCommands::IDM_KN_Import_Click() {
 
 void ClipCommands::IDM_KN_Export_Click() {
     // The picture goes out as it is held: the mirror flags are not applied.
-    if (m_g.clip.exists()) m_clipboard.setImage(m_g.clip.ClipPic);
+    if (m_state.clip.exists()) m_clipboard.setImage(m_state.clip.ClipPic);
 }
 
 void ClipCommands::IDM_Knip_Pat_Click() {
-    if (!m_g.pattern.PatLoaded) return;
-    static_cast<editor::Clip&>(m_g.clip) =
-        editor::clipFromPattern(m_g.pattern.Pattern, m_g.pattern.BackColor);
+    if (!m_state.pattern.PatLoaded()) return;
+    static_cast<editor::Clip&>(m_state.clip) =
+        editor::clipFromPattern(m_state.pattern.Pattern(), m_state.pattern.BackColor);
     m_tools.Tools_Paint();
 }
 
 Outcome ClipCommands::IDM_KN_ToPat_Click() {
     // A turned clip can be 400 wide: it is checked before anything is asked.
-    auto made = editor::patternFromClip(m_g.clip);
+    auto made = editor::patternFromClip(m_state.clip);
     if (!made) {
         refuse(m_prompter, made.refusal);
         return Outcome::Refused;
     }
-    m_g.shell.Cancelled = false;
-    if (m_g.pattern.PatChanged && m_document.AskSavePattern()) return Outcome::Cancelled;
+    m_state.dialog.Cancelled = false;
+    if (m_state.pattern.PatChanged() && m_document.AskSavePattern()) return Outcome::Cancelled;
     m_prompter.setBusy(true);
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     p.NewPatStitches = static_cast<std::int16_t>(made.value->width());
     p.NewPatRows = static_cast<std::int16_t>(made.value->height());
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.NewPatStitches, p.NewPatRows);
-    p.Pattern = std::move(*made.value);
-    p.PatWidth = p.NewPatStitches;
-    p.PatHeight = p.NewPatRows;
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    m_document.replacePattern(std::move(*made.value), PatternName{tr(texts::kUntitled)},
+                              OpenPattern::Changed::Yes);
     p.SourcePatNo = 0;
-    m_g.sendFile.MemoLabelVisible = false;
-    m_g.sendFile.MemoEditing = false;
-    // The undo copy becomes the new pattern: "&Herstel" after drawing on it
-    // goes back to it, never to the earlier pattern of another size.
-    m_document.SaveUndo();
-    p.PatChanged = true;
+    m_state.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.MemoEditing = false;
     m_prompter.setBusy(false);
     m_editView.LayoutEditView(true);
     m_view.refresh();
@@ -81,20 +71,20 @@ Outcome ClipCommands::IDM_KN_ToPat_Click() {
 }
 
 void ClipCommands::IDM_KN_Kantel_Click() {
-    if (!m_g.clip.exists()) return;
+    if (!m_state.clip.exists()) return;
     m_prompter.ShowMsg(texts::kTurningClip);
-    editor::turn(m_g.clip);
+    editor::turn(m_state.clip);
     m_tools.Tools_Paint();
     m_prompter.HideMsg();
 }
 
 void ClipCommands::IDM_KN_SPH_Click() {
-    m_g.clip.ClipMirrorH = !m_g.clip.ClipMirrorH;
+    m_state.clip.ClipMirrorH = !m_state.clip.ClipMirrorH;
     m_tools.Tools_Paint();
 }
 
 void ClipCommands::IDM_KN_SPV_Click() {
-    m_g.clip.ClipMirrorV = !m_g.clip.ClipMirrorV;
+    m_state.clip.ClipMirrorV = !m_state.clip.ClipMirrorV;
     m_tools.Tools_Paint();
 }
 

@@ -17,9 +17,17 @@ namespace lorvan {
 
 class ClipCommands {
   public:
-    ClipCommands(Globals& g, Prompter& prompter, ClipboardPort& clipboard, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        ClipState& clip;
+        PatternState& pattern;
+        DialogState& dialog;
+        SendFileState& sendFile;
+    };
+
+    ClipCommands(Slices state, Prompter& prompter, ClipboardPort& clipboard, MainView& view,
                  PatternDocument& document, EditView& editView, ToolPalette& tools)
-        : m_g(g), m_prompter(prompter), m_clipboard(clipboard), m_view(view), m_document(document),
+        : m_state(state), m_prompter(prompter), m_clipboard(clipboard), m_view(view), m_document(document),
           m_editView(editView), m_tools(tools) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -37,7 +45,7 @@ class ClipCommands {
     void IDM_KN_SPV_Click();
 
   private:
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     ClipboardPort& m_clipboard;
     MainView& m_view;

@@ -5,7 +5,7 @@
 namespace lorvan {
 
 bool ColourBoxes::refusedWhileEditingMemo() {
-    if (!m_g.sendFile.MemoEditing) return false;
+    if (!m_state.sendFile.MemoEditing) return false;
     m_prompter.beep();
     inform(m_prompter, texts::kMemoEditingFirstOff);
     return true;
@@ -13,7 +13,7 @@ bool ColourBoxes::refusedWhileEditingMemo() {
 
 void ColourBoxes::VoorCol_Click() {
     if (refusedWhileEditingMemo()) return;
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     m_document.SaveUndo();
     p.PaletteStart = p.DrawColor;
     for (;;) {

@@ -12,9 +12,15 @@ namespace lorvan {
 
 class ColourBoxes {
   public:
-    ColourBoxes(Globals& g, Prompter& prompter, DialogHost& dialogs, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        PatternState& pattern;
+        const SendFileState& sendFile;
+    };
+
+    ColourBoxes(Slices state, Prompter& prompter, DialogHost& dialogs, MainView& view,
                 PatternDocument& document)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_document(document) {}
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_document(document) {}
 
     // Chooses the drawing colour; it always ends different from `BackColor`.
     void VoorCol_Click();
@@ -24,7 +30,7 @@ class ColourBoxes {
   private:
     bool refusedWhileEditingMemo();
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     MainView& m_view;

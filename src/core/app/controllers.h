@@ -2,7 +2,8 @@
 // The controllers of the pattern and the send file, made together because
 // they call each other: the edit view, the pattern document, the colour
 // boxes and the send-file commands. The application, the command-line tool,
-// the fuzzer and the tests build them the same way through this.
+// the fuzzer and the tests build them the same way through this, the one
+// place that hands each of them its slices of the state.
 #include "app/colour_boxes.h"
 #include "app/edit_view.h"
 #include "app/pattern_document.h"
@@ -18,10 +19,12 @@ namespace lorvan {
 struct Controllers {
     Controllers(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& pictures, ByteFiles& bytes,
                 MainView& view)
-        : editView(g, view, dialogs, prompter, [this] { document.SaveUndo(); }),
-          document(g, prompter, dialogs, pictures, view, editView),
-          colours(g, prompter, dialogs, view, document),
-          sendFile(g, prompter, dialogs, bytes, view, document, editView, colours) {}
+        : editView({g.view, g.sendFile, g.pattern, g.gauge}, view, dialogs, prompter,
+                   [this] { document.SaveUndo(); }),
+          document({g.pattern, g.dialog, g.chooser, g.sendFile}, prompter, dialogs, pictures, view, editView),
+          colours({g.pattern, g.sendFile}, prompter, dialogs, view, document),
+          sendFile({g.sendFile, g.pattern, g.chooser, g.dialog, g.settings, g.view}, prompter, dialogs, bytes,
+                   view, document, editView, colours) {}
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 

@@ -11,9 +11,9 @@ void CropDoubleCommands::registerCommands(CommandRegistry& commands) {
 }
 
 Outcome CropDoubleCommands::IDM_Pat_Knipaf_Click() {
-    if (!m_g.pattern.PatLoaded) return Outcome::Refused;
+    if (!m_state.pattern.PatLoaded()) return Outcome::Refused;
     m_prompter.ShowMsg(texts::kCropping);
-    auto cropped = editor::cropPattern(m_g.pattern.Pattern, m_g.pattern.BackColor);
+    auto cropped = editor::cropPattern(m_state.pattern.Pattern(), m_state.pattern.BackColor);
     if (!cropped) {
         refuse(m_prompter, cropped.refusal);
         m_prompter.HideMsg();
@@ -25,8 +25,8 @@ Outcome CropDoubleCommands::IDM_Pat_Knipaf_Click() {
 }
 
 Outcome CropDoubleCommands::IDM_Pat_Vergroot_Click() {
-    if (!m_g.pattern.PatLoaded) return Outcome::Refused;
-    auto doubled = editor::doublePattern(m_g.pattern.Pattern);
+    if (!m_state.pattern.PatLoaded()) return Outcome::Refused;
+    auto doubled = editor::doublePattern(m_state.pattern.Pattern());
     if (!doubled) {
         refuse(m_prompter, doubled.refusal);
         return Outcome::Refused;
@@ -38,17 +38,16 @@ Outcome CropDoubleCommands::IDM_Pat_Vergroot_Click() {
 }
 
 void CropDoubleCommands::finish(PatternGrid pattern) {
-    auto& p = m_g.pattern;
-    p.PatWidth = static_cast<std::int16_t>(pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(pattern.height());
-    p.Pattern = std::move(pattern);
-    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
-    m_document.SaveUndo();
+    auto& p = m_state.pattern;
+    // The title and the file stay; the caption takes its plain form, also
+    // for a pattern that came from the send file (it is cut loose below).
+    PatternName name = p.name();
+    name.caption = CaptionForm::Plain;
+    m_document.replacePattern(std::move(pattern), std::move(name), OpenPattern::Changed::Yes);
     m_editView.LayoutEditView(true);
-    p.PatChanged = true;
     p.SourcePatNo = 0;
-    m_g.sendFile.MemoLabelVisible = false;
-    m_g.sendFile.MemoEditing = false;
+    m_state.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.MemoEditing = false;
     m_view.refresh();
 }
 

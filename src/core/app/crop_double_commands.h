@@ -15,9 +15,15 @@ namespace lorvan {
 
 class CropDoubleCommands {
   public:
-    CropDoubleCommands(Globals& g, Prompter& prompter, MainView& view, PatternDocument& document,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        PatternState& pattern;
+        SendFileState& sendFile;
+    };
+
+    CropDoubleCommands(Slices state, Prompter& prompter, MainView& view, PatternDocument& document,
                        EditView& editView)
-        : m_g(g), m_prompter(prompter), m_view(view), m_document(document), m_editView(editView) {}
+        : m_state(state), m_prompter(prompter), m_view(view), m_document(document), m_editView(editView) {}
 
     void registerCommands(CommandRegistry& commands);
 
@@ -27,7 +33,7 @@ class CropDoubleCommands {
   private:
     void finish(PatternGrid pattern);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     MainView& m_view;
     PatternDocument& m_document;

@@ -50,26 +50,27 @@ void EditPicMouse::registerCommands(CommandRegistry& commands) {
 }
 
 editor::ViewGeometry EditPicMouse::geometry() const {
-    const auto& v = m_g.view;
+    const auto& v = m_state.view;
     return {v.hValue,    v.vValue,    std::max<int>(1, v.CellWidth), std::max<int>(1, v.CellHeight),
             v.ViewWidth, v.ViewHeight};
 }
 
 void EditPicMouse::readOut(int x, int y) {
-    auto& v = m_g.view;
-    const auto& p = m_g.pattern;
+    auto& v = m_state.view;
+    const auto& p = m_state.pattern;
     v.editVisible = true;
     const editor::ViewGeometry geo = geometry();
     v.MouseStitch = editor::ViewToStitch(geo, x) + 1;
-    v.MouseRow = p.PatHeight - editor::ViewToRow(geo, y);
-    if ((p.PatLoaded && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) ||
+    v.MouseRow = p.PatHeight() - editor::ViewToRow(geo, y);
+    if ((p.PatLoaded() && (v.MouseStitch != v.LastStitch || v.MouseRow != v.LastRow)) ||
         v.posLabelText.empty()) {
-        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth && v.MouseRow >= 1 &&
-            v.MouseRow <= p.PatHeight) {
+        if (v.MouseStitch >= 1 && v.MouseStitch <= p.PatWidth() && v.MouseRow >= 1 &&
+            v.MouseRow <= p.PatHeight()) {
             long a = v.MouseStitch, b = v.MouseRow;
             const char* unit = texts::kPosUnitStitchesRows;
-            if (m_g.view.posUnit == PositionUnit::Millimetres) {
-                const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+            if (m_state.view.posUnit == PositionUnit::Millimetres) {
+                const tools::Gauge gauge =
+                    ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
                 a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
                 b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
                 unit = texts::kPosUnitMillimetres;
@@ -86,15 +87,15 @@ void EditPicMouse::readOut(int x, int y) {
 
 void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
     const bool memo = m_sendFile.memoEditing();
-    if (m_g.shell.CurrentTool == editor::kToolCutOut && !memo) {
+    if (m_state.tool.CurrentTool == editor::kToolCutOut && !memo) {
         const Point p = editor::clampIntoView(geometry(), {x, y});
         x = p.x;
         y = p.y;
     }
     readOut(x, y);
     if (memo || buttons == 0) return;
-    if (m_g.draw.PenButton == 0 || !m_g.pattern.PatLoaded) return;
-    const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
+    if (m_state.draw.PenButton == 0 || !m_state.pattern.PatLoaded()) return;
+    const ToolDef* tool = editor::drawingTool(m_state.tool.CurrentTool);
     if (!tool) return;
     switch (tool->move) {
     case editor::Move::ColourStitch:
@@ -103,7 +104,7 @@ void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
     case editor::Move::RubberLine:
     case editor::Move::RubberBox:
     case editor::Move::RubberEllipse:
-        if (m_g.shell.Dragging) moveRubber(*tool, shift, x, y);
+        if (m_state.tool.Dragging) moveRubber(*tool, shift, x, y);
         break;
     case editor::Move::MoveBox:
         moveBox(*tool, x, y);
@@ -115,15 +116,15 @@ void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
 
 void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
     if (m_sendFile.memoEditing()) {
-        m_sendFile.EditMemoDigit(button, m_g.view.MouseRow);
+        m_sendFile.EditMemoDigit(button, m_state.view.MouseRow);
         return;
     }
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     // One operation at a time. Every button but the left one works as the
     // right one: it draws in the background colour.
     button = asPenButton(button);
-    if (!m_g.pattern.PatLoaded || button == 0) return;
-    const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
+    if (!m_state.pattern.PatLoaded() || button == 0) return;
+    const ToolDef* tool = editor::drawingTool(m_state.tool.CurrentTool);
     if (!tool) return;
     if (d.PenButton != 0) {
         // The other button while an operation runs: it carries on.
@@ -134,10 +135,10 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
     }
     if (button & 1) {
         d.PenButton = 1;
-        d.PenColor = m_g.pattern.DrawColor;
+        d.PenColor = m_state.pattern.DrawColor;
     } else {
         d.PenButton = 2;
-        d.PenColor = m_g.pattern.BackColor;
+        d.PenColor = m_state.pattern.BackColor;
     }
     switch (tool->press) {
     case editor::Press::ColourStitch:
@@ -149,7 +150,7 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
         d.DragStartY = d.DragEndY = d.RubberEndY = c.y;
         d.RubberRadius = 0;
         d.rubberShown = false;
-        m_g.shell.Dragging = true;
+        m_state.tool.Dragging = true;
         m_view.setEditPointer(pointerFor(tool->dragPointer));
         break;
     }
@@ -165,9 +166,9 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
 
 void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
     if (m_sendFile.memoEditing()) return;
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     if ((asPenButton(button) & d.PenButton) == 0) return;
-    const ToolDef* tool = editor::drawingTool(m_g.shell.CurrentTool);
+    const ToolDef* tool = editor::drawingTool(m_state.tool.CurrentTool);
     if (!tool) {
         endOperation();
         return;
@@ -192,8 +193,8 @@ void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
         eraseRubber(*tool);
         const editor::Block block =
             editor::cutOutBlock(geometry(), {d.DragStartX, d.DragStartY}, {d.DragEndX, d.DragEndY});
-        static_cast<editor::Clip&>(m_g.clip) =
-            editor::clipFromBlock(m_g.pattern.Pattern, block, m_g.pattern.BackColor);
+        static_cast<editor::Clip&>(m_state.clip) =
+            editor::clipFromBlock(m_state.pattern.Pattern(), block, m_state.pattern.BackColor);
         m_tools.Tools_Paint();
         break;
     }
@@ -209,31 +210,30 @@ void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
 
 void EditPicMouse::abandonOperation(const ToolDef& tool) {
     eraseRubber(tool);
-    if (m_g.draw.boxPlaced) invertPlacedBox(tool);
+    if (m_state.draw.boxPlaced) invertPlacedBox(tool);
     endOperation();
 }
 
 void EditPicMouse::endOperation() {
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     d.PenButton = 0;
     d.rubberShown = false;
     d.boxPlaced = false;
     d.pencilStroke = false;
-    m_g.shell.Dragging = false;
+    m_state.tool.Dragging = false;
     m_view.setEditPointer(EditPointer::Arrow);
 }
 
 void EditPicMouse::patternChanged() {
-    m_g.pattern.HerstelEnabled = true;
-    m_g.pattern.PatChanged = true;
+    m_state.pattern.markEdited();
 }
 
 void EditPicMouse::pencil() {
-    const auto& v = m_g.view;
-    auto& d = m_g.draw;
-    auto& p = m_g.pattern;
+    const auto& v = m_state.view;
+    auto& d = m_state.draw;
+    auto& p = m_state.pattern;
     const int c = v.MouseStitch - 1;
-    const int r = p.PatHeight - v.MouseRow;
+    const int r = p.PatHeight() - v.MouseRow;
     // The mouse reports only some of the points a quick stroke passes over:
     // each move is joined to the stitch of the one before by a straight line,
     // as the line tool draws it. The press colours its stitch alone.
@@ -246,12 +246,13 @@ void EditPicMouse::pencil() {
     // The grid lies on each cell's first column and row; where there is no
     // grid the whole cell is painted.
     const editor::ViewGeometry geo = geometry();
-    const int inset =
-        EditView::gridShown(geo.cellWidth, geo.cellHeight, m_g.shell.RasterType) ? m_g.shell.CellInset : 0;
+    const int inset = EditView::gridShown(geo.cellWidth, geo.cellHeight, m_state.view.RasterType)
+                          ? m_state.tool.CellInset
+                          : 0;
     bool changed = false;
-    editor::drawLine(fromC, fromR, c, r, editor::areaOf(p.Pattern), [&](int x, int y) {
-        if (p.Pattern.at(x, y) == pen) return;
-        p.Pattern.set(x, y, pen);
+    editor::drawLine(fromC, fromR, c, r, editor::areaOf(p.Pattern()), [&](int x, int y) {
+        if (p.Pattern().at(x, y) == pen) return;
+        p.editableGrid().set(x, y, pen);
         const editor::Block cell = editor::pencilCell(geo, x, y, inset);
         if (cell.width > 0 && cell.height > 0)
             m_view.paintCell(cell.left, cell.top, cell.width, cell.height, pen);
@@ -262,15 +263,15 @@ void EditPicMouse::pencil() {
 
 void EditPicMouse::fill(int x, int y) {
     const editor::ViewGeometry geo = geometry();
-    editor::floodFill(m_g.pattern.Pattern, editor::ViewToStitch(geo, x), editor::ViewToRow(geo, y),
-                      m_g.draw.PenColor);
+    editor::floodFill(m_state.pattern.editableGrid(), editor::ViewToStitch(geo, x), editor::ViewToRow(geo, y),
+                      m_state.draw.PenColor);
     // Set even when the area already had the pen colour.
     patternChanged();
     m_view.PaintEditPic();
 }
 
 void EditPicMouse::invertRubber(const ToolDef& tool) {
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     switch (tool.figure) {
     case Figure::Line:
         m_view.invertLine(d.DragStartX, d.DragStartY, d.RubberEndX, d.RubberEndY);
@@ -288,13 +289,13 @@ void EditPicMouse::invertRubber(const ToolDef& tool) {
 }
 
 void EditPicMouse::eraseRubber(const ToolDef& tool) {
-    if (!m_g.draw.rubberShown) return;
+    if (!m_state.draw.rubberShown) return;
     invertRubber(tool);
-    m_g.draw.rubberShown = false;
+    m_state.draw.rubberShown = false;
 }
 
 void EditPicMouse::moveRubber(const ToolDef& tool, int shift, int x, int y) {
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     const editor::ViewGeometry geo = geometry();
     const Point start{d.DragStartX, d.DragStartY};
     eraseRubber(tool);
@@ -329,8 +330,8 @@ void EditPicMouse::moveRubber(const ToolDef& tool, int shift, int x, int y) {
 }
 
 void EditPicMouse::releaseFigure(const ToolDef& tool, int shift, int x, int y) {
-    auto& d = m_g.draw;
-    auto& pattern = m_g.pattern.Pattern;
+    auto& d = m_state.draw;
+    auto& pattern = m_state.pattern.editableGrid();
     const editor::ViewGeometry geo = geometry();
     const editor::Area area = editor::areaOf(pattern);
     const Point start{d.DragStartX, d.DragStartY};
@@ -348,8 +349,8 @@ void EditPicMouse::releaseFigure(const ToolDef& tool, int shift, int x, int y) {
         break;
     }
     case Figure::Ellipse: {
-        const auto e =
-            editor::releasedEllipse(geo, start, {x, y}, (shift & 1) != 0, d.RubberRadius, m_g.view.RowFactor);
+        const auto e = editor::releasedEllipse(geo, start, {x, y}, (shift & 1) != 0, d.RubberRadius,
+                                               m_state.view.RowFactor);
         if (!e) return;
         editor::drawEllipse(e->centre.x, e->centre.y, e->radius, e->aspect, tool.filled, area,
                             painter(pattern, d.PenColor));
@@ -363,7 +364,7 @@ void EditPicMouse::releaseFigure(const ToolDef& tool, int shift, int x, int y) {
 }
 
 void EditPicMouse::invertPlacedBox(const ToolDef& tool) {
-    const auto& d = m_g.draw;
+    const auto& d = m_state.draw;
     if (tool.number == editor::kToolText)
         m_view.invertBox(d.TextPlaceLeft, d.TextPlaceTop, d.TextPlaceLeft + d.TextPlaceWidth - 1,
                          d.TextPlaceTop + d.TextPlaceHeight - 1, true);
@@ -373,13 +374,13 @@ void EditPicMouse::invertPlacedBox(const ToolDef& tool) {
 }
 
 void EditPicMouse::pressBox(const ToolDef& tool, int x, int y) {
-    auto& d = m_g.draw;
-    const auto& shell = m_g.shell;
+    auto& d = m_state.draw;
+    const auto& text = m_state.text;
     const editor::ViewGeometry geo = geometry();
     d.boxPlaced = false;
     int w = 0, h = 0;
     if (tool.number == editor::kToolText) {
-        const TextExtent e = m_text.measure(shell.TextFontName, shell.TextFontSize, shell.TextContent);
+        const TextExtent e = m_text.measure(text.TextFontName, text.TextFontSize, text.TextContent);
         d.TextPlaceWidth = e.width * geo.cellWidth;
         d.TextPlaceHeight = e.height * geo.cellHeight;
         if (d.TextPlaceWidth <= 0) return;
@@ -394,9 +395,9 @@ void EditPicMouse::pressBox(const ToolDef& tool, int x, int y) {
     } else {
         // The clip can have gone since the tool was chosen (an import too
         // large empties it).
-        if (!m_g.clip.exists()) return;
-        w = m_g.clip.ClipPic.width() * geo.cellWidth;
-        h = m_g.clip.ClipPic.height() * geo.cellHeight;
+        if (!m_state.clip.exists()) return;
+        w = m_state.clip.ClipPic.width() * geo.cellWidth;
+        h = m_state.clip.ClipPic.height() * geo.cellHeight;
         if (!editor::boxFitsView(geo, w, h)) {
             warn(m_prompter, texts::kClipTooLargeForView);
             endOperation();
@@ -419,7 +420,7 @@ void EditPicMouse::pressBox(const ToolDef& tool, int x, int y) {
 }
 
 void EditPicMouse::moveBox(const ToolDef& tool, int x, int y) {
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     if (!d.boxPlaced) return;
     invertPlacedBox(tool);
     if (tool.number == editor::kToolText) {
@@ -435,19 +436,19 @@ void EditPicMouse::moveBox(const ToolDef& tool, int x, int y) {
 }
 
 void EditPicMouse::releaseBox(const ToolDef& tool) {
-    auto& d = m_g.draw;
+    auto& d = m_state.draw;
     if (!d.boxPlaced) return;
     invertPlacedBox(tool);
     d.boxPlaced = false;
     const editor::ViewGeometry geo = geometry();
-    auto& pattern = m_g.pattern.Pattern;
+    auto& pattern = m_state.pattern.editableGrid();
     if (tool.number == editor::kToolText) {
-        const auto& shell = m_g.shell;
-        const GlyphMask mask = m_text.render(shell.TextFontName, shell.TextFontSize, shell.TextContent);
+        const auto& text = m_state.text;
+        const GlyphMask mask = m_text.render(text.TextFontName, text.TextFontSize, text.TextContent);
         editor::stampText(pattern, mask, editor::ViewToStitch(geo, d.TextPlaceLeft),
                           editor::ViewToRow(geo, d.TextPlaceTop), d.PenColor);
     } else {
-        editor::pasteClip(pattern, m_g.clip, editor::ViewToStitch(geo, d.ClipBoxLeft),
+        editor::pasteClip(pattern, m_state.clip, editor::ViewToStitch(geo, d.ClipBoxLeft),
                           editor::ViewToRow(geo, d.ClipBoxTop),
                           d.PenButton == 1 ? editor::PasteMode::Replace : editor::PasteMode::And);
     }
@@ -456,11 +457,9 @@ void EditPicMouse::releaseBox(const ToolDef& tool) {
 }
 
 void EditPicMouse::IDM_Herstel_Click() {
-    auto& p = m_g.pattern;
     // The undo copy always has the pattern's size when "&Herstel" is offered;
     // a copy of another size is never put back into this pattern's frame.
-    if (p.EditBak.width() == p.PatWidth && p.EditBak.height() == p.PatHeight) p.Pattern = p.EditBak;
-    p.HerstelEnabled = false;
+    m_state.pattern.undo();
     m_view.PaintEditPic();
 }
 

@@ -26,10 +26,21 @@ namespace lorvan {
 
 class EditPicMouse {
   public:
-    EditPicMouse(Globals& g, Prompter& prompter, DialogHost& dialogs, MainView& view, TextRasteriser& text,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        ViewState& view;
+        PatternState& pattern;
+        ToolState& tool;
+        DrawState& draw;
+        ClipState& clip;
+        const TextToolState& text;
+        GaugeState& gauge;
+    };
+
+    EditPicMouse(Slices state, Prompter& prompter, DialogHost& dialogs, MainView& view, TextRasteriser& text,
                  SendFileCommands& sendFile, EditView& editView, ToolPalette& tools)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_text(text), m_sendFile(sendFile),
-          m_editView(editView), m_tools(tools) {}
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_text(text),
+          m_sendFile(sendFile), m_editView(editView), m_tools(tools) {}
 
     // "&Herstel".
     void registerCommands(CommandRegistry& commands);
@@ -42,7 +53,7 @@ class EditPicMouse {
 
     // An operation is running (a button went down on the view and has not
     // come up): the wheel leaves the view alone meanwhile.
-    bool operationRunning() const { return m_g.draw.PenButton != 0; }
+    bool operationRunning() const { return m_state.draw.PenButton != 0; }
 
   private:
     editor::ViewGeometry geometry() const;
@@ -65,7 +76,7 @@ class EditPicMouse {
     void releaseBox(const editor::ToolDef& tool);
     void invertPlacedBox(const editor::ToolDef& tool);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     MainView& m_view;

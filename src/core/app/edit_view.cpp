@@ -34,18 +34,18 @@ bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
 }
 
 void EditView::HideEditView() {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = false;
-    m_g.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.MemoLabelVisible = false;
     m_view.refresh();
 }
 
 void EditView::ShowEditView() {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.editVisible = true;
     // The memo label also stays while its digits are being edited.
-    m_g.sendFile.MemoLabelVisible =
-        (m_g.sendFile.MemoInfo || m_g.sendFile.MemoEditing) && m_g.pattern.SourcePatNo > 0;
+    m_state.sendFile.MemoLabelVisible =
+        (m_state.sendFile.MemoInfo || m_state.sendFile.MemoEditing) && m_state.pattern.SourcePatNo > 0;
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;
@@ -53,11 +53,11 @@ void EditView::ShowEditView() {
 }
 
 void EditView::LayoutEditView(bool resetScroll) {
-    auto& v = m_g.view;
-    const auto& p = m_g.pattern;
+    auto& v = m_state.view;
+    const auto& p = m_state.pattern;
 
     double cx = 0, cy = 0;
-    if (p.PatLoaded && v.CellWidth > 0 && v.CellHeight > 0) {
+    if (p.PatLoaded() && v.CellWidth > 0 && v.CellHeight > 0) {
         cx = v.ViewWidth / 2.0 / v.CellWidth;
         cy = v.ViewHeight / 2.0 / v.CellHeight;
         if (v.HScrollOn) cx += v.hValue;
@@ -65,9 +65,9 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     v.CellWidth = v.CellHeight = v.Zoom;
-    if (m_g.view.ToScale) {
-        const tools::CellSize cell =
-            tools::scaledCell(v.Zoom, ensureGauge(m_g, m_dialogs, DialogOwner::Main));
+    if (m_state.view.ToScale) {
+        const tools::CellSize cell = tools::scaledCell(
+            v.Zoom, ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main));
         v.CellWidth = static_cast<std::int16_t>(cell.width);
         v.CellHeight = static_cast<std::int16_t>(cell.height);
     }
@@ -82,10 +82,10 @@ void EditView::LayoutEditView(bool resetScroll) {
     v.MaxViewHeight = static_cast<std::int16_t>(floorDiv(innerH - (kEditPicTop + kViewMargin), v.CellHeight) *
                                                 v.CellHeight);
 
-    if (!p.PatLoaded) return;
+    if (!p.PatLoaded()) return;
 
-    const int W = p.PatWidth * v.CellWidth;
-    const int H = p.PatHeight * v.CellHeight;
+    const int W = p.PatWidth() * v.CellWidth;
+    const int H = p.PatHeight() * v.CellHeight;
 
     HideEditView();
 
@@ -120,7 +120,7 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     if (v.HScrollOn) {
-        v.hMax = p.PatWidth - v.ViewWidth / v.CellWidth;
+        v.hMax = p.PatWidth() - v.ViewWidth / v.CellWidth;
         v.hLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewWidth) / (2.0 * v.CellWidth)));
         const double want = resetScroll ? 0.0 : std::clamp(cx - v.hLarge, 0.0, static_cast<double>(v.hMax));
         v.hValue = static_cast<int>(roundHalfEven(want));
@@ -128,7 +128,7 @@ void EditView::LayoutEditView(bool resetScroll) {
         v.hMax = 0;
     }
     if (v.VScrollOn) {
-        v.vMax = p.PatHeight - v.ViewHeight / v.CellHeight;
+        v.vMax = p.PatHeight() - v.ViewHeight / v.CellHeight;
         v.vLarge = static_cast<int>(roundHalfEven(static_cast<double>(v.ViewHeight) / (2.0 * v.CellHeight)));
         const double want = resetScroll ? static_cast<double>(v.vMax)
                                         : std::clamp(cy - v.vLarge, 0.0, static_cast<double>(v.vMax));
@@ -144,24 +144,24 @@ void EditView::LayoutEditView(bool resetScroll) {
 }
 
 int EditView::ViewToStitch(int x) const {
-    const auto& v = m_g.view;
+    const auto& v = m_state.view;
     return v.hValue + x / std::max<int>(1, v.CellWidth);
 }
 
 int EditView::ViewToRow(int y) const {
-    const auto& v = m_g.view;
+    const auto& v = m_state.view;
     return y / std::max<int>(1, v.CellHeight) + v.vValue;
 }
 
 void EditView::ClearPosLabels() {
-    m_g.view.posLabelText.clear();
-    m_g.sendFile.MemoLabelText.clear();
+    m_state.view.posLabelText.clear();
+    m_state.sendFile.MemoLabelText.clear();
     m_view.refresh();
 }
 
 void EditView::Form_Resize(bool minimisedOrHidden) {
     if (minimisedOrHidden) return;
-    const int patternOuterHeight = m_g.pattern.PatLoaded ? m_g.pattern.PatHeight + 2 : 102;
+    const int patternOuterHeight = m_state.pattern.PatLoaded() ? m_state.pattern.PatHeight() + 2 : 102;
     const int limit = std::max(kPatternTop + patternOuterHeight + 10, 75);
     if (m_view.innerHeight() < limit || m_view.innerWidth() < 100)
         HideEditView();
@@ -170,38 +170,38 @@ void EditView::Form_Resize(bool minimisedOrHidden) {
 }
 
 void EditView::HScroll_Change(int value) {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.hValue = std::clamp(value, 0, v.hMax);
     m_saveUndo();
     PaintEditPic();
 }
 
 void EditView::VScroll_Change(int value) {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.vValue = std::clamp(value, 0, v.vMax);
     m_saveUndo();
     PaintEditPic();
 }
 
 void EditView::IDM_Groter_Click() {
-    auto& v = m_g.view;
-    if (!m_g.pattern.PatLoaded || v.Zoom >= 16) return;
+    auto& v = m_state.view;
+    if (!m_state.pattern.PatLoaded() || v.Zoom >= 16) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom * 2);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Kleiner_Click() {
-    auto& v = m_g.view;
-    if (!m_g.pattern.PatLoaded || v.Zoom <= 1) return;
+    auto& v = m_state.view;
+    if (!m_state.pattern.PatLoaded() || v.Zoom <= 1) return;
     v.Zoom = static_cast<std::int16_t>(v.Zoom / 2);
     LayoutEditView(false);
 }
 
 void EditView::IDM_Schaal_Click() {
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     v.ToScale = !v.ToScale;
     // The gauge window may take the mode off again when its ratio is too steep.
-    const tools::Gauge gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+    const tools::Gauge gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
     const tools::ScaleClick click = tools::scaleClicked(v.ToScale, gauge);
     if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
     v.ToScale = click.state.checked;
@@ -210,15 +210,15 @@ void EditView::IDM_Schaal_Click() {
 }
 
 void EditView::IDM_raster_Click() {
-    auto& shell = m_g.shell;
-    const int before = shell.RasterType;
+    auto& v = m_state.view;
+    const int before = v.RasterType;
     const int chosen = m_dialogs.RasterInst(before);
     if (chosen >= 0 && chosen <= 3) {
         const tools::RasterChoice choice = tools::rasterChoice(chosen);
-        shell.RasterType = static_cast<std::int16_t>(choice.RasterType);
-        if (choice.RasterColor) shell.RasterColor = *choice.RasterColor;
+        v.RasterType = static_cast<std::int16_t>(choice.RasterType);
+        if (choice.RasterColor) v.RasterColor = *choice.RasterColor;
     }
-    if (shell.RasterType != before) {
+    if (v.RasterType != before) {
         m_prompter.setBusy(true);
         PaintEditPic();
         m_prompter.setBusy(false);
@@ -226,16 +226,16 @@ void EditView::IDM_raster_Click() {
 }
 
 void EditView::IDM_Pos_ST_Click() {
-    m_g.view.posUnit = PositionUnit::StitchesRows;
+    m_state.view.posUnit = PositionUnit::StitchesRows;
 }
 
 void EditView::IDM_Pos_CM_Click() {
-    m_g.view.posUnit = PositionUnit::Millimetres;
+    m_state.view.posUnit = PositionUnit::Millimetres;
 }
 
 void EditView::Pattern_MouseDown(int x, int y) {
     m_saveUndo();
-    auto& v = m_g.view;
+    auto& v = m_state.view;
     if (!v.HScrollOn && !v.VScrollOn) return;
     double col = v.hValue, row = v.vValue;
     if (v.HScrollOn) col = std::clamp(x - v.ViewWidth / 2.0 / v.CellWidth, 0.0, static_cast<double>(v.hMax));

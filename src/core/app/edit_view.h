@@ -23,9 +23,18 @@ inline constexpr int kPatternTop = 18;
 
 class EditView {
   public:
-    EditView(Globals& g, MainView& view, DialogHost& dialogs, Prompter& prompter,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        ViewState& view;
+        SendFileState& sendFile;
+        const PatternState& pattern;
+        GaugeState& gauge;
+    };
+
+    EditView(Slices state, MainView& view, DialogHost& dialogs, Prompter& prompter,
              std::function<void()> saveUndo)
-        : m_g(g), m_view(view), m_dialogs(dialogs), m_prompter(prompter), m_saveUndo(std::move(saveUndo)) {}
+        : m_state(state), m_view(view), m_dialogs(dialogs), m_prompter(prompter),
+          m_saveUndo(std::move(saveUndo)) {}
 
     void registerCommands(CommandRegistry& commands);
 
@@ -57,7 +66,7 @@ class EditView {
     static bool gridShown(int cellWidth, int cellHeight, int rasterType);
 
   private:
-    Globals& m_g;
+    Slices m_state;
     MainView& m_view;
     DialogHost& m_dialogs;
     Prompter& m_prompter;

@@ -4,15 +4,15 @@
 
 namespace lorvan {
 
-tools::Gauge gaugeOf(const Globals& g) {
-    return {g.gauge.StitchesPer10cm, g.gauge.RowsPer10cm};
+tools::Gauge gaugeOf(const GaugeState& gauge) {
+    return {gauge.StitchesPer10cm, gauge.RowsPer10cm};
 }
 
-tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over) {
+tools::Gauge XYFact(GaugeSlices g, DialogHost& dialogs, DialogOwner over) {
     const GaugeResult r = dialogs.XYFact(g.gauge.StitchesPer10cm, g.gauge.RowsPer10cm, over);
     const tools::Gauge entered{std::min(r.StitchesPer10cm, 32767), std::min(r.RowsPer10cm, 32767)};
     // The window closes only with both values above 0.
-    if (!entered.entered()) return gaugeOf(g);
+    if (!entered.entered()) return gaugeOf(g.gauge);
     g.gauge.StitchesPer10cm = static_cast<std::int16_t>(entered.StitchesPer10cm);
     g.gauge.RowsPer10cm = static_cast<std::int16_t>(entered.RowsPer10cm);
     const tools::ScaleState scale = tools::scaleAfterGauge(entered, g.view.ToScale);
@@ -21,9 +21,9 @@ tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over) {
     return entered;
 }
 
-tools::Gauge ensureGauge(Globals& g, DialogHost& dialogs, DialogOwner over) {
+tools::Gauge ensureGauge(GaugeSlices g, DialogHost& dialogs, DialogOwner over) {
     if (g.gauge.StitchesPer10cm == 0) return XYFact(g, dialogs, over);
-    return gaugeOf(g);
+    return gaugeOf(g.gauge);
 }
 
 } // namespace lorvan

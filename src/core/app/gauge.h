@@ -8,15 +8,22 @@
 
 namespace lorvan {
 
-tools::Gauge gaugeOf(const Globals& g);
+// What the gauge window changes: the gauge, the to-scale view ("&Op Schaal")
+// and the edit view's `RowFactor`.
+struct GaugeSlices {
+    GaugeState& gauge;
+    ViewState& view;
+};
+
+tools::Gauge gaugeOf(const GaugeState& gauge);
 
 // Shows `XYFact` centred over `over` with the gauge in use, and takes the
 // gauge entered: `RowFactor` follows it, and a ratio beyond 1:4 ends the
 // to-scale view, "&Op Schaal" (without a message). Returns the gauge now in
 // use.
-tools::Gauge XYFact(Globals& g, DialogHost& dialogs, DialogOwner over);
+tools::Gauge XYFact(GaugeSlices g, DialogHost& dialogs, DialogOwner over);
 
 // The gauge, after showing `XYFact` first while none has been entered.
-tools::Gauge ensureGauge(Globals& g, DialogHost& dialogs, DialogOwner over);
+tools::Gauge ensureGauge(GaugeSlices g, DialogHost& dialogs, DialogOwner over);
 
 } // namespace lorvan

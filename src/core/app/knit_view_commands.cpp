@@ -7,8 +7,8 @@ void KnitViewCommands::registerCommands(CommandRegistry& commands) {
 }
 
 void KnitViewCommands::IDM_Draden_Click() {
-    m_g.knit.FloatMarks = !m_g.knit.FloatMarks;
-    if (m_g.pattern.PatLoaded && m_g.view.editVisible) m_view.PaintEditPic();
+    m_state.knit.FloatMarks = !m_state.knit.FloatMarks;
+    if (m_state.pattern.PatLoaded() && m_state.view.editVisible) m_view.PaintEditPic();
 }
 
 } // namespace lorvan

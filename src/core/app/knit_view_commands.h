@@ -11,7 +11,14 @@ namespace lorvan {
 
 class KnitViewCommands {
   public:
-    KnitViewCommands(Globals& g, MainView& view) : m_g(g), m_view(view) {}
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        KnitViewState& knit;
+        const PatternState& pattern;
+        const ViewState& view;
+    };
+
+    KnitViewCommands(Slices state, MainView& view) : m_state(state), m_view(view) {}
 
     void registerCommands(CommandRegistry& commands);
 
@@ -19,7 +26,7 @@ class KnitViewCommands {
     void IDM_Draden_Click();
 
   private:
-    Globals& m_g;
+    Slices m_state;
     MainView& m_view;
 };
 

@@ -21,14 +21,14 @@ struct Facts {
 
 Facts factsOf(const Globals& g) {
     return {
-        g.pattern.PatLoaded,
+        g.pattern.PatLoaded(),
         g.sendFile.PatDirectory[0].Stitches > 0,
         g.sendFile.MemoEditing,
         g.pattern.SourcePatNo > 0,
         g.sendFile.MultiColourRows,
         g.clip.exists(),
         g.clip.clipboardOffersImage,
-        g.pattern.HerstelEnabled,
+        g.pattern.HerstelEnabled(),
         g.view.Zoom,
     };
 }
@@ -176,7 +176,7 @@ void MenuOpening::IDM_Pat_Click() {
 void MenuOpening::IDM_Afbeelding_Click() {
     // While memo digits are edited the pattern is not being drawn on: the
     // undo copy stays as it is.
-    if (!m_g.sendFile.MemoEditing) m_document.SaveUndo();
+    if (!m_state.sendFile.MemoEditing) m_document.SaveUndo();
 }
 
 void MenuOpening::IDM_VB_Click() {
@@ -185,7 +185,7 @@ void MenuOpening::IDM_VB_Click() {
 
 void MenuOpening::IDM_Knipsel_Click() {
     m_document.SaveUndo();
-    m_g.clip.clipboardOffersImage = m_clipboard.hasImage();
+    m_state.clip.clipboardOffersImage = m_clipboard.hasImage();
 }
 
 } // namespace lorvan

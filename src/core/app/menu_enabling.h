@@ -21,8 +21,12 @@ MenuState menuStateOf(const Globals& g);
 
 class MenuOpening {
   public:
-    MenuOpening(Globals& g, PatternDocument& document, ClipboardPort& clipboard)
-        : m_g(g), m_document(document), m_clipboard(clipboard) {}
+    struct Slices {
+        const SendFileState& sendFile;
+        ClipState& clip;
+    };
+    MenuOpening(Slices state, PatternDocument& document, ClipboardPort& clipboard)
+        : m_state(state), m_document(document), m_clipboard(clipboard) {}
 
     // A top-level menu is opening.
     void menuOpened(MenuId menu);
@@ -32,7 +36,7 @@ class MenuOpening {
     void IDM_Knipsel_Click();
 
   private:
-    Globals& m_g;
+    Slices m_state;
     PatternDocument& m_document;
     ClipboardPort& m_clipboard;
 };

@@ -20,37 +20,36 @@ void PatternDocument::registerCommands(CommandRegistry& commands) {
     commands.add(M::IDM_Pat_SaveAs, [this] { IDM_Pat_SaveAs_Click(); });
 }
 
-std::string PatternDocument::sizeText(int width, int height) {
-    return "(" + Str(width) + " x" + Str(height) + " )";
+void PatternDocument::replacePattern(PatternGrid grid, PatternName name, OpenPattern::Changed changed) {
+    m_state.pattern.replace(std::move(grid), std::move(name), changed);
 }
 
 void PatternDocument::SaveUndo() {
-    if (!m_g.pattern.PatLoaded) return;
-    m_g.pattern.EditBak = m_g.pattern.Pattern;
-    m_g.pattern.HerstelEnabled = false;
+    if (!m_state.pattern.PatLoaded()) return;
+    m_state.pattern.takeUndoCopy();
 }
 
 bool PatternDocument::AskSavePattern() {
-    m_g.shell.Cancelled = false;
-    if (m_g.pattern.PatChanged) {
+    m_state.dialog.Cancelled = false;
+    if (m_state.pattern.PatChanged()) {
         switch (askYesNoCancel(m_prompter, texts::kAskSavePattern)) {
         case Answer::Yes:
             // A save cancelled in the chooser, or one that failed, keeps the
             // change: the caller stops.
-            if (IDM_Pat_Save_Click() != Outcome::Done) m_g.shell.Cancelled = true;
+            if (IDM_Pat_Save_Click() != Outcome::Done) m_state.dialog.Cancelled = true;
             break;
         case Answer::No:
             break;
         default:
-            m_g.shell.Cancelled = true;
+            m_state.dialog.Cancelled = true;
             break;
         }
     }
-    return m_g.shell.Cancelled;
+    return m_state.dialog.Cancelled;
 }
 
 void PatternDocument::GetContrastColor() {
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     p.PaletteStart = p.BackColor;
     p.PaletteChoice = p.BackColor;
     PaletRequest request;
@@ -66,7 +65,7 @@ void PatternDocument::GetContrastColor() {
 }
 
 std::optional<Rgb> PatternDocument::chooseBackgroundOf(const PatternGrid& picture) {
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     // The colour of most stitches is the likely main yarn, and one the
     // picture holds for certain; it is offered again after a colour the
     // picture does not hold.
@@ -93,41 +92,31 @@ void PatternDocument::CheckPattern() {
     for (;;) {
         GetContrastColor();
         m_prompter.setBusy(true);
-        const auto& p = m_g.pattern;
-        if (!p.PatLoaded) return;
-        for (int y = p.PatHeight - 1; y >= 0; --y)
-            for (int x = 0; x < p.PatWidth; ++x)
-                if (p.Pattern.at(x, y) == p.BackColor) return;
+        const auto& p = m_state.pattern;
+        if (!p.PatLoaded()) return;
+        for (int y = p.PatHeight() - 1; y >= 0; --y)
+            for (int x = 0; x < p.PatWidth(); ++x)
+                if (p.Pattern().at(x, y) == p.BackColor) return;
         refuse(m_prompter, texts::kColourNotInPattern);
     }
 }
 
 Outcome PatternDocument::IDM_Pat_New_Click() {
     if (AskSavePattern()) return Outcome::Cancelled;
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     const NewPatResult r = m_dialogs.NewPat(p.NewPatStitches, p.NewPatRows);
-    m_g.shell.Cancelled = r.Cancelled;
+    m_state.dialog.Cancelled = r.Cancelled;
     if (r.Cancelled) return Outcome::Cancelled;
     p.NewPatStitches = static_cast<std::int16_t>(r.NewPatStitches);
     p.NewPatRows = static_cast<std::int16_t>(r.NewPatRows);
 
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + sizeText(p.NewPatStitches, p.NewPatRows);
     GetContrastColor();
-    p.Pattern = PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor);
-    p.PatWidth = p.NewPatStitches;
-    p.PatHeight = p.NewPatRows;
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    replacePattern(PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor),
+                   PatternName{tr(texts::kUntitled)}, OpenPattern::Changed::No);
     p.SourcePatNo = 0;
-    m_g.sendFile.MemoEditing = false;
-    // The undo copy is the new pattern: "&Herstel" after the first strokes
-    // goes back to it, not to a picture of another pattern.
-    SaveUndo();
+    m_state.sendFile.MemoEditing = false;
     m_editView.LayoutEditView(true);
-    m_g.sendFile.MemoLabelVisible = false;
-    p.PatChanged = false;
+    m_state.sendFile.MemoLabelVisible = false;
     m_view.refresh();
     return Outcome::Done;
 }
@@ -138,15 +127,15 @@ Outcome PatternDocument::IDM_Pat_Open_Click() {
     FileFormRequest request;
     request.title = texts::kOpenPatternTitle;
     request.mode = ChooserMode::Open;
-    request.dir = m_g.pattern.PatDir;
-    request.fileFilter = m_g.shell.PatFilter;
-    request.nameBox = m_g.shell.PatFilter;
+    request.dir = m_state.pattern.PatDir();
+    request.fileFilter = m_state.chooser.PatFilter;
+    request.nameBox = m_state.chooser.PatFilter;
     request.fileListEnabled = true;
-    request.ChooserFilter = m_g.shell.PatFilter;
-    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
+    request.ChooserFilter = m_state.chooser.PatFilter;
+    m_state.chooser.ChooserFilter = m_state.chooser.PatFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
-    m_g.chooser.ChosenFile = chosen.ChosenFile;
-    if (!chosen.ChosenFile.empty()) m_g.chooser.ChosenDir = chosen.ChosenDir;
+    m_state.chooser.ChosenFile = chosen.ChosenFile;
+    if (!chosen.ChosenFile.empty()) m_state.chooser.ChosenDir = chosen.ChosenDir;
     if (chosen.ChosenFile.empty()) {
         m_prompter.setBusy(false);
         return Outcome::Cancelled;
@@ -158,14 +147,14 @@ Outcome PatternDocument::openPatternFile(const std::string& dir, const std::stri
     if (AskSavePattern()) return Outcome::Cancelled;
     m_prompter.setBusy(true);
     // The state as the chooser leaves it when it returns this file.
-    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
-    m_g.chooser.ChosenFile = name;
-    m_g.chooser.ChosenDir = dir;
+    m_state.chooser.ChooserFilter = m_state.chooser.PatFilter;
+    m_state.chooser.ChosenFile = name;
+    m_state.chooser.ChosenDir = dir;
     return readChosenPattern(dir, name);
 }
 
 Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::string& name) {
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     // Only the part that is kept is read: a huge picture is not decoded whole.
     PictureRead read = m_files.read(joinPath(dir, name), kMaxStitches, kMaxRows);
     if (read.outcome == PictureRead::Outcome::CannotOpen) {
@@ -205,32 +194,26 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     // open before comes back as it was, as when the file chooser is
     // cancelled; meanwhile the new one is on show, to choose by.
     const PatternState before = p;
-    const bool memoLabelBefore = m_g.sendFile.MemoLabelVisible;
-    const bool memoEditingBefore = m_g.sendFile.MemoEditing;
+    const bool memoLabelBefore = m_state.sendFile.MemoLabelVisible;
+    const bool memoEditingBefore = m_state.sendFile.MemoEditing;
 
-    p.Pattern = std::move(*picture);
-    p.PatFileName = name;
-    p.PatDir = dir;
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
     // The title is the file's name exactly as it is on disk: names that
-    // differ in letter case are different files.
-    p.PatTitle = name;
-    p.label = p.PatTitle + " " + sizeText(p.PatWidth, p.PatHeight);
-    p.PatLoaded = true;
-    p.PatChanged = false;
+    // differ in letter case are different files. "&Herstel" stays as it is
+    // until the pattern is kept (SaveUndo below), as the old one may return.
+    p.replace(std::move(*picture), PatternName{name, CaptionForm::Plain, name, dir},
+              OpenPattern::Changed::No);
     p.SourcePatNo = 0;
-    m_g.sendFile.MemoLabelVisible = false;
-    m_g.sendFile.MemoEditing = false;
+    m_state.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.MemoEditing = false;
     m_view.refresh();
 
     m_prompter.ShowMsg(texts::kCheckingPattern);
-    const std::optional<Rgb> background = chooseBackgroundOf(p.Pattern);
+    const std::optional<Rgb> background = chooseBackgroundOf(p.Pattern());
     m_prompter.HideMsg();
     if (!background) {
         p = before;
-        m_g.sendFile.MemoLabelVisible = memoLabelBefore;
-        m_g.sendFile.MemoEditing = memoEditingBefore;
+        m_state.sendFile.MemoLabelVisible = memoLabelBefore;
+        m_state.sendFile.MemoEditing = memoEditingBefore;
         m_view.refresh();
         m_prompter.setBusy(false);
         return Outcome::Cancelled;
@@ -247,42 +230,40 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
 
 bool PatternDocument::writePattern(const std::string& dir, const std::string& name) {
     std::string error;
-    const auto& p = m_g.pattern;
-    if (m_files.save(joinPath(dir, name), p.Pattern.cropped(p.PatWidth, p.PatHeight), error)) return true;
+    const auto& p = m_state.pattern;
+    if (m_files.save(joinPath(dir, name), p.Pattern(), error)) return true;
     refuse(m_prompter, tr(texts::kPatternNotSaved) + toUpperAscii(name) + "\r" + error);
     return false;
 }
 
 Outcome PatternDocument::IDM_Pat_Save_Click() {
-    auto& p = m_g.pattern;
-    if (p.PatFileName.empty()) return IDM_Pat_SaveAs_Click();
-    if (!writePattern(p.PatDir, p.PatFileName)) return Outcome::Failed;
-    p.PatChanged = false;
+    auto& p = m_state.pattern;
+    if (p.PatFileName().empty()) return IDM_Pat_SaveAs_Click();
+    if (!writePattern(p.PatDir(), p.PatFileName())) return Outcome::Failed;
+    p.markSaved();
     return Outcome::Done;
 }
 
 Outcome PatternDocument::IDM_Pat_SaveAs_Click() {
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     FileFormRequest request;
     request.title = texts::kSavePatternAsTitle;
     request.mode = ChooserMode::Save;
-    request.dir = p.PatDir;
-    request.nameBox = p.PatFileName;
+    request.dir = p.PatDir();
+    request.nameBox = p.PatFileName();
     request.nameBeforeFilter = true;
-    request.fileFilter = m_g.shell.PatFilter;
+    request.fileFilter = m_state.chooser.PatFilter;
     request.fileListEnabled = false;
-    request.ChooserFilter = m_g.shell.PatFilter;
-    m_g.chooser.ChooserFilter = m_g.shell.PatFilter;
+    request.ChooserFilter = m_state.chooser.PatFilter;
+    m_state.chooser.ChooserFilter = m_state.chooser.PatFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
-    m_g.chooser.ChosenFile = chosen.ChosenFile;
+    m_state.chooser.ChosenFile = chosen.ChosenFile;
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
-    m_g.chooser.ChosenDir = chosen.ChosenDir;
+    m_state.chooser.ChosenDir = chosen.ChosenDir;
     if (!writePattern(chosen.ChosenDir, chosen.ChosenFile)) return Outcome::Failed;
-    p.PatFileName = chosen.ChosenFile;
-    p.PatDir = chosen.ChosenDir;
-    p.PatTitle = chosen.ChosenFile; // the name as written, as on opening
-    p.label = p.PatTitle + "  " + sizeText(p.PatWidth, p.PatHeight);
-    p.PatChanged = false;
+    // The title is the name as written, as on opening.
+    p.rename(PatternName{chosen.ChosenFile, CaptionForm::SavedAs, chosen.ChosenFile, chosen.ChosenDir});
+    p.markSaved();
     m_view.refresh();
     return Outcome::Done;
 }

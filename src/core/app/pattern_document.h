@@ -17,9 +17,17 @@ namespace lorvan {
 
 class PatternDocument {
   public:
-    PatternDocument(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
-                    EditView& editView)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        PatternState& pattern;
+        DialogState& dialog;
+        ChooserState& chooser;
+        SendFileState& sendFile;
+    };
+
+    PatternDocument(Slices state, Prompter& prompter, DialogHost& dialogs, PictureFiles& files,
+                    MainView& view, EditView& editView)
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_editView(editView) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -46,14 +54,17 @@ class PatternDocument {
     // close box), which abandons the opening.
     std::optional<Rgb> chooseBackgroundOf(const PatternGrid& picture);
 
-    static std::string sizeText(int width, int height); // " ( 60 x 80 )" without the title
+    // The one way another pattern comes on show (new, open, import, clip to
+    // pattern, crop, double, taken from the send file): see
+    // OpenPattern::replace for the undo copy it leaves.
+    void replacePattern(PatternGrid grid, PatternName name, OpenPattern::Changed changed);
 
   private:
     // "&Openen" from the moment a file has been chosen (busy pointer on).
     Outcome readChosenPattern(const std::string& dir, const std::string& name);
     bool writePattern(const std::string& dir, const std::string& name);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     PictureFiles& m_files;

@@ -16,8 +16,9 @@ namespace {
 // that some choices need.
 class ImportForm : public ImportPictureForm {
   public:
-    ImportForm(Globals& g, DialogHost& dialogs, const PictureDecode& decoded, const ImportSettings& start)
-        : m_g(g), m_dialogs(dialogs), m_importer(decoded.picture, decoded.width, decoded.height) {
+    ImportForm(GaugeSlices gauge, DialogHost& dialogs, const PictureDecode& decoded,
+               const ImportSettings& start)
+        : m_gauge(gauge), m_dialogs(dialogs), m_importer(decoded.picture, decoded.width, decoded.height) {
         takeGauge();
         m_importer.apply(start);
     }
@@ -30,7 +31,7 @@ class ImportForm : public ImportPictureForm {
     const PatternGrid& preview() const override { return m_importer.result().pattern; }
     std::vector<int> yarns() const override { return m_importer.result().yarns; }
     double stitchAspect() const override {
-        const auto& gauge = m_g.gauge;
+        const auto& gauge = m_gauge.gauge;
         if (!settings().toScale || gauge.StitchesPer10cm <= 0 || gauge.RowsPer10cm <= 0) return 1.0;
         return static_cast<double>(gauge.StitchesPer10cm) / gauge.RowsPer10cm;
     }
@@ -40,7 +41,7 @@ class ImportForm : public ImportPictureForm {
         if (s.toScale && !settings().toScale) {
             // Knitted proportions need the gauge; the window cannot be left
             // without one, but should it come back empty the tick goes.
-            if (!ensureGauge(m_g, m_dialogs, DialogOwner::Main).entered()) s.toScale = false;
+            if (!ensureGauge(m_gauge, m_dialogs, DialogOwner::Main).entered()) s.toScale = false;
             takeGauge();
         }
         m_importer.apply(s);
@@ -68,12 +69,12 @@ class ImportForm : public ImportPictureForm {
 
   private:
     void takeGauge() {
-        const auto& gauge = m_g.gauge;
+        const auto& gauge = m_gauge.gauge;
         if (gauge.StitchesPer10cm > 0 && gauge.RowsPer10cm > 0)
             m_importer.setRowsPerStitch(static_cast<double>(gauge.RowsPer10cm) / gauge.StitchesPer10cm);
     }
 
-    Globals& m_g;
+    GaugeSlices m_gauge;
     DialogHost& m_dialogs;
     picture::Importer m_importer;
 };
@@ -86,19 +87,19 @@ void PictureImport::registerCommands(CommandRegistry& commands) {
 
 Outcome PictureImport::IDM_Pat_Import_Click() {
     if (m_document.AskSavePattern()) return Outcome::Cancelled;
-    auto& p = m_g.pattern;
+    auto& p = m_state.pattern;
     FileFormRequest request;
     request.title = texts::kImportChooserTitle;
     request.mode = ChooserMode::Open;
-    request.dir = p.PatDir;
+    request.dir = p.PatDir();
     request.fileFilter = texts::kImportFilter;
     request.nameBox = texts::kImportFilter;
     request.ChooserFilter = texts::kImportFilter;
-    m_g.chooser.ChooserFilter = texts::kImportFilter;
+    m_state.chooser.ChooserFilter = texts::kImportFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
-    m_g.chooser.ChosenFile = chosen.ChosenFile;
+    m_state.chooser.ChosenFile = chosen.ChosenFile;
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
-    m_g.chooser.ChosenDir = chosen.ChosenDir;
+    m_state.chooser.ChosenDir = chosen.ChosenDir;
 
     m_prompter.setBusy(true);
     const PictureDecode decoded = m_files.decode(joinPath(chosen.ChosenDir, chosen.ChosenFile),
@@ -118,29 +119,20 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     // The first import starts at the picture's own width, up to 60 stitches.
     if (!m_imported) start.width = std::clamp(decoded.width, 1, 60);
     start.rows = 0;
-    ImportForm form(m_g, m_dialogs, decoded, start);
+    ImportForm form({m_state.gauge, m_state.view}, m_dialogs, decoded, start);
     if (!m_dialogs.ImportPicture(form)) return Outcome::Cancelled;
     m_last = form.settings();
     m_imported = true;
 
     const picture::Conversion& result = form.result();
-    p.Pattern = result.pattern;
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = tr(texts::kUntitled);
-    p.label = p.PatTitle + " " + PatternDocument::sizeText(p.PatWidth, p.PatHeight);
+    m_document.replacePattern(result.pattern, PatternName{tr(texts::kUntitled)}, OpenPattern::Changed::No);
     p.BackColor = result.BackColor;
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
-    p.PatLoaded = true;
-    p.PatFileName.clear();
-    p.PatDir.clear();
     p.SourcePatNo = 0;
-    m_g.sendFile.MemoEditing = false;
-    m_g.sendFile.MemoLabelVisible = false;
-    m_document.SaveUndo();
+    m_state.sendFile.MemoEditing = false;
+    m_state.sendFile.MemoLabelVisible = false;
     m_editView.LayoutEditView(true);
-    p.PatChanged = false;
     m_view.refresh();
     return Outcome::Done;
 }

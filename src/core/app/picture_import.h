@@ -22,9 +22,18 @@ inline constexpr int kImportDecodeHeight = 4 * kMaxRows;
 
 class PictureImport {
   public:
-    PictureImport(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        PatternState& pattern;
+        ChooserState& chooser;
+        SendFileState& sendFile;
+        GaugeState& gauge;
+        ViewState& view;
+    };
+
+    PictureImport(Slices state, Prompter& prompter, DialogHost& dialogs, PictureFiles& files, MainView& view,
                   PatternDocument& document, EditView& editView)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_document(document), m_editView(editView) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -38,7 +47,7 @@ class PictureImport {
     const ImportSettings& lastSettings() const { return m_last; }
 
   private:
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     PictureFiles& m_files;

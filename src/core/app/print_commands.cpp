@@ -27,9 +27,9 @@ print::DateTime localNow() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
-PrintCommands::PrintCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
+PrintCommands::PrintCommands(Slices state, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
                              const PlatformFacts& system, EditView& editView, Clock now)
-    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_outputs(outputs), m_system(system),
+    : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_outputs(outputs), m_system(system),
       m_editView(editView), m_now(now ? std::move(now) : Clock(localNow)) {}
 
 void PrintCommands::registerCommands(CommandRegistry& commands) {
@@ -37,13 +37,13 @@ void PrintCommands::registerCommands(CommandRegistry& commands) {
 }
 
 PrintQryRequest PrintCommands::PrintQry_Form_Load() const {
-    const auto& p = m_g.pattern;
-    const auto& s = m_g.sendFile;
+    const auto& p = m_state.pattern;
+    const auto& s = m_state.sendFile;
     PrintQryRequest r;
-    r.Print_Patname = print::Print_Patname(p.PatTitle);
-    r.Print_PatOrg =
-        print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName, s.SendFileDir, p.PatFileName, p.PatDir);
-    r.Print_Patsize = print::Print_Patsize(p.PatWidth, p.PatHeight);
+    r.Print_Patname = print::Print_Patname(p.PatTitle());
+    r.Print_PatOrg = print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName, s.SendFileDir,
+                                         p.PatFileName(), p.PatDir());
+    r.Print_Patsize = print::Print_Patsize(p.PatWidth(), p.PatHeight());
     r.Print_DateTime = print::Print_DateTime(m_now());
     return r;
 }
@@ -52,11 +52,11 @@ std::string PrintCommands::choosePdfFile() {
     FileFormRequest request;
     request.title = texts::kPrintPdfTitle;
     request.mode = ChooserMode::Save;
-    request.dir = m_g.pattern.PatDir;
+    request.dir = m_state.pattern.PatDir();
     request.fileFilter = texts::kPrintPdfFilter;
     request.ChooserFilter = texts::kPrintPdfNewName;
     // The pattern file's name with the extension of a PDF file, as a start.
-    const std::string& name = m_g.pattern.PatFileName;
+    const std::string& name = m_state.pattern.PatFileName();
     if (!name.empty()) request.nameBox = toLowerAscii(name.substr(0, name.rfind('.'))) + ".pdf";
     const FileFormResult chosen = m_dialogs.FileForm(request);
     if (chosen.ChosenFile.empty()) return {};
@@ -72,11 +72,11 @@ Outcome PrintCommands::failed(const std::string& message) {
 }
 
 Outcome PrintCommands::IDM_Pat_Print_Click() {
-    m_g.print.PrintCancelled = false;
+    m_state.print.PrintCancelled = false;
     const PrintQryRequest labels = PrintQry_Form_Load();
     const PrintQryResult choice = m_dialogs.PrintQry(labels);
     if (choice.PrintCancelled) {
-        m_g.print.PrintCancelled = true;
+        m_state.print.PrintCancelled = true;
         m_prompter.setBusy(false);
         return Outcome::Cancelled;
     }
@@ -87,8 +87,8 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
     }
     // A to-scale chart needs the gauge; the gauge window cannot be left
     // without one.
-    tools::Gauge gauge = gaugeOf(m_g);
-    if (choice.toScale) gauge = ensureGauge(m_g, m_dialogs, DialogOwner::Main);
+    tools::Gauge gauge = gaugeOf(m_state.gauge);
+    if (choice.toScale) gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
 
     m_editView.HideEditView();
     m_prompter.ShowMsg(texts::kPrinting);
@@ -104,14 +104,14 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
 
     print::ChartRequest request;
     request.options = {choice.raster, choice.toScale, choice.hatched, choice.numbers, choice.key};
-    request.BackColor = m_g.pattern.BackColor;
+    request.BackColor = m_state.pattern.BackColor;
     request.StitchesPer10cm = gauge.StitchesPer10cm;
     request.RowsPer10cm = gauge.RowsPer10cm;
     request.page = print::pageMetricsOf(*page);
     request.lineHeight = page->lineHeight;
     request.text = {labels.Print_Patname, labels.Print_PatOrg, labels.Print_Patsize, labels.Print_DateTime,
                     choice.Print_text};
-    const print::ChartPlan plan = print::planChart(m_g.pattern.Pattern, request);
+    const print::ChartPlan plan = print::planChart(m_state.pattern.Pattern(), request);
     if (plan.ratioWarning) warn(m_prompter, texts::kRatioTooLarge);
     if (!print::drawChart(plan, *surface))
         return failed(choice.toPdf ? notWritten() : std::string(texts::kPrinterProblem));

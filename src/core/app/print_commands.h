@@ -17,12 +17,21 @@ namespace lorvan {
 
 class PrintCommands {
   public:
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        const PatternState& pattern;
+        const SendFileState& sendFile;
+        PrintState& print;
+        GaugeState& gauge;
+        ViewState& view;
+    };
+
     using Clock = std::function<print::DateTime()>;
 
     // `system` tells how the pattern's origin is written; `now` gives the
     // date and time the print window shows, the system's local time when
     // left out.
-    PrintCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
+    PrintCommands(Slices state, Prompter& prompter, DialogHost& dialogs, ChartOutputs& outputs,
                   const PlatformFacts& system, EditView& editView, Clock now = {});
 
     void registerCommands(CommandRegistry& commands);
@@ -39,7 +48,7 @@ class PrintCommands {
     std::string choosePdfFile();
     Outcome failed(const std::string& message);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     ChartOutputs& m_outputs;

@@ -48,9 +48,9 @@ void SendFileCommands::registerCommands(CommandRegistry& commands) {
 // --- Shared steps -------------------------------------------------------------
 
 bool SendFileCommands::AskSaveSendFile() {
-    bool& cancelled = m_g.shell.Cancelled;
+    bool& cancelled = m_state.dialog.Cancelled;
     cancelled = false;
-    if (!m_g.sendFile.SendFileChanged) return false;
+    if (!m_state.sendFile.SendFileChanged) return false;
     switch (askYesNoCancel(m_prompter, texts::kAskSaveSendFile)) {
     case Answer::Yes:
         // A save cancelled in the chooser, or one that failed, keeps the
@@ -67,24 +67,16 @@ bool SendFileCommands::AskSaveSendFile() {
 }
 
 void SendFileCommands::hideMemo() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.MemoLabelVisible = false;
     s.MemoLabelColour = kMemoLabelNormalColour;
     s.MemoEditing = false;
 }
 
-void SendFileCommands::setPatternLabel(const char* closing) {
-    auto& p = m_g.pattern;
-    p.label = p.PatTitle + " (" + Str(p.PatWidth) + " x" + Str(p.PatHeight) + closing;
-}
-
 void SendFileCommands::DetachPattern() {
-    auto& p = m_g.pattern;
-    if (p.SourcePatNo <= 0 || !p.PatLoaded) return;
-    p.PatTitle = tr(texts::kUntitled);
-    setPatternLabel(" )");
-    p.PatFileName.clear();
-    p.PatDir.clear();
+    auto& p = m_state.pattern;
+    if (p.SourcePatNo <= 0 || !p.PatLoaded()) return;
+    p.rename(PatternName{tr(texts::kUntitled)});
     p.SourcePatNo = 0;
     hideMemo();
     m_view.refresh();
@@ -94,9 +86,9 @@ void SendFileCommands::DetachPattern() {
 
 Outcome SendFileCommands::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     makeEmptyImage(s.memImage,
-                   machineOfFamily(std::to_string(m_g.shell.settings.KnitMachine)).value_or(Machine::Kh940));
+                   machineOfFamily(std::to_string(m_state.settings.KnitMachine)).value_or(Machine::Kh940));
     s.SendFileChanged = false;
     s.SendFileName.clear();
     s.SendFileDir.clear();
@@ -107,8 +99,8 @@ Outcome SendFileCommands::IDM_VB_New_Click() {
 
 Outcome SendFileCommands::IDM_VB_Open_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
-    auto& s = m_g.sendFile;
-    auto& chooser = m_g.chooser;
+    auto& s = m_state.sendFile;
+    auto& chooser = m_state.chooser;
     FileFormRequest request;
     request.title = texts::kOpenSendFileTitle;
     request.mode = ChooserMode::Open;
@@ -126,15 +118,15 @@ Outcome SendFileCommands::IDM_VB_Open_Click() {
 Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string& name) {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     // The state as the chooser leaves it when it returns this file.
-    auto& chooser = m_g.chooser;
-    chooser.ChooserFilter = m_g.sendFile.SendFileFilter;
+    auto& chooser = m_state.chooser;
+    chooser.ChooserFilter = m_state.sendFile.SendFileFilter;
     chooser.ChosenFile = name;
     chooser.ChosenDir = dir;
     return readChosenImage(dir, name);
 }
 
 Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::string& name) {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     m_prompter.setBusy(true);
     std::string error;
     const auto data = m_files.readAll(joinPath(dir, name), error);
@@ -156,7 +148,7 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
 }
 
 bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {
-    const std::vector<std::uint8_t> data = m_g.sendFile.memImage.memoryBytes();
+    const std::vector<std::uint8_t> data = m_state.sendFile.memImage.memoryBytes();
     std::string error;
     if (m_files.writeAll(joinPath(dir, name), data, error)) return true;
     refuse(m_prompter, name + tr(texts::kCannotWriteSendFile) + "\r" + error);
@@ -164,7 +156,7 @@ bool SendFileCommands::writeImage(const std::string& dir, const std::string& nam
 }
 
 Outcome SendFileCommands::IDM_VB_Save_Click() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     if (s.SendFileName.empty()) return IDM_VB_SaveAs_Click();
     if (!writeImage(s.SendFileDir, s.SendFileName)) return Outcome::Failed;
     s.SendFileChanged = false;
@@ -172,8 +164,8 @@ Outcome SendFileCommands::IDM_VB_Save_Click() {
 }
 
 Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
-    auto& s = m_g.sendFile;
-    auto& chooser = m_g.chooser;
+    auto& s = m_state.sendFile;
+    auto& chooser = m_state.chooser;
     FileFormRequest request;
     request.title = texts::kSaveSendFileAsTitle;
     request.mode = ChooserMode::Save;
@@ -199,14 +191,14 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
 // --- Memo --------------------------------------------------------------------
 
 bool SendFileCommands::memoEditing() const {
-    return m_g.sendFile.MemoEditing;
+    return m_state.sendFile.MemoEditing;
 }
 
 Outcome SendFileCommands::IDM_Memo_Click() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.MemoInfo = !s.MemoInfo;
     if (s.MemoInfo) {
-        const bool stored = m_g.pattern.SourcePatNo > 0;
+        const bool stored = m_state.pattern.SourcePatNo > 0;
         if (stored && !s.MultiColourRows) {
             s.MemoLabelVisible = true;
             return Outcome::Done;
@@ -221,17 +213,17 @@ Outcome SendFileCommands::IDM_Memo_Click() {
 }
 
 void SendFileCommands::IDM_VB_Memo_Click() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     if (s.MemoEditing) {
         s.MemoEditing = false;
         s.MemoLabelColour = kMemoLabelNormalColour;
         s.MemoLabelVisible = s.MemoInfo;
-    } else if (m_g.pattern.SourcePatNo > 0) {
+    } else if (m_state.pattern.SourcePatNo > 0) {
         m_document.SaveUndo();
         // Every row at least 8 screen pixels high, so that a press hits the
         // intended row. The zoom stays when editing ends.
-        if (m_g.view.Zoom < 8) {
-            m_g.view.Zoom = 8;
+        if (m_state.view.Zoom < 8) {
+            m_state.view.Zoom = 8;
             m_editView.LayoutEditView(false);
         }
         s.MemoLabelVisible = true;
@@ -242,17 +234,17 @@ void SendFileCommands::IDM_VB_Memo_Click() {
 }
 
 void SendFileCommands::showMemoDigit(int mouseRow) {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     if (!s.MemoLabelVisible) return;
     s.MemoLabelText = memoLabelText(memoDigit(s.memImage, s.MemoBase, mouseRow));
 }
 
 void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
-    auto& s = m_g.sendFile;
-    const auto& p = m_g.pattern;
+    auto& s = m_state.sendFile;
+    const auto& p = m_state.pattern;
     // Only the digits of the pattern's own rows: a row beyond them would
     // address the bit rows or another pattern's block.
-    int rows = p.PatHeight;
+    int rows = p.PatHeight();
     const int slot = p.SourcePatNo - kFirstPatternNumber;
     if (validSlot(slot)) rows = std::min<int>(rows, s.PatDirectory[static_cast<std::size_t>(slot)].Rows);
     if (mouseRow < 1 || mouseRow > rows) return;
@@ -262,8 +254,8 @@ void SendFileCommands::EditMemoDigit(int button, int mouseRow) {
 }
 
 void SendFileCommands::MemoLabel_MouseMove() {
-    m_g.view.posLabelText.clear();
-    m_g.sendFile.MemoLabelText.clear();
+    m_state.view.posLabelText.clear();
+    m_state.sendFile.MemoLabelText.clear();
 }
 
 // --- "&In  VerzendBestand" ----------------------------------------------------
@@ -271,7 +263,7 @@ void SendFileCommands::MemoLabel_MouseMove() {
 void SendFileCommands::keepCheck(const SendFileCheck& c) {
     // An odd row count ends the check before the colours are looked at.
     if (c.refusal && c.refusal->reason == RefusalReason::OddRows) return;
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.ColourLastRow = c.ColourLastRow;
     s.ColourRGB = c.ColourRGB;
     s.MultiColourRows = c.MultiColourRows;
@@ -295,21 +287,21 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
 }
 
 Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     MemImage& image = s.memImage;
     PlacementRequest request;
     request.BackColor = p.BackColor;
     request.SourcePatNo = p.SourcePatNo;
     const auto plan = [&](const SendFileCheck& check) {
-        return planPlacement(image, s.PatDirectory, p.Pattern, check, request);
+        return planPlacement(image, s.PatDirectory, p.Pattern(), check, request);
     };
 
     // The colour rules, and the question about colour passes, under the
     // checking notice.
     s.PatCheckOK = false;
     m_prompter.ShowMsg(texts::kCheckingForSendFile);
-    const SendFileCheck check = analyseForSendFile(p.Pattern, p.BackColor);
+    const SendFileCheck check = analyseForSendFile(p.Pattern(), p.BackColor);
     keepCheck(check);
     Placement step = plan(check);
     if (step.kind == Placement::Kind::Ask && step.question == PlacementQuestion::ColourPasses) {
@@ -342,15 +334,14 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     }
 
     m_prompter.ShowMsg(texts::kPlacingPattern);
-    const Placed placed = applyPlacement(image, p.Pattern, p.BackColor, step);
+    const Placed placed = applyPlacement(image, p.Pattern(), p.BackColor, step);
     s.MemoBase = static_cast<std::int16_t>(placed.MemoBase);
     s.PatDirectory = placed.directory;
     s.SendFileChanged = true;
 
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(entry.Number);
-    setPatternLabel(")");
-    p.PatFileName.clear();
+    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
+                         p.PatDir()});
     if (p.SourcePatNo > 0 && s.MemoInfo && !s.MultiColourRows) s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
@@ -360,10 +351,10 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
 // --- "Ver&wijderen uit VerzendBestand" ---------------------------------------
 
 Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
-    m_g.shell.Cancelled = chosen.Cancelled;
+    m_state.dialog.Cancelled = chosen.Cancelled;
     if (chosen.Cancelled) return Outcome::Cancelled;
     const int slot = chosen.ChosenPatNo;
     if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
@@ -403,12 +394,12 @@ Outcome SendFileCommands::IDM_VB_Verwijder_Click() {
 // --- "&Uit VerzendBestand" ----------------------------------------------------
 
 Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     if (m_document.AskSavePattern()) return Outcome::Cancelled;
 
     const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory));
-    m_g.shell.Cancelled = chosen.Cancelled;
+    m_state.dialog.Cancelled = chosen.Cancelled;
     if (chosen.Cancelled) return Outcome::Cancelled;
     const int slot = chosen.ChosenPatNo;
     if (!validSlot(slot) || s.PatDirectory[static_cast<std::size_t>(slot)].Stitches <= 0)
@@ -420,20 +411,20 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
         return Outcome::Refused;
     }
 
-    p.PatFileName.clear();
-    p.Pattern = PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor);
+    // The stored pattern comes on show blank, in its size and under its
+    // number, while its colours are asked; it has no file. Whether there is
+    // something to save stays as the save question left it.
+    m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
+                              PatternName{tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number),
+                                          CaptionForm::SendFile, "", p.PatDir()},
+                              OpenPattern::Changed::AsBefore);
     m_document.GetContrastColor();
-    p.Pattern.fill(p.BackColor);
+    p.editableGrid().fill(p.BackColor);
 
     m_prompter.ShowMsg(texts::kReadingPattern);
     DecodePattern(slot);
     m_prompter.HideMsg();
 
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
-    p.PatTitle = tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number);
-    setPatternLabel(")");
-    p.PatLoaded = true;
     p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
     m_editView.LayoutEditView(true);
     if (s.MemoInfo) s.MemoLabelVisible = true;
@@ -450,8 +441,8 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
 }
 
 void SendFileCommands::DecodePattern(int slot) {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     const TakeOut plan = planTakeOut(s.memImage, s.PatDirectory, slot);
     s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage, slot));
     s.ColourCount = 0;
@@ -485,7 +476,7 @@ void SendFileCommands::DecodePattern(int slot) {
 
     m_prompter.setBusy(true);
     colours.drawColour = p.DrawColor;
-    p.DrawColor = readStoredPattern(s.memImage, plan, colours, p.Pattern);
+    p.DrawColor = readStoredPattern(s.memImage, plan, colours, p.editableGrid());
     p.PaletteChoice = p.DrawColor;
 }
 
@@ -496,10 +487,10 @@ Outcome SendFileCommands::IDM_Pat_Vouwin_Click() {
 }
 
 bool SendFileCommands::CheckMerge() {
-    auto& s = m_g.sendFile;
+    auto& s = m_state.sendFile;
     s.PatCheckOK = false;
     const MergeCheck c =
-        lorvan::CheckMerge(s.memImage, s.MemoBase, m_g.pattern.Pattern, m_g.pattern.BackColor);
+        lorvan::CheckMerge(s.memImage, s.MemoBase, m_state.pattern.Pattern(), m_state.pattern.BackColor);
     if (c.ColourCount > 0) {
         s.ColourCount = c.ColourCount;
         s.ColourLastRow = c.ColourLastRow;
@@ -514,23 +505,18 @@ bool SendFileCommands::CheckMerge() {
 }
 
 bool SendFileCommands::MergeRows() {
-    auto& p = m_g.pattern;
-    auto& s = m_g.sendFile;
+    auto& p = m_state.pattern;
+    auto& s = m_state.sendFile;
     m_prompter.ShowMsg(texts::kCheckingMerge);
     const bool ok = CheckMerge();
     m_prompter.HideMsg();
     if (!ok) return false;
 
     m_prompter.ShowMsg(texts::kMerging);
-    const int top = foldPasses(p.Pattern, p.BackColor);
+    const int top = foldPasses(p.editableGrid(), p.BackColor);
     s.MultiColourRows = true;
-    m_document.SaveUndo();
-    p.Pattern = foldedPattern(p.Pattern, top);
-    p.PatWidth = static_cast<std::int16_t>(p.Pattern.width());
-    p.PatHeight = static_cast<std::int16_t>(p.Pattern.height());
     // The title keeps its name; the size it shows is the folded one.
-    setPatternLabel(")");
-    m_document.SaveUndo();
+    m_document.replacePattern(foldedPattern(p.Pattern(), top), p.name(), OpenPattern::Changed::AsBefore);
     m_editView.LayoutEditView(true);
     hideMemo();
     m_prompter.setBusy(false);

@@ -26,9 +26,19 @@ namespace lorvan {
 
 class SendFileCommands {
   public:
-    SendFileCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        SendFileState& sendFile;
+        PatternState& pattern;
+        ChooserState& chooser;
+        DialogState& dialog;
+        const SettingsValues& settings;
+        ViewState& view;
+    };
+
+    SendFileCommands(Slices state, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
                      PatternDocument& document, EditView& editView, ColourBoxes& colours)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
           m_document(document), m_editView(editView), m_colours(colours) {}
 
     void registerCommands(CommandRegistry& commands);
@@ -92,10 +102,9 @@ class SendFileCommands {
     // The state the colour check leaves, placed or not.
     void keepCheck(const sendfile::SendFileCheck& check);
     Answer askPlacement(const sendfile::Placement& step);
-    void setPatternLabel(const char* closing);
     bool writeImage(const std::string& dir, const std::string& name);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     ByteFiles& m_files;

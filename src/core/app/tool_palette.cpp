@@ -7,16 +7,15 @@
 namespace lorvan {
 
 void ToolPalette::Tools_MouseDown(int button, int /*shift*/, int x, int y) {
-    if (m_g.sendFile.MemoEditing) {
+    if (m_state.sendFile.MemoEditing) {
         m_prompter.beep();
         inform(m_prompter, texts::kMemoEditingFirstOff);
         return;
     }
     m_document.SaveUndo();
     const int tool = editor::toolAt(x, y);
-    auto& shell = m_g.shell;
-    if (tool == editor::kToolText && (button == 2 || !shell.TextReady)) showTextInput();
-    if (tool == shell.CurrentTool || button == 0) return;
+    if (tool == editor::kToolText && (button == 2 || !m_state.text.TextReady)) showTextInput();
+    if (tool == m_state.tool.CurrentTool || button == 0) return;
 
     if (tool == editor::kToolGauge) {
         if (m_openGauge) m_openGauge();
@@ -27,10 +26,10 @@ void ToolPalette::Tools_MouseDown(int button, int /*shift*/, int x, int y) {
         return;
     }
     if (!editor::drawingTool(tool)) return; // the margins of the colour boxes
-    if (tool == editor::kToolPaste && !m_g.clip.exists()) return;
-    shell.CurrentTool = static_cast<std::int16_t>(tool);
-    m_g.draw.ToolFrameX = editor::ToolFrameX(tool);
-    m_g.draw.ToolFrameY = editor::ToolFrameY(tool);
+    if (tool == editor::kToolPaste && !m_state.clip.exists()) return;
+    m_state.tool.CurrentTool = static_cast<std::int16_t>(tool);
+    m_state.draw.ToolFrameX = editor::ToolFrameX(tool);
+    m_state.draw.ToolFrameY = editor::ToolFrameY(tool);
     Tools_Paint();
 }
 
@@ -39,21 +38,21 @@ void ToolPalette::Tools_Paint() {
 }
 
 void ToolPalette::showTextInput() {
-    auto& shell = m_g.shell;
+    auto& text = m_state.text;
     TextInputRequest request;
-    request.TextContent = shell.TextContent;
-    request.TextFontName = shell.TextFontName;
-    request.TextFontIndex = shell.TextFontIndex;
-    request.TextSizeIndex = shell.TextSizeIndex;
-    request.PatWidth = m_g.pattern.PatLoaded ? m_g.pattern.PatWidth : 0;
-    request.PatHeight = m_g.pattern.PatLoaded ? m_g.pattern.PatHeight : 0;
+    request.TextContent = text.TextContent;
+    request.TextFontName = text.TextFontName;
+    request.TextFontIndex = text.TextFontIndex;
+    request.TextSizeIndex = text.TextSizeIndex;
+    request.PatWidth = m_state.pattern.PatLoaded() ? m_state.pattern.PatWidth() : 0;
+    request.PatHeight = m_state.pattern.PatLoaded() ? m_state.pattern.PatHeight() : 0;
     const TextInputResult r = m_dialogs.TextInput(request);
-    shell.TextContent = r.TextContent;
-    shell.TextReady = r.TextReady;
-    shell.TextFontName = r.TextFontName;
-    shell.TextFontIndex = static_cast<std::int16_t>(r.TextFontIndex);
-    shell.TextSizeIndex = static_cast<std::int16_t>(r.TextSizeIndex);
-    shell.TextFontSize = static_cast<std::int16_t>(r.TextFontSize);
+    text.TextContent = r.TextContent;
+    text.TextReady = r.TextReady;
+    text.TextFontName = r.TextFontName;
+    text.TextFontIndex = static_cast<std::int16_t>(r.TextFontIndex);
+    text.TextSizeIndex = static_cast<std::int16_t>(r.TextSizeIndex);
+    text.TextFontSize = static_cast<std::int16_t>(r.TextFontSize);
 }
 
 } // namespace lorvan

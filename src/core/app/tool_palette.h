@@ -17,9 +17,19 @@ namespace lorvan {
 
 class ToolPalette {
   public:
-    ToolPalette(Globals& g, Prompter& prompter, DialogHost& dialogs, MainView& view,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        ToolState& tool;
+        TextToolState& text;
+        DrawState& draw;
+        const ClipState& clip;
+        const PatternState& pattern;
+        const SendFileState& sendFile;
+    };
+
+    ToolPalette(Slices state, Prompter& prompter, DialogHost& dialogs, MainView& view,
                 PatternDocument& document, EditView& editView)
-        : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_document(document),
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_document(document),
           m_editView(editView) {}
 
     // Button 1 left, 2 right (0 for a press that selects nothing); x, y in
@@ -36,7 +46,7 @@ class ToolPalette {
     void setGauge(std::function<void()> open) { m_openGauge = std::move(open); }
 
   private:
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     MainView& m_view;

@@ -103,10 +103,10 @@ void SettingsSession::Settings_OKButt_Click() {
     SaveSettings(m_store, m_values);
 }
 
-ToolsCommands::ToolsCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
+ToolsCommands::ToolsCommands(Slices state, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
                              const PlatformFacts& facts, SystemInfo& system, HelpViewer& help,
                              EditView& editView)
-    : m_g(g), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings), m_facts(facts),
+    : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings), m_facts(facts),
       m_system(system), m_help(help), m_editView(editView) {}
 
 void ToolsCommands::registerCommands(CommandRegistry& commands) {
@@ -116,14 +116,14 @@ void ToolsCommands::registerCommands(CommandRegistry& commands) {
 }
 
 Outcome ToolsCommands::IDM_Pat_instel_Click() {
-    SettingsSession session(m_g.shell.settings, m_settings, m_prompter, m_dialogs, m_facts);
+    SettingsSession session(m_state.settings, m_settings, m_prompter, m_dialogs, m_facts);
     if (m_dialogs.Settings(session)) {
         session.Settings_OKButt_Click();
-        m_g.shell.settings = session.values();
+        m_state.settings = session.values();
         return Outcome::Done;
     }
     // `Settings_StopButt_Click`
-    m_g.shell.settings = LoadSettings(m_settings);
+    m_state.settings = LoadSettings(m_settings);
     return Outcome::Cancelled;
 }
 
@@ -142,13 +142,15 @@ void ToolsCommands::IDM_Inhoud_Click() {
 }
 
 void ToolsCommands::showGauge() {
-    XYFact(m_g, m_dialogs, DialogOwner::Main);
+    XYFact({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
     m_editView.LayoutEditView(false);
 }
 
 void ToolsCommands::showCalculator() {
     m_dialogs.Rekenmachine([this](bool ask) {
-        const tools::Gauge gauge = ask ? ensureGauge(m_g, m_dialogs, DialogOwner::Calculator) : gaugeOf(m_g);
+        const tools::Gauge gauge =
+            ask ? ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Calculator)
+                : gaugeOf(m_state.gauge);
         return GaugeResult{gauge.StitchesPer10cm, gauge.RowsPer10cm};
     });
 }

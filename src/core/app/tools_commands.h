@@ -50,7 +50,14 @@ class SettingsSession : public SettingsForm {
 
 class ToolsCommands {
   public:
-    ToolsCommands(Globals& g, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        SettingsValues& settings;
+        GaugeState& gauge;
+        ViewState& view;
+    };
+
+    ToolsCommands(Slices state, Prompter& prompter, DialogHost& dialogs, SettingsStore& settings,
                   const PlatformFacts& facts, SystemInfo& system, HelpViewer& help, EditView& editView);
 
     void registerCommands(CommandRegistry& commands);
@@ -75,7 +82,7 @@ class ToolsCommands {
     void showCalculator();
 
   private:
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     DialogHost& m_dialogs;
     SettingsStore& m_settings;

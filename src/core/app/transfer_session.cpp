@@ -7,10 +7,10 @@ namespace lorvan {
 using namespace lorvan::link;
 using namespace lorvan::sendfile;
 
-TransferSession::TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
+TransferSession::TransferSession(Slices state, Prompter& prompter, SerialLine& line, TransferWindow& window,
                                  TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps)
-    : m_g(g), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver), m_system(system),
-      m_steps(std::move(steps)) {}
+    : m_state(state), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver),
+      m_system(system), m_steps(std::move(steps)) {}
 
 TransferSession::~TransferSession() {
     m_line.setReceiver(nullptr);
@@ -23,7 +23,7 @@ TransferSession::~TransferSession() {
 bool TransferSession::beginSend(const PortTarget& port) {
     if (m_outcome != TransferOutcome::Idle) return false;
     if (!opening(port, texts::kPortUnavailableSend)) return false;
-    run(DiskDriveDialogue::load(m_g.sendFile.memImage.bytes()));
+    run(DiskDriveDialogue::load(m_state.sendFile.memImage.bytes()));
     return running();
 }
 
@@ -44,12 +44,12 @@ bool TransferSession::opening(const PortTarget& port, const char* unavailableTex
         Answer::Cancel)
         return false;
     LineStatus problem;
-    if (OpenComPort(m_line, m_g.link.dcb, m_prompter, port, m_system, &problem) < 0) {
+    if (OpenComPort(m_line, m_state.link.dcb, m_prompter, port, m_system, &problem) < 0) {
         warn(m_prompter, unavailableText);
         if (auto why = portProblemText(port, problem)) warn(m_prompter, *why);
         return false;
     }
-    m_g.link.TransferAborted = false;
+    m_state.link.TransferAborted = false;
     m_line.setReceiver(this);
     m_window.showCentred();
     return true;
@@ -103,7 +103,7 @@ void TransferSession::complete() {
     if (m_dialogue->function() == DiskDriveDialogue::Function::Save552) {
         // The received memory becomes a new, unnamed send file with unsaved
         // changes, and the pattern on screen no longer belongs to it.
-        auto& sf = m_g.sendFile;
+        auto& sf = m_state.sendFile;
         sf.memImage.bytes() = m_dialogue->image();
         sf.SendFileChanged = true;
         sf.PatDirectory = ReadDirectory(sf.memImage);
@@ -124,7 +124,7 @@ void TransferSession::stop() {
     // would otherwise hold the window until the write time-out.
     (void)m_line.purgeComm(PurgeQueue::Output);
     m_line.close();
-    m_g.link.TransferAborted = true;
+    m_state.link.TransferAborted = true;
     m_window.hide();
     warn(m_prompter, texts::kSwitchMachineOffAndOn);
     m_driver.transferEnded();
@@ -136,7 +136,7 @@ void TransferSession::lineFailed(const std::string& operation, long erc) {
     m_driver.cancelPause();
     m_line.close();
     ErrorBox(m_prompter, operation, erc);
-    m_g.link.TransferAborted = true;
+    m_state.link.TransferAborted = true;
     m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
     m_window.hide();
     m_driver.transferEnded();

@@ -45,8 +45,14 @@ enum class TransferOutcome {
 
 class TransferSession : public LineReceiver, public PauseListener {
   public:
+    // The slices of the state it reads (const) and writes.
+    struct Slices {
+        SendFileState& sendFile;
+        LinkState& link;
+    };
+
     // `system` tells the facts of the system the line is on.
-    TransferSession(Globals& g, Prompter& prompter, SerialLine& line, TransferWindow& window,
+    TransferSession(Slices state, Prompter& prompter, SerialLine& line, TransferWindow& window,
                     TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps);
     ~TransferSession() override;
 
@@ -76,7 +82,7 @@ class TransferSession : public LineReceiver, public PauseListener {
     void complete();
     void end(TransferOutcome outcome);
 
-    Globals& m_g;
+    Slices m_state;
     Prompter& m_prompter;
     SerialLine& m_line;
     TransferWindow& m_window;

@@ -11,25 +11,33 @@
 #include "pattern/texts.h"
 #include "state/knit_view_state.h"
 #include "state/link_state.h"
+#include "state/open_pattern.h"
 #include "state/sendfile_state.h"
 #include "tools/settings.h"
 
 namespace lorvan {
 
-struct ShellState {
-    SettingsValues settings;
+// The text tool: the typeface and size chosen in the text window, and the
+// text itself, kept while the window is closed.
+struct TextToolState {
     std::int16_t TextFontSize = 0;
     std::int16_t TextSizeIndex = 0;
     std::int16_t TextFontIndex = 0;
     bool TextReady = false;
     std::string TextFontName;
-    std::string TextContent; // the text of the text window, kept while it is closed
+    std::string TextContent;
+};
+
+// The tool chosen in the palette and whether the mouse is dragging with it.
+struct ToolState {
     std::int16_t CurrentTool = 0;
-    std::int16_t CellInset = 1;
+    std::int16_t CellInset = 1; // the grid line's share of a cell, kept by the pencil
     bool Dragging = false;
-    std::int16_t RasterType = 0;
-    Rgb RasterColor = 0;
-    std::string PatFilter = "*.BPT";
+};
+
+// The answer of the last question or dialog that could be cancelled, for the
+// step that asked it.
+struct DialogState {
     bool Cancelled = false;
 };
 
@@ -63,19 +71,13 @@ struct ViewState {
     bool hScrollVisible = false;
     bool vScrollVisible = false;
     bool fillerVisible = false;
+    std::int16_t RasterType = 0; // the grid lines between the cells
+    Rgb RasterColor = 0;
 };
 
-struct PatternState {
-    PatternGrid Pattern;
-    PatternGrid EditBak;
-    bool PatLoaded = false;
-    bool PatChanged = false;
-    std::int16_t PatWidth = 0;
-    std::int16_t PatHeight = 0;
-    std::string PatFileName;
-    std::string PatTitle;
-    std::string PatDir;
-    std::string label = texts::kNoPattern; // the text of `Patternlabel`
+// The open pattern (see OpenPattern) and the colours and answers that go
+// with drawing on it and making a new one.
+struct PatternState : OpenPattern {
     Rgb DrawColor = 0;
     Rgb BackColor = 0;
     std::int16_t SourcePatNo = 0;
@@ -83,10 +85,10 @@ struct PatternState {
     std::int16_t NewPatRows = 0;
     Rgb PaletteChoice = 0;
     Rgb PaletteStart = 0;
-    bool HerstelEnabled = false; // "&Herstel"
 };
 
 struct ChooserState {
+    std::string PatFilter = "*.BPT"; // the pattern files the chooser lists
     std::string ChosenFile;
     std::string ChosenDir;
     std::string ChooserFilter;
@@ -130,7 +132,10 @@ struct DrawState {
 };
 
 struct Globals {
-    ShellState shell;
+    SettingsValues settings;
+    TextToolState text;
+    ToolState tool;
+    DialogState dialog;
     ViewState view;
     PatternState pattern;
     ChooserState chooser;

@@ -47,7 +47,7 @@ void renderEditView(const Globals& g, QImage& target) {
     // a row of cells is written stitch by stitch, the others copied from it.
     const int cols = vw / cw;
     const int rows = vh / ch;
-    const auto& pattern = g.pattern.Pattern;
+    const auto& pattern = g.pattern.Pattern();
     const auto bytes = static_cast<std::size_t>(cols) * static_cast<std::size_t>(cw) * sizeof(QRgb);
     for (int r = 0; r < rows; ++r) {
         auto* first = reinterpret_cast<QRgb*>(target.scanLine(r * ch));
@@ -61,8 +61,8 @@ void renderEditView(const Globals& g, QImage& target) {
     }
 
     // The grid on each cell's top and left edge, one pixel wide.
-    if (EditView::gridShown(cw, ch, g.shell.RasterType)) {
-        const QRgb grid = qcolor(g.shell.RasterColor).rgb();
+    if (EditView::gridShown(cw, ch, g.view.RasterType)) {
+        const QRgb grid = qcolor(g.view.RasterColor).rgb();
         for (int i = 0; i * ch < vh; ++i) {
             auto* line = reinterpret_cast<QRgb*>(target.scanLine(i * ch));
             std::fill(line, line + vw, grid);
@@ -76,9 +76,9 @@ void renderEditView(const Globals& g, QImage& target) {
 
     // Long floats: a line through the middle of every stitch that lies in
     // one, as the knitted view marks them.
-    if (g.knit.FloatMarks && g.pattern.PatLoaded) {
+    if (g.knit.FloatMarks && g.pattern.PatLoaded()) {
         const auto marks = knit::floatMarks(pattern, g.pattern.BackColor, g.knit.needles, g.knit.floatLimit);
-        const int inset = EditView::gridShown(cw, ch, g.shell.RasterType) ? 1 : 0;
+        const int inset = EditView::gridShown(cw, ch, g.view.RasterType) ? 1 : 0;
         const int band = std::max(1, (ch - inset) / 4);
         const int bandTop = inset + (ch - inset - band) / 2;
         const auto W = static_cast<std::size_t>(pattern.width());
@@ -121,7 +121,7 @@ bool EditPic::deviceCurrent() const {
 void EditPic::remakeDevice() {
     m_ratio = devicePixelRatioF();
     const auto& v = m_g.view;
-    const bool grid = EditView::gridShown(v.CellWidth, v.CellHeight, m_g.shell.RasterType);
+    const bool grid = EditView::gridShown(v.CellWidth, v.CellHeight, m_g.view.RasterType);
     const QImage& shown = screen();
     m_columns = PixelAxis(shown.width(), m_ratio, v.CellWidth, grid);
     m_rows = PixelAxis(shown.height(), m_ratio, v.CellHeight, grid);

@@ -122,7 +122,7 @@ void MainWindow::attach(App& app) {
         refresh();
     });
     m_pattern->onMouseDown = [this](int x, int y) {
-        if (!m_g.pattern.PatLoaded) return;
+        if (!m_g.pattern.PatLoaded()) return;
         m_app->editView().Pattern_MouseDown(x, y);
         refresh();
     };
@@ -300,14 +300,14 @@ void MainWindow::refresh() {
     const auto& v = m_g.view;
     const auto& p = m_g.pattern;
 
-    m_patternLabel->setText(trText(p.label));
+    m_patternLabel->setText(trText(p.label()));
     m_patternLabel->adjustSize();
     const auto& sf = m_g.sendFile;
     m_sendFileLabel->setText(
         qs(sendfile::sendFileLine(sf.memImage, sf.SendFileName, lorvan::tr(texts::kUntitled))));
     m_patternLabel->move(64, 0);
-    const int pw = p.PatLoaded ? p.PatWidth + 2 : 102;
-    const int ph = p.PatLoaded ? p.PatHeight + 2 : 102;
+    const int pw = p.PatLoaded() ? p.PatWidth() + 2 : 102;
+    const int ph = p.PatLoaded() ? p.PatHeight() + 2 : 102;
     m_pattern->resize(pw, ph);
     m_pattern->update();
     m_tools->update();
@@ -398,18 +398,18 @@ void PatternPicture::paintEvent(QPaintEvent* e) {
     p.setPen(Qt::black);
     p.drawRect(0, 0, width() - 1, height() - 1);
     const auto& pat = m_g.pattern;
-    if (!pat.PatLoaded) {
+    if (!pat.PatLoaded()) {
         p.fillRect(1, 1, width() - 2, height() - 2, Qt::white);
         return;
     }
     // Only the stitches exposed (the pencil changes one at a time).
-    const QRect area = e->rect().translated(-1, -1).intersected(QRect(0, 0, pat.PatWidth, pat.PatHeight));
+    const QRect area = e->rect().translated(-1, -1).intersected(QRect(0, 0, pat.PatWidth(), pat.PatHeight()));
     if (area.isEmpty()) return;
     QImage img(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < area.width(); ++x) {
-            const Rgb c = pat.Pattern.at(area.left() + x, area.top() + y);
+            const Rgb c = pat.Pattern().at(area.left() + x, area.top() + y);
             line[x] = qRgb(redOf(c), greenOf(c), blueOf(c));
         }
     }

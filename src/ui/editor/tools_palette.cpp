@@ -205,7 +205,7 @@ void ToolsPalette::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, artwork(devicePixelRatioF()));
     // The selected tool's frame, pressed in.
-    drawFrame(p, m_g.shell.CurrentTool, true);
+    drawFrame(p, m_g.tool.CurrentTool, true);
     // The clip in the paste cell, mirrored as its flags say.
     const auto& clip = m_g.clip;
     if (const auto thumb =

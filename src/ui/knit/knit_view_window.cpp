@@ -240,14 +240,14 @@ void KnitViewWindow::follow() {
     if (!isVisible()) return;
     const auto& p = m_g.pattern;
     const auto& gauge = m_g.gauge;
-    if (m_view && m_loaded == p.PatLoaded && m_back == p.BackColor && m_stitches == gauge.StitchesPer10cm &&
-        m_rows == gauge.RowsPer10cm && (!p.PatLoaded || m_pattern == p.Pattern))
+    if (m_view && m_loaded == p.PatLoaded() && m_back == p.BackColor && m_stitches == gauge.StitchesPer10cm &&
+        m_rows == gauge.RowsPer10cm && (!p.PatLoaded() || m_pattern == p.Pattern()))
         return;
-    m_loaded = p.PatLoaded;
+    m_loaded = p.PatLoaded();
     m_back = p.BackColor;
     m_stitches = gauge.StitchesPer10cm;
     m_rows = gauge.RowsPer10cm;
-    m_pattern = p.PatLoaded ? p.Pattern : PatternGrid();
+    m_pattern = p.PatLoaded() ? p.Pattern() : PatternGrid();
     rebuild();
 }
 

@@ -36,7 +36,7 @@ void TransferController::transfer(bool receive) {
     QtSerialLine line;
     RecForm form(m_main);
     QtTransferDriver driver;
-    TransferSession session(m_g, m_prompter, line, form, driver, platform::hostFacts(),
+    TransferSession session({m_g.sendFile, m_g.link}, m_prompter, line, form, driver, platform::hostFacts(),
                             SendFileSteps{[this] { return m_sendFile.AskSaveSendFile(); },
                                           [this] { m_sendFile.DetachPattern(); }});
     driver.setSession(&session);
@@ -44,7 +44,7 @@ void TransferController::transfer(bool receive) {
     m_form = &form;
     if (onFormCreated) onFormCreated(form);
 
-    const PortTarget port = portTarget(m_settings, platform::hostFacts(), m_g.shell.settings.ComPort);
+    const PortTarget port = portTarget(m_settings, platform::hostFacts(), m_g.settings.ComPort);
     if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
 
     m_form = nullptr;

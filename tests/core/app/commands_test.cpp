@@ -51,7 +51,7 @@ TEST(CommandRegistry, ASecondHandlerForOneItemIsRefused) {
 TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser) {
     start();
     newPattern(10, 10);
-    pictures.files["/werk/golf.bpt"] = g.pattern.Pattern;
+    pictures.files["/werk/golf.bpt"] = g.pattern.Pattern();
 
     dialogs.fileResults.push_back({"", ""});
     app.run(M::IDM_VB_Open);
@@ -63,9 +63,8 @@ TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser)
     };
     for (const Case c : {Case{"Nieuw", M::IDM_Pat_New}, Case{"Openen", M::IDM_Pat_Open}}) {
         SCOPED_TRACE(c.name);
-        g.pattern.PatChanged = true;
-        g.pattern.PatFileName = "golf.bpt";
-        g.pattern.PatDir = "/werk";
+        g.pattern.markEdited();
+        g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "golf.bpt", "/werk"});
         prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);
         if (c.command == M::IDM_Pat_New) {
             dialogs.newPatResults.push_back({false, 12, 14});
@@ -76,16 +75,15 @@ TEST_F(AppFixture, ASaveQuestionAnsweredYesGoesOnAfterAnEarlierCancelledChooser)
         }
         app.run(c.command);
         prompter.verifyDone();
-        EXPECT_FALSE(g.shell.Cancelled) << "the save went through: the command goes on";
+        EXPECT_FALSE(g.dialog.Cancelled) << "the save went through: the command goes on";
         EXPECT_TRUE(dialogs.newPatResults.empty());
         EXPECT_TRUE(dialogs.fileResults.empty());
         EXPECT_TRUE(dialogs.paletResults.empty());
     }
 
     // And at the end the program closes after saving.
-    g.pattern.PatChanged = true;
-    g.pattern.PatFileName = "golf.bpt";
-    g.pattern.PatDir = "/werk";
+    g.pattern.markEdited();
+    g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "golf.bpt", "/werk"});
     dialogs.fileResults.push_back({"", ""});
     app.run(M::IDM_VB_Open);
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);

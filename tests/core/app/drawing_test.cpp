@@ -22,7 +22,7 @@ TEST_F(EditorFixture, PencilLeftDrawsRightErases) {
     move(3, 1);
     up(3, 1);
     EXPECT_EQ(ascii(), (Rows{"F44FFF", "FFF4FF"}));
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
     EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_EQ(view.paints, paints) << "the pencil repaints nothing";
     EXPECT_EQ(view.cells.size(), 3u) << "it paints the cells it changes";
@@ -56,7 +56,7 @@ TEST_F(EditorFixture, PencilOverThePenColourChangesNothing) {
     down(0, 0);
     move(2, 0);
     up(2, 0);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_TRUE(view.cells.empty());
 }
@@ -123,7 +123,7 @@ TEST_F(EditorFixture, TheMiddleButtonWorksAsTheRightOne) {
     choose(kToolLine);
     drag(0, 1, 4, 1, kMiddle);
     EXPECT_EQ(ascii(), (Rows{"0FF000", "FFFFF0"})) << "a line in the background colour";
-    EXPECT_FALSE(g.shell.Dragging) << "the middle release ended the drag";
+    EXPECT_FALSE(g.tool.Dragging) << "the middle release ended the drag";
     EXPECT_EQ(g.draw.PenButton, 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(EditorFixture, RectangleFromColumn2Row3ToColumn5Row7) {
                              "FF0FF0FF", "FF0000FF", "FFFFFFFF"}));
     EXPECT_TRUE(view.inverted.empty()) << "no rubber band left behind";
     EXPECT_EQ(view.pointer, EditPointer::Arrow);
-    EXPECT_FALSE(g.shell.Dragging);
+    EXPECT_FALSE(g.tool.Dragging);
 }
 
 TEST_F(EditorFixture, ShiftMakesTheFilledRectangleSquare) {
@@ -161,7 +161,7 @@ TEST_F(EditorFixture, LineToTheSameCellDrawsNothingToTheNeighbourBoth) {
     up(1, 1);
     EXPECT_EQ(ascii(), (Rows{"FFFF", "FFFF"}));
     EXPECT_TRUE(view.inverted.empty()) << "the point drawn for the drag back is taken away";
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     drag(1, 1, 2, 0);
     EXPECT_EQ(ascii(), (Rows{"FF0F", "F0FF"}));
 }
@@ -207,7 +207,7 @@ TEST_F(EditorFixture, FillOnThePenColourChangesNothingButEnablesHerstel) {
     up(1, 1);
     EXPECT_EQ(ascii(), (Rows{"0000", "0000"}));
     EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
 }
 
 TEST_F(EditorFixture, ALeftOperationEndsOnlyWithTheLeftRelease) {
@@ -217,7 +217,7 @@ TEST_F(EditorFixture, ALeftOperationEndsOnlyWithTheLeftRelease) {
     move(4, 0);
     down(2, 1, 2); // the right button as well: no second operation
     up(4, 0, 2);
-    EXPECT_TRUE(g.shell.Dragging);
+    EXPECT_TRUE(g.tool.Dragging);
     EXPECT_EQ(ascii()[0], "FFFFFF");
     up(4, 0, 1);
     EXPECT_EQ(ascii(), (Rows{"00000F", "FFFFFF"}));
@@ -248,7 +248,7 @@ TEST_F(EditorFixture, APressOfTheSameButtonAfterALostReleaseStartsAfresh) {
 
 TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     pattern(5, 2);
-    const PatternGrid before = g.pattern.Pattern;
+    const PatternGrid before = g.pattern.Pattern();
     auto strokes = [&] {
         for (int c : {0, 2, 4}) {
             down(c, 0);
@@ -258,19 +258,19 @@ TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     strokes();
     ASSERT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, before) << "all three strokes at once";
+    EXPECT_EQ(g.pattern.Pattern(), before) << "all three strokes at once";
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
-    EXPECT_TRUE(g.pattern.PatChanged) << "undo does not clear the changed flag";
+    EXPECT_TRUE(g.pattern.PatChanged()) << "undo does not clear the changed flag";
 
     strokes();
     choose(kToolLine); // leaving the drawing: a new undo copy
-    const PatternGrid withStrokes = g.pattern.Pattern;
+    const PatternGrid withStrokes = g.pattern.Pattern();
     drag(0, 1, 4, 1);
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, withStrokes);
+    EXPECT_EQ(g.pattern.Pattern(), withStrokes);
     drag(0, 1, 4, 1);
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern, withStrokes) << "the same copy again";
+    EXPECT_EQ(g.pattern.Pattern(), withStrokes) << "the same copy again";
 }
 
 TEST_F(EditorFixture, CutOutEitherWayGivesTheSameClipWithoutMirroring) {
@@ -285,7 +285,7 @@ TEST_F(EditorFixture, CutOutEitherWayGivesTheSameClipWithoutMirroring) {
     const Clip first = g.clip;
     drag(2, 1, 4, 2);
     EXPECT_EQ(static_cast<const Clip&>(g.clip), first);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     EXPECT_TRUE(view.inverted.empty());
 }
 
@@ -306,7 +306,7 @@ class PasteFixture : public EditorFixture {
         pattern(8, 4, {"FFFF0000", "FFFF0000"});
         static_cast<Clip&>(g.clip) = {PatternGrid::fromAscii({"4F", "09"}), PaletteColor(15), false, false};
         choose(kToolPaste);
-        ASSERT_EQ(g.shell.CurrentTool, kToolPaste);
+        ASSERT_EQ(g.tool.CurrentTool, kToolPaste);
     }
 };
 
@@ -351,7 +351,7 @@ TEST_F(PasteFixture, AClipLargerThanTheViewIsRefused) {
     prompter.expectWarning(texts::kClipTooLargeForView);
     down(1, 1);
     up(1, 1);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
     static_cast<Clip&>(g.clip) = {PatternGrid(8, 4, PaletteColor(0)), PaletteColor(15), false, false};
     drag(1, 1, 1, 1);
     EXPECT_EQ(ascii(), (Rows(4, "00000000"))) << "exactly as large as the view";
@@ -361,7 +361,7 @@ TEST_F(EditorFixture, TextOpensTheWindowFirstThenStampsWhereTheBoxStands) {
     pattern(20, 10);
     dialogs.textInputResults.push_back({"AB", true, "Block", 0, 1, 18}); // 3 x 4 per letter
     choose(kToolText);
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
     ASSERT_EQ(dialogs.textInputRequests.size(), 1u);
     EXPECT_EQ(dialogs.textInputRequests[0].PatWidth, 20);
     down(2, 9);
@@ -391,15 +391,15 @@ TEST_F(EditorFixture, TextLargerThanTheViewIsRefusedAndEmptyTextDoesNothing) {
     down(1, 1);
     move(2, 2);
     up(2, 2);
-    EXPECT_FALSE(g.pattern.PatChanged);
-    g.shell.TextContent.clear();
+    EXPECT_FALSE(g.pattern.PatChanged());
+    g.text.TextContent.clear();
     down(1, 1);
     up(1, 1);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
 }
 
 TEST_F(EditorFixture, NothingIsDrawnWithoutAPattern) {
-    g.pattern.PatLoaded = false;
+    g.pattern.close();
     down(1, 1);
     up(1, 1);
     EXPECT_EQ(g.draw.PenButton, 0);

@@ -122,12 +122,12 @@ TEST_F(ViewFixture, ClickInThePatternCentresTheView) {
 
 TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
     newPattern(10, 10);
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
-    g.pattern.HerstelEnabled = true; // as after a stroke
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
+    g.pattern.markEdited(); // as after a stroke
     const int paints = view.paints;
     app.editView().Pattern_MouseDown(5, 5);
     EXPECT_EQ(view.paints, paints);
-    EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 }
 

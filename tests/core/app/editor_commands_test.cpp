@@ -12,7 +12,7 @@ using Rows = std::vector<std::string>;
 using namespace lorvan::editor;
 
 TEST_F(EditorFixture, StartUpSelectsThePencilWithItsFrame) {
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     EXPECT_EQ(g.draw.ToolFrameX, 1);
     EXPECT_EQ(g.draw.ToolFrameY, 33);
 }
@@ -26,17 +26,17 @@ TEST_F(EditorFixture, PalettePressesChooseToolsAndTakeTheUndoCopy) {
                                            {10, 140, kToolFill},
                                            {32, 80, kToolRectangle},
                                            {40, 120, kToolFilledEllipse}}) {
-        g.pattern.Pattern.set(0, 0, PaletteColor(c.tool));
+        g.pattern.editableGrid().set(0, 0, PaletteColor(c.tool));
         app.toolPalette().Tools_MouseDown(1, 0, c.x, c.y);
-        EXPECT_EQ(g.shell.CurrentTool, c.tool) << c.x << "," << c.y;
+        EXPECT_EQ(g.tool.CurrentTool, c.tool) << c.x << "," << c.y;
         EXPECT_EQ(g.draw.ToolFrameX, ToolFrameX(c.tool));
         EXPECT_EQ(g.draw.ToolFrameY, ToolFrameY(c.tool));
-        EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern) << "every press refreshes the undo copy";
+        EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "every press refreshes the undo copy";
     }
     // The text cell without a text: the window opens, and the tool is chosen.
     dialogs.textInputResults.push_back({"", false, "Block", 0, 0, 12});
     app.toolPalette().Tools_MouseDown(1, 0, 10, 170);
-    EXPECT_EQ(g.shell.CurrentTool, kToolText);
+    EXPECT_EQ(g.tool.CurrentTool, kToolText);
     EXPECT_EQ(dialogs.textInputRequests.size(), 1u);
 }
 
@@ -51,28 +51,28 @@ TEST_F(EditorFixture, GaugeAndCalculatorLeaveTheToolSelected) {
     app.toolPalette().setCalculator([&] { ++calculators; });
     app.toolPalette().Tools_MouseDown(1, 0, 40, 10);
     EXPECT_EQ(calculators, 1);
-    EXPECT_EQ(g.shell.CurrentTool, kToolLine);
+    EXPECT_EQ(g.tool.CurrentTool, kToolLine);
     EXPECT_EQ(g.draw.ToolFrameX, 33);
 }
 
 TEST_F(EditorFixture, PasteCellWithoutAClipAndTheMarginsChooseNothing) {
     pattern(4, 2);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 170);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     app.toolPalette().Tools_MouseDown(1, 0, 1, 193);
     app.toolPalette().Tools_MouseDown(1, 0, 64, 224);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
 }
 
 TEST_F(EditorFixture, PaletteRefusesWhileMemoDigitsAreEdited) {
     pattern(4, 2);
     g.sendFile.MemoEditing = true;
-    g.pattern.Pattern.set(0, 0, PaletteColor(3));
+    g.pattern.editableGrid().set(0, 0, PaletteColor(3));
     prompter.expectInfo(texts::kMemoEditingFirstOff);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 40);
-    EXPECT_EQ(g.shell.CurrentTool, kToolPencil);
+    EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     EXPECT_EQ(prompter.beeps, 1);
-    EXPECT_NE(g.pattern.EditBak, g.pattern.Pattern) << "not even the undo copy";
+    EXPECT_NE(g.pattern.EditBak(), g.pattern.Pattern()) << "not even the undo copy";
     g.sendFile.MemoEditing = false;
 }
 
@@ -138,24 +138,24 @@ TEST_F(ClipMenuFixture, PatternToClipTakesTheBackgroundAndClearsTheFlags) {
     pattern(3, 2, {"123"});
     setClip({"12", "34"}, 4, true, true);
     app.run(M::IDM_Knip_Pat);
-    EXPECT_EQ(g.clip.ClipPic, g.pattern.Pattern);
+    EXPECT_EQ(g.clip.ClipPic, g.pattern.Pattern());
     EXPECT_EQ(g.clip.backColor, g.pattern.BackColor);
     EXPECT_FALSE(g.clip.ClipMirrorH || g.clip.ClipMirrorV);
 }
 
 TEST_F(ClipMenuFixture, ClipToPatternOddRowsMirroredAndProposedNextTime) {
     pattern(3, 2);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     g.sendFile.MemoLabelVisible = true;
     g.pattern.SourcePatNo = 905;
     setClip({"123", "456", "789"}, 14, true, false);
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::No);
     app.run(M::IDM_KN_ToPat);
     EXPECT_EQ(ascii(), (Rows{"EEE", "321", "654", "987"}));
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 3 x 4 )");
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 3 x 4 )");
     EXPECT_EQ(g.pattern.SourcePatNo, 0);
-    EXPECT_TRUE(g.pattern.PatFileName.empty());
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatFileName().empty());
+    EXPECT_TRUE(g.pattern.PatChanged());
     EXPECT_FALSE(g.sendFile.MemoLabelVisible);
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 
@@ -175,17 +175,17 @@ TEST_F(ClipMenuFixture, ClipToPatternOddRowsMirroredAndProposedNextTime) {
 
 TEST_F(ClipMenuFixture, ClipToPatternCancelledAtTheSaveQuestionChangesNothing) {
     pattern(3, 2);
-    g.pattern.PatChanged = true;
-    const PatternGrid before = g.pattern.Pattern;
+    g.pattern.markEdited();
+    const PatternGrid before = g.pattern.Pattern();
     setClip({"12", "34"});
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_EQ(app.clipCommands().IDM_KN_ToPat_Click(), Outcome::Cancelled);
-    EXPECT_EQ(g.pattern.Pattern, before);
+    EXPECT_EQ(g.pattern.Pattern(), before);
 }
 
 TEST_F(ClipMenuFixture, ATurnedClipTooWideIsRefusedBeforeTheSaveQuestion) {
     pattern(3, 2);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     static_cast<Clip&>(g.clip) = {PatternGrid(200, 400), PaletteColor(15), false, false};
     app.run(M::IDM_KN_Kantel);
     EXPECT_EQ(prompter.msgHistory.back(), texts::kTurningClip);
@@ -193,8 +193,8 @@ TEST_F(ClipMenuFixture, ATurnedClipTooWideIsRefusedBeforeTheSaveQuestion) {
     EXPECT_EQ(g.clip.ClipPic.width(), 400);
     prompter.expectRefusal(texts::kClipTooLarge);
     EXPECT_EQ(app.clipCommands().IDM_KN_ToPat_Click(), Outcome::Refused);
-    EXPECT_EQ(g.pattern.PatWidth, 3);
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_EQ(g.pattern.PatWidth(), 3);
+    EXPECT_TRUE(g.pattern.PatChanged());
 }
 
 TEST_F(ClipMenuFixture, MirrorItemsToggleTheirFlagsAndChecks) {
@@ -215,31 +215,31 @@ TEST_F(EditorFixture, CropToTheFigureAndOddRowsMadeEven) {
     pattern(40, 40);
     for (int x = 10; x <= 12; ++x)
         for (int y = 5; y <= 7; ++y)
-            g.pattern.Pattern.set(x, y, PaletteColor(0));
+            g.pattern.editableGrid().set(x, y, PaletteColor(0));
     g.pattern.SourcePatNo = 903;
     app.run(M::IDM_Pat_Knipaf);
     EXPECT_EQ(ascii(), (Rows{"FFF", "000", "000", "000"}));
-    EXPECT_EQ(g.pattern.PatWidth, 3);
-    EXPECT_EQ(g.pattern.PatHeight, 4);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 3 x 4 )");
+    EXPECT_EQ(g.pattern.PatWidth(), 3);
+    EXPECT_EQ(g.pattern.PatHeight(), 4);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 3 x 4 )");
     EXPECT_EQ(prompter.msgHistory.back(), texts::kCropping);
     EXPECT_FALSE(prompter.msgVisible);
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
     EXPECT_EQ(g.pattern.SourcePatNo, 0);
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
-    EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
     EXPECT_EQ(g.view.ViewWidth, 3 * 8);
 }
 
 TEST_F(EditorFixture, CropRefusedForASingleColumn) {
     pattern(10, 10);
     for (int y = 2; y < 6; ++y)
-        g.pattern.Pattern.set(4, y, PaletteColor(0));
-    const PatternGrid before = g.pattern.Pattern;
+        g.pattern.editableGrid().set(4, y, PaletteColor(0));
+    const PatternGrid before = g.pattern.Pattern();
     prompter.expectRefusal(texts::kCropTooSmall);
     app.run(M::IDM_Pat_Knipaf);
-    EXPECT_EQ(g.pattern.Pattern, before);
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_EQ(g.pattern.Pattern(), before);
+    EXPECT_FALSE(g.pattern.PatChanged());
     EXPECT_FALSE(prompter.msgVisible);
 }
 
@@ -247,18 +247,18 @@ TEST_F(EditorFixture, DoubleUpTo100By200) {
     pattern(2, 2, {"04"});
     app.run(M::IDM_Pat_Vergroot);
     EXPECT_EQ(ascii(), (Rows{"0044", "0044", "FFFF", "FFFF"}));
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 4 x 4 )");
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 4 x 4 )");
+    EXPECT_TRUE(g.pattern.PatChanged());
 
     pattern(100, 200);
     app.run(M::IDM_Pat_Vergroot);
-    EXPECT_EQ(g.pattern.PatWidth, 200);
-    EXPECT_EQ(g.pattern.PatHeight, 400);
+    EXPECT_EQ(g.pattern.PatWidth(), 200);
+    EXPECT_EQ(g.pattern.PatHeight(), 400);
 
     pattern(101, 10);
     prompter.expectRefusal(texts::kDoubleTooLarge);
     app.run(M::IDM_Pat_Vergroot);
-    EXPECT_EQ(g.pattern.PatWidth, 101);
+    EXPECT_EQ(g.pattern.PatWidth(), 101);
 }
 
 } // namespace

@@ -17,16 +17,16 @@ class EditorFixture : public AppFixture {
     // A white pattern of w x h with the given stitches (ASCII art, top row
     // first) from its top-left corner.
     void pattern(int w, int h, const std::vector<std::string>& rows = {}) {
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
         newPattern(w, h, 15);
         for (int y = 0; y < static_cast<int>(rows.size()); ++y)
             for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x) {
                 const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                g.pattern.Pattern.set(x, y, PaletteColor(c <= '9' ? c - '0' : c - 'A' + 10));
+                g.pattern.editableGrid().set(x, y, PaletteColor(c <= '9' ? c - '0' : c - 'A' + 10));
             }
         app.document().SaveUndo();
     }
-    std::vector<std::string> ascii() const { return g.pattern.Pattern.toAscii(); }
+    std::vector<std::string> ascii() const { return g.pattern.Pattern().toAscii(); }
 
     // A press on the palette cell of a tool.
     void choose(int tool, int button = 1) {

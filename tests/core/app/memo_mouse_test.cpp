@@ -14,7 +14,7 @@ using M = MenuId;
 TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
     start();
     newPattern(4, 2, 15);
-    g.pattern.Pattern.set(1, 1, PaletteColor(4));
+    g.pattern.editableGrid().set(1, 1, PaletteColor(4));
     app.run(M::IDM_PAT_ToVB);
     ASSERT_EQ(g.pattern.SourcePatNo, 901);
 

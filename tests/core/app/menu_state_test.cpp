@@ -22,7 +22,7 @@ std::string names(const std::set<M>& ids) {
 
 // Facts of the state, each as a small change of a fresh state.
 void loaded(Globals& g) {
-    g.pattern.PatLoaded = true;
+    g.pattern.replace(PatternGrid(10, 10), PatternName{"A.BPT"}, OpenPattern::Changed::No);
     g.view.Zoom = 8;
 }
 void stored(Globals& g) {
@@ -90,7 +90,7 @@ TEST(MenuState, EnablingFollowsTheState) {
          kAlways + std::set<M>{M::IDM_KN_Export, M::IDM_KN_SPH}},
         {"a picture on the clipboard", [](Globals& g) { g.clip.clipboardOffersImage = true; },
          kAlways + std::set<M>{M::IDM_KN_Import}},
-        {"strokes since the undo copy", [](Globals& g) { loaded(g), g.pattern.HerstelEnabled = true; },
+        {"strokes since the undo copy", [](Globals& g) { loaded(g), g.pattern.markEdited(); },
          kAlways + kWithPattern + std::set<M>{M::IDM_Herstel}},
     };
     for (const Case& c : cases) {
@@ -155,16 +155,16 @@ TEST_F(AppFixture, ShortcutsFollowTheStateAndKeepTheUndoCopy) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Save);
 
-    const PatternGrid before = g.pattern.EditBak;
-    g.pattern.Pattern.set(0, 0, PaletteColor(4)); // a stroke
-    g.pattern.HerstelEnabled = true;
+    const PatternGrid before = g.pattern.EditBak();
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // a stroke
+    g.pattern.markEdited();
     EXPECT_TRUE(app.shortcut(M::IDM_Groter));
     EXPECT_EQ(g.view.Zoom, 16);
-    EXPECT_TRUE(g.pattern.HerstelEnabled);
-    EXPECT_EQ(g.pattern.EditBak, before);
+    EXPECT_TRUE(g.pattern.HerstelEnabled());
+    EXPECT_EQ(g.pattern.EditBak(), before);
     EXPECT_FALSE(app.shortcut(M::IDM_Groter)) << "at zoom 16";
     app.menuOpened(M::IDM_Afbeelding);
-    EXPECT_FALSE(g.pattern.HerstelEnabled) << "opening the menu takes the undo copy";
+    EXPECT_FALSE(g.pattern.HerstelEnabled()) << "opening the menu takes the undo copy";
 }
 
 } // namespace lorvan::test

@@ -209,13 +209,13 @@ TEST(OpenFile, AsTheMenuWouldWithoutTheChooser) {
         EXPECT_FALSE(named.prompter.busy);
         const auto& a = menu.g;
         const auto& b = named.g;
-        EXPECT_EQ(b.pattern.PatLoaded, a.pattern.PatLoaded);
-        EXPECT_EQ(b.pattern.Pattern, a.pattern.Pattern);
-        EXPECT_EQ(b.pattern.label, a.pattern.label);
-        EXPECT_EQ(b.pattern.PatFileName, a.pattern.PatFileName);
-        EXPECT_EQ(b.pattern.PatDir, a.pattern.PatDir);
+        EXPECT_EQ(b.pattern.PatLoaded(), a.pattern.PatLoaded());
+        EXPECT_EQ(b.pattern.Pattern(), a.pattern.Pattern());
+        EXPECT_EQ(b.pattern.label(), a.pattern.label());
+        EXPECT_EQ(b.pattern.PatFileName(), a.pattern.PatFileName());
+        EXPECT_EQ(b.pattern.PatDir(), a.pattern.PatDir());
         EXPECT_EQ(b.pattern.BackColor, a.pattern.BackColor);
-        EXPECT_EQ(b.pattern.PatChanged, a.pattern.PatChanged);
+        EXPECT_EQ(b.pattern.PatChanged(), a.pattern.PatChanged());
         EXPECT_TRUE(b.sendFile.memImage == a.sendFile.memImage);
         EXPECT_EQ(b.sendFile.SendFileName, a.sendFile.SendFileName);
         EXPECT_EQ(b.sendFile.SendFileDir, a.sendFile.SendFileDir);
@@ -232,9 +232,9 @@ TEST(OpenFile, ThePatternOpensWithItsNameAndSize) {
     k.pictures.files["/w/golf.bpt"] = PatternGrid::fromAscii({"0F4", "F40"});
     k.dialogs.paletResults.push_back(PaletteColor(4));
     EXPECT_EQ(k.app.openFile("/w/golf.bpt"), Outcome::Done);
-    EXPECT_EQ(k.g.pattern.label, "golf.bpt ( 3 x 2 )");
-    EXPECT_EQ(k.g.pattern.PatDir, "/w");
-    EXPECT_TRUE(k.g.pattern.PatLoaded);
+    EXPECT_EQ(k.g.pattern.label(), "golf.bpt ( 3 x 2 )");
+    EXPECT_EQ(k.g.pattern.PatDir(), "/w");
+    EXPECT_TRUE(k.g.pattern.PatLoaded());
 }
 
 TEST(OpenFile, AnUnknownKindIsRefusedByName) {
@@ -243,7 +243,7 @@ TEST(OpenFile, AnUnknownKindIsRefusedByName) {
     k.prompter.expect(refusal(std::string("notities.txt") + texts::kUnknownFileKind));
     EXPECT_EQ(k.app.openFile("/w/notities.txt"), Outcome::Refused);
     k.prompter.verifyDone();
-    EXPECT_FALSE(k.g.pattern.PatLoaded);
+    EXPECT_FALSE(k.g.pattern.PatLoaded());
     EXPECT_TRUE(k.g.sendFile.memImage == image);
     const std::string text = texts::kUnknownFileKind;
     EXPECT_NE(text.find("*.BPT"), std::string::npos) << "the message names the kinds the program opens";
@@ -256,11 +256,11 @@ TEST(OpenFile, TheSaveQuestionComesFirst) {
     k.dialogs.newPatResults.push_back({false, 4, 2});
     k.dialogs.paletResults.push_back(PaletteColor(15));
     k.app.run(M::IDM_Pat_New);
-    k.g.pattern.PatChanged = true;
+    k.g.pattern.markEdited();
     k.pictures.files["/w/golf.bpt"] = PatternGrid::fromAscii({"0F"});
     k.prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_EQ(k.app.openFile("/w/golf.bpt"), Outcome::Cancelled);
-    EXPECT_EQ(k.g.pattern.label, "Naamloos ( 4 x 2 )");
+    EXPECT_EQ(k.g.pattern.label(), "Naamloos ( 4 x 2 )");
 
     k.g.sendFile.SendFileChanged = true;
     k.bytes.files["/w/trui.bvb"] = std::vector<std::uint8_t>(32768, 0);

@@ -45,10 +45,10 @@ TEST(NewPatChecks, BoxesAreCheckedInOrder) {
 TEST_F(AppFixture, NewPatternIsAllBackgroundWithItsLabel) {
     start();
     newPattern(60, 80, 14);
-    EXPECT_TRUE(g.pattern.PatLoaded);
-    EXPECT_FALSE(g.pattern.PatChanged);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 60 x 80 )");
-    EXPECT_EQ(g.pattern.Pattern, PatternGrid(60, 80, PaletteColor(14)));
+    EXPECT_TRUE(g.pattern.PatLoaded());
+    EXPECT_FALSE(g.pattern.PatChanged());
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 60 x 80 )");
+    EXPECT_EQ(g.pattern.Pattern(), PatternGrid(60, 80, PaletteColor(14)));
     EXPECT_EQ(dialogs.paletRequests.back().caption, "Kies achtergrondkleur");
     // The edit view starts at the left edge and the bottom rows.
     EXPECT_EQ(g.view.hValue, 0);
@@ -60,8 +60,8 @@ TEST_F(AppFixture, NewPatternCancelledChangesNothing) {
     start();
     dialogs.newPatResults.push_back({true, 0, 0});
     app.run(M::IDM_Pat_New);
-    EXPECT_FALSE(g.pattern.PatLoaded);
-    EXPECT_EQ(g.pattern.label, "Geen Patroon");
+    EXPECT_FALSE(g.pattern.PatLoaded());
+    EXPECT_EQ(g.pattern.label(), "Geen Patroon");
 }
 
 TEST_F(AppFixture, DrawingColourMovesOffTheChosenBackground) {
@@ -96,9 +96,9 @@ TEST_F(OpenFixture, OpeningAskesTheBackgroundUntilItOccurs) {
     prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
     open("abc.bpt", {14, 2, 4});
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(4));
-    EXPECT_EQ(g.pattern.label, "abc.bpt ( 2 x 2 )");
-    EXPECT_EQ(g.pattern.PatFileName, "abc.bpt");
-    EXPECT_EQ(g.pattern.PatDir, "/w");
+    EXPECT_EQ(g.pattern.label(), "abc.bpt ( 2 x 2 )");
+    EXPECT_EQ(g.pattern.PatFileName(), "abc.bpt");
+    EXPECT_EQ(g.pattern.PatDir(), "/w");
     EXPECT_EQ(prompter.msgHistory.back(), "Patroon wordt gekontroleerd...");
     EXPECT_FALSE(prompter.msgVisible);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Open Patroon");
@@ -120,33 +120,33 @@ TEST_F(OpenFixture, LargePicturesAreCutToTheirTopLeft) {
         if (c.warned) prompter.expectWarning("Patroon is te groot en wordt dus afgeknipt");
         open("big.bpt", {15});
         prompter.verifyDone();
-        EXPECT_EQ(g.pattern.PatWidth, c.ew);
-        EXPECT_EQ(g.pattern.PatHeight, c.eh);
-        EXPECT_EQ(g.pattern.Pattern.at(c.ew - 1, c.eh - 1), c.warned ? PaletteColor(4) : PaletteColor(2));
+        EXPECT_EQ(g.pattern.PatWidth(), c.ew);
+        EXPECT_EQ(g.pattern.PatHeight(), c.eh);
+        EXPECT_EQ(g.pattern.Pattern().at(c.ew - 1, c.eh - 1), c.warned ? PaletteColor(4) : PaletteColor(2));
     }
 }
 
 TEST_F(OpenFixture, APictureTooLargeToReadIsRefusedAsSuch) {
     start();
     newPattern(10, 10);
-    const PatternGrid before = g.pattern.Pattern;
+    const PatternGrid before = g.pattern.Pattern();
     pictures.tooLarge.insert("/w/reus.bpt");
     prompter.expectRefusal("reus.bpt is te groot om te openen");
     open("reus.bpt", {});
     prompter.verifyDone();
-    EXPECT_EQ(g.pattern.Pattern, before);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+    EXPECT_EQ(g.pattern.Pattern(), before);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 10 x 10 )");
     EXPECT_FALSE(prompter.busy);
 }
 
 TEST_F(OpenFixture, ANonPictureChangesNothing) {
     start();
     newPattern(10, 10);
-    const PatternGrid before = g.pattern.Pattern;
+    const PatternGrid before = g.pattern.Pattern();
     prompter.expectRefusal("notes.bpt is geen patroonbestand");
     open("notes.bpt", {});
-    EXPECT_EQ(g.pattern.Pattern, before);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+    EXPECT_EQ(g.pattern.Pattern(), before);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 10 x 10 )");
 }
 
 TEST_F(OpenFixture, APictureWithoutPaletteColoursIsRefusedInsteadOfAskingForEver) {
@@ -155,7 +155,7 @@ TEST_F(OpenFixture, APictureWithoutPaletteColoursIsRefusedInsteadOfAskingForEver
     prompter.expectYesNo(texts::kAskMapToPalette, Answer::No, Answer::Yes);
     prompter.expectRefusal(std::string("photo.bpt") + texts::kNoPaletteColours);
     open("photo.bpt", {});
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 // The palette colours of a large picture may all lie in the part that is cut
@@ -173,7 +173,7 @@ TEST_F(OpenFixture, ALargePictureWhosePaletteColoursAreAllCutOffIsRefused) {
                    Case{300, 10, -1, -1, true}}) {
         dialogs.paletRequests.clear();
         newPattern(10, 10);
-        const PatternGrid before = g.pattern.Pattern;
+        const PatternGrid before = g.pattern.Pattern();
         PatternGrid pic(c.w, c.h, makeRgb(1, 2, 3));
         pic.set(c.x, c.y, PaletteColor(4));
         pictures.files["/w/photo.bmp"] = pic;
@@ -182,8 +182,8 @@ TEST_F(OpenFixture, ALargePictureWhosePaletteColoursAreAllCutOffIsRefused) {
         prompter.expectRefusal(std::string("photo.bmp") + texts::kNoPaletteColours);
         open("photo.bmp", {});
         prompter.verifyDone();
-        EXPECT_EQ(g.pattern.Pattern, before) << c.w << " x " << c.h;
-        EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+        EXPECT_EQ(g.pattern.Pattern(), before) << c.w << " x " << c.h;
+        EXPECT_EQ(g.pattern.label(), "Naamloos ( 10 x 10 )");
         EXPECT_EQ(dialogs.paletRequests.size(), 1u) << "only the new pattern's colour is asked";
     }
 }
@@ -191,7 +191,7 @@ TEST_F(OpenFixture, ALargePictureWhosePaletteColoursAreAllCutOffIsRefused) {
 TEST_F(OpenFixture, CancelledChooserChangesNothing) {
     start();
     open("", {});
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 // The background question of an opened picture starts from the colour of
@@ -237,8 +237,8 @@ TEST_F(OpenFixture, TheBackgroundQuestionOffersThePicturesCommonestColour) {
 TEST_F(OpenFixture, DecliningTheBackgroundQuestionKeepsThePatternOpenBefore) {
     start();
     newPattern(6, 4, 15);
-    g.pattern.Pattern.set(2, 1, PaletteColor(4));
-    g.pattern.PatChanged = true;
+    g.pattern.editableGrid().set(2, 1, PaletteColor(4));
+    g.pattern.markEdited();
     g.pattern.DrawColor = PaletteColor(9);
     app.document().SaveUndo();
     const PatternState before = g.pattern;
@@ -250,15 +250,15 @@ TEST_F(OpenFixture, DecliningTheBackgroundQuestionKeepsThePatternOpenBefore) {
     prompter.expectRefusal(" Gekozen kleur zit niet in patroon");
     EXPECT_EQ(app.document().IDM_Pat_Open_Click(), Outcome::Cancelled);
     prompter.verifyDone();
-    EXPECT_EQ(g.pattern.Pattern, before.Pattern);
-    EXPECT_EQ(g.pattern.EditBak, before.EditBak);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 6 x 4 )");
-    EXPECT_EQ(g.pattern.PatFileName, "");
-    EXPECT_EQ(g.pattern.PatWidth, 6);
-    EXPECT_EQ(g.pattern.PatHeight, 4);
+    EXPECT_EQ(g.pattern.Pattern(), before.Pattern());
+    EXPECT_EQ(g.pattern.EditBak(), before.EditBak());
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 6 x 4 )");
+    EXPECT_EQ(g.pattern.PatFileName(), "");
+    EXPECT_EQ(g.pattern.PatWidth(), 6);
+    EXPECT_EQ(g.pattern.PatHeight(), 4);
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(9));
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
     EXPECT_FALSE(prompter.busy);
     EXPECT_FALSE(prompter.msgVisible);
 }
@@ -270,7 +270,7 @@ TEST_F(OpenFixture, DecliningTheFirstOpeningLeavesNoPattern) {
     dialogs.fileResults.push_back({"abc.bpt", "/w"});
     dialogs.paletResults.push_back(std::nullopt);
     EXPECT_EQ(app.document().IDM_Pat_Open_Click(), Outcome::Cancelled);
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
     EXPECT_FALSE(prompter.busy);
 }
 
@@ -286,35 +286,35 @@ TEST_F(AppFixture, SaveOfANewPatternGoesThroughSaveAs) {
     EXPECT_TRUE(req.nameBeforeFilter);
     EXPECT_EQ(req.ChooserFilter, "*.BPT");
     ASSERT_TRUE(pictures.files.count("/w/abc.BPT"));
-    EXPECT_EQ(pictures.files["/w/abc.BPT"], g.pattern.Pattern);
-    EXPECT_EQ(g.pattern.label, "abc.BPT  ( 4 x 2 )");
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_EQ(pictures.files["/w/abc.BPT"], g.pattern.Pattern());
+    EXPECT_EQ(g.pattern.label(), "abc.BPT  ( 4 x 2 )");
+    EXPECT_FALSE(g.pattern.PatChanged());
 
     // Save again writes to the same file without a chooser.
-    g.pattern.PatChanged = true;
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.pattern.markEdited();
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     app.run(M::IDM_Pat_Save);
     EXPECT_EQ(pictures.files["/w/abc.BPT"].at(0, 0), PaletteColor(4));
-    EXPECT_FALSE(g.pattern.PatChanged);
+    EXPECT_FALSE(g.pattern.PatChanged());
 }
 
 TEST_F(AppFixture, AFailedWriteKeepsTheOldStateAndSaysSo) {
     start();
     newPattern(4, 2);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     pictures.failWrites["/ro/abc.bpt"] = "Permission denied";
     dialogs.fileResults.push_back({"abc.bpt", "/ro"});
     prompter.expectRefusal(std::string(texts::kPatternNotSaved) + "ABC.BPT\rPermission denied");
     app.run(M::IDM_Pat_SaveAs);
-    EXPECT_TRUE(g.pattern.PatChanged);
-    EXPECT_EQ(g.pattern.PatFileName, "");
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 4 x 2 )");
+    EXPECT_TRUE(g.pattern.PatChanged());
+    EXPECT_EQ(g.pattern.PatFileName(), "");
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 4 x 2 )");
 }
 
 TEST_F(AppFixture, SaveQuestionBeforeNewAndOpen) {
     start();
     newPattern(4, 2);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     app.run(M::IDM_Pat_New);
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
@@ -330,12 +330,12 @@ TEST_F(AppFixture, SaveQuestionBeforeNewAndOpen) {
 TEST_F(AppFixture, UndoSnapshotOnlyWithAPattern) {
     start();
     app.document().SaveUndo();
-    EXPECT_TRUE(g.pattern.EditBak.empty());
+    EXPECT_TRUE(g.pattern.EditBak().empty());
     newPattern(4, 2);
-    g.pattern.Pattern.set(1, 1, PaletteColor(4));
-    g.pattern.HerstelEnabled = true; // as after a stroke
+    g.pattern.editableGrid().set(1, 1, PaletteColor(4));
+    g.pattern.markEdited(); // as after a stroke
     app.menuOpened(M::IDM_Pat);
-    EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern);
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 }
 
@@ -358,13 +358,13 @@ TEST_F(AppFixture, ColourBoxesRefuseWhileMemoEditing) {
     start();
     newPattern(4, 2, 15);
     g.sendFile.MemoEditing = true;
-    g.pattern.Pattern.set(0, 0, PaletteColor(4));
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
     app.colourBoxes().VoorCol_Click();
     app.colourBoxes().AchterCol_Click();
     EXPECT_EQ(prompter.beeps, 2);
-    EXPECT_NE(g.pattern.EditBak, g.pattern.Pattern); // not even the undo copy changes
+    EXPECT_NE(g.pattern.EditBak(), g.pattern.Pattern()); // not even the undo copy changes
 }
 
 TEST_F(AppFixture, BackgroundBoxAsksUntilTheColourOccurs) {

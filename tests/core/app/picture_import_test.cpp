@@ -51,7 +51,7 @@ TEST_F(AppFixture, OpeningAPictureOutsideThePaletteAsksToMapIt) {
     };
     start();
     for (const Case& c : cases) {
-        g.pattern.PatLoaded = false;
+        g.pattern.close();
         pictures.files["/w/foto.bmp"] = c.picture;
         prompter.expectYesNo(texts::kAskMapToPalette, c.answer, Answer::Yes);
         if (c.opened)
@@ -61,9 +61,9 @@ TEST_F(AppFixture, OpeningAPictureOutsideThePaletteAsksToMapIt) {
         dialogs.fileResults.push_back({"foto.bmp", "/w"});
         app.run(M::IDM_Pat_Open);
         prompter.verifyDone();
-        EXPECT_EQ(g.pattern.PatLoaded, c.opened);
+        EXPECT_EQ(g.pattern.PatLoaded(), c.opened);
         if (c.opened) {
-            EXPECT_EQ(g.pattern.Pattern.at(1, 0), c.nearYellowBecomes);
+            EXPECT_EQ(g.pattern.Pattern().at(1, 0), c.nearYellowBecomes);
         }
     }
     // A picture in palette colours only opens without the question.
@@ -71,7 +71,7 @@ TEST_F(AppFixture, OpeningAPictureOutsideThePaletteAsksToMapIt) {
     dialogs.fileResults.push_back({"pal.bmp", "/w"});
     dialogs.paletResults.push_back(PaletteColor(15));
     app.run(M::IDM_Pat_Open);
-    EXPECT_EQ(g.pattern.label, "pal.bmp ( 2 x 2 )");
+    EXPECT_EQ(g.pattern.label(), "pal.bmp ( 2 x 2 )");
 }
 
 TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
@@ -99,15 +99,15 @@ TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
                          }),
                   Outcome::Done);
         EXPECT_EQ(seen.kind, c.kind);
-        EXPECT_EQ(g.pattern.PatWidth, 40);
-        EXPECT_EQ(g.pattern.PatHeight, 30);
-        EXPECT_EQ(g.pattern.label, "Naamloos ( 40 x 30 )");
-        EXPECT_TRUE(g.pattern.PatLoaded);
-        EXPECT_FALSE(g.pattern.PatChanged);
-        EXPECT_TRUE(g.pattern.PatFileName.empty());
-        EXPECT_EQ(g.pattern.EditBak, g.pattern.Pattern) << "undo starts from the imported pattern";
+        EXPECT_EQ(g.pattern.PatWidth(), 40);
+        EXPECT_EQ(g.pattern.PatHeight(), 30);
+        EXPECT_EQ(g.pattern.label(), "Naamloos ( 40 x 30 )");
+        EXPECT_TRUE(g.pattern.PatLoaded());
+        EXPECT_FALSE(g.pattern.PatChanged());
+        EXPECT_TRUE(g.pattern.PatFileName().empty());
+        EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "undo starts from the imported pattern";
         EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
-        EXPECT_EQ(picture::commonestColour(g.pattern.Pattern), g.pattern.BackColor);
+        EXPECT_EQ(picture::commonestColour(g.pattern.Pattern()), g.pattern.BackColor);
         EXPECT_NE(g.pattern.DrawColor, g.pattern.BackColor);
         // "&In  VerzendBestand" places it without a refusal.
         if (c.kind == KnitKind::MultiColourRows)
@@ -117,7 +117,7 @@ TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
         app.run(M::IDM_PAT_ToVB);
         prompter.verifyDone();
         EXPECT_TRUE(g.sendFile.SendFileChanged) << static_cast<int>(c.kind);
-        g.pattern.PatChanged = false;
+        g.pattern.markSaved();
     }
     const auto& chooser = dialogs.fileRequests.front();
     EXPECT_EQ(chooser.title, texts::kImportChooserTitle);
@@ -129,20 +129,20 @@ TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
 TEST_F(ImportFixture, TheSaveQuestionComesFirstAndCancelKeepsThePattern) {
     start();
     newPattern(10, 10);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_EQ(app.pictureImport().IDM_Pat_Import_Click(), Outcome::Cancelled);
     EXPECT_TRUE(dialogs.fileRequests.empty());
 
     // Cancelled in the chooser, and in the window: nothing changes.
-    g.pattern.PatChanged = false;
-    const PatternGrid before = g.pattern.Pattern;
+    g.pattern.markSaved();
+    const PatternGrid before = g.pattern.Pattern();
     dialogs.fileResults.push_back({"", ""});
     EXPECT_EQ(app.pictureImport().IDM_Pat_Import_Click(), Outcome::Cancelled);
     pictures.pictures["/w/foto.png"] = sweep(20, 20);
     EXPECT_EQ(import("foto.png", [](ImportPictureForm&) { return false; }), Outcome::Cancelled);
-    EXPECT_EQ(g.pattern.Pattern, before);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 10 x 10 )");
+    EXPECT_EQ(g.pattern.Pattern(), before);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 10 x 10 )");
 }
 
 TEST_F(ImportFixture, AFileThatIsNoPictureIsRefused) {
@@ -157,7 +157,7 @@ TEST_F(ImportFixture, AFileThatIsNoPictureIsRefused) {
         EXPECT_EQ(import(name, nullptr), Outcome::Refused);
         prompter.verifyDone();
     }
-    EXPECT_FALSE(g.pattern.PatLoaded);
+    EXPECT_FALSE(g.pattern.PatLoaded());
 }
 
 TEST_F(ImportFixture, KnittedProportionsAskForTheGaugeOnce) {
@@ -183,7 +183,7 @@ TEST_F(ImportFixture, KnittedProportionsAskForTheGaugeOnce) {
 });
 EXPECT_EQ(dialogs.gaugeOwners.size(), 1u);
 EXPECT_EQ(g.gauge.StitchesPer10cm, 28);
-EXPECT_EQ(g.pattern.PatHeight, 142);
+EXPECT_EQ(g.pattern.PatHeight(), 142);
 // The next import starts from these choices.
 EXPECT_TRUE(app.pictureImport().lastSettings().toScale);
 } // namespace
@@ -211,9 +211,9 @@ TEST_F(ImportFixture, TheRowLimitMakesThePatternNarrowerNotSquashed) {
                          return true;
                      }),
               Outcome::Done);
-    EXPECT_EQ(g.pattern.PatWidth, 70);
-    EXPECT_EQ(g.pattern.PatHeight, 100);
-    EXPECT_EQ(g.pattern.label, "Naamloos ( 70 x 100 )");
+    EXPECT_EQ(g.pattern.PatWidth(), 70);
+    EXPECT_EQ(g.pattern.PatHeight(), 100);
+    EXPECT_EQ(g.pattern.label(), "Naamloos ( 70 x 100 )");
     EXPECT_EQ(app.pictureImport().lastSettings().width, 100);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ImportFixture, FixedYarnsAreChosenWithThePalette) {
     return true;
 });
 EXPECT_EQ(dialogs.paletRequests.back().caption, texts::kImportChooseYarn);
-for (Rgb c : g.pattern.Pattern.pixels())
+for (Rgb c : g.pattern.Pattern().pixels())
     EXPECT_TRUE(c == PaletteColor(0) || c == PaletteColor(12));
 } // namespace lorvan::test
 

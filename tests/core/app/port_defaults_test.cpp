@@ -45,10 +45,10 @@ TEST(PortDefaults, CommandsThroughWindowsLeftAsTheyAreChangeNothing) {
     ASSERT_TRUE(app.Form_Load(1024, 768, "DejaVu Sans"));
     for (MenuId id : {MenuId::IDM_Pat_New, MenuId::IDM_Pat_Open, MenuId::IDM_Pat_instel}) {
         app.run(id);
-        EXPECT_FALSE(g.pattern.PatLoaded) << menuItem(id).name;
-        EXPECT_FALSE(g.pattern.PatChanged) << menuItem(id).name;
+        EXPECT_FALSE(g.pattern.PatLoaded()) << menuItem(id).name;
+        EXPECT_FALSE(g.pattern.PatChanged()) << menuItem(id).name;
     }
-    EXPECT_EQ(g.shell.settings, SettingsValues{}) << "the settings window was left with \"Annuleer\"";
+    EXPECT_EQ(g.settings, SettingsValues{}) << "the settings window was left with \"Annuleer\"";
     prompter.verifyDone();
 }
 

@@ -31,8 +31,7 @@ class PrintFixture : public ToolsFixture {
 };
 
 TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
-    g.pattern.PatTitle = "golf.bpt";
-    g.pattern.PatFileName = "golf.bpt";
+    g.pattern.rename({"golf.bpt", CaptionForm::Plain, "golf.bpt", g.pattern.PatDir()});
     // The folder as the system writes it: letter case kept where it tells
     // files apart.
     struct Case {
@@ -45,10 +44,11 @@ TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
         {windowsFacts(), "c:/Anna/Breien", "C:\\ANNA\\BREIEN"},
     };
     for (const Case& c : cases) {
-        g.pattern.PatDir = c.PatDir;
-        PrintCommands print(g, prompter, dialogs, charts, c.system, app.editView(), [] {
-            return print::DateTime{2024, 3, 5, 9, 7};
-        });
+        g.pattern.rename({"golf.bpt", CaptionForm::Plain, "golf.bpt", c.PatDir});
+        PrintCommands print({g.pattern, g.sendFile, g.print, g.gauge, g.view}, prompter, dialogs, charts,
+                            c.system, app.editView(), [] {
+                                return print::DateTime{2024, 3, 5, 9, 7};
+                            });
         const PrintQryRequest r = print.PrintQry_Form_Load();
         EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
         EXPECT_EQ(r.Print_PatOrg, c.origin);
@@ -100,7 +100,7 @@ TEST_F(PrintFixture, PrintsTheChartWithItsTextBlock) {
 }
 
 TEST_F(PrintFixture, NumbersAndTheKeyOfThePatternsYarnsWhenAsked) {
-    g.pattern.Pattern.set(3, 4, PaletteColor(4));
+    g.pattern.editableGrid().set(3, 4, PaletteColor(4));
     PrintQryResult choice = printWith(true);
     dialogs.printQryResults.push_back(choice);
     app.run(M::IDM_Pat_Print);
@@ -141,8 +141,8 @@ TEST_F(PrintFixture, NoPrinterIsAPrinterProblem) {
 }
 
 TEST_F(PrintFixture, ChartToAPdfFileChosenForSaving) {
-    g.pattern.PatFileName = "Golf.bpt";
-    g.pattern.Pattern.set(3, 4, PaletteColor(1)); // blue: horizontal hatching
+    g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "Golf.bpt", g.pattern.PatDir()});
+    g.pattern.editableGrid().set(3, 4, PaletteColor(1)); // blue: horizontal hatching
     dialogs.printQryResults.push_back(printWith(false, false, true, true));
     dialogs.fileResults.push_back({"golf.pdf", "/home/anna"});
     EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Done);

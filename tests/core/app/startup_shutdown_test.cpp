@@ -66,14 +66,14 @@ TEST_F(AppFixture, StartUpStateFollowsTheSettings) {
     settings.numbers = {{"Enlarge", 0}, {"Raster", 1}, {"ForeCol", 4}, {"BackCol", 14}};
     start();
     EXPECT_EQ(g.view.Zoom, 2);
-    EXPECT_EQ(g.shell.RasterType, 1);
-    EXPECT_EQ(g.shell.RasterColor, PaletteColor(8));
+    EXPECT_EQ(g.view.RasterType, 1);
+    EXPECT_EQ(g.view.RasterColor, PaletteColor(8));
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(4));
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(14));
-    EXPECT_EQ(g.shell.CurrentTool, 6);
-    EXPECT_EQ(g.shell.TextFontSize, 12);
-    EXPECT_EQ(g.shell.TextFontName, "DejaVu Sans");
-    EXPECT_EQ(g.pattern.label, "Geen Patroon");
+    EXPECT_EQ(g.tool.CurrentTool, 6);
+    EXPECT_EQ(g.text.TextFontSize, 12);
+    EXPECT_EQ(g.text.TextFontName, "DejaVu Sans");
+    EXPECT_EQ(g.pattern.label(), "Geen Patroon");
     EXPECT_EQ(g.view.RowFactor, 1);
     EXPECT_EQ(g.clip.ClipPic.width(), 1);
     EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 0);
@@ -82,9 +82,9 @@ TEST_F(AppFixture, StartUpStateFollowsTheSettings) {
 
 TEST_F(AppFixture, DefaultsGiveZoomEightAndBlackGrid) {
     start();
-    EXPECT_EQ(g.shell.settings.ComPort, 2);
+    EXPECT_EQ(g.settings.ComPort, 2);
     EXPECT_EQ(g.view.Zoom, 8);
-    EXPECT_EQ(g.shell.RasterColor, PaletteColor(0));
+    EXPECT_EQ(g.view.RasterColor, PaletteColor(0));
     EXPECT_EQ(g.pattern.DrawColor, PaletteColor(0));
     EXPECT_EQ(g.pattern.BackColor, PaletteColor(15));
 }
@@ -127,7 +127,7 @@ TEST_F(AppFixture, ShutdownWithoutChangesAsksNothing) {
 TEST_F(AppFixture, ShutdownAsksPatternFirstThenSendFileAndCancelKeepsRunning) {
     start();
     newPattern(10, 10);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     g.sendFile.SendFileChanged = true;
 
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
@@ -147,27 +147,26 @@ TEST_F(AppFixture, ShutdownAsksPatternFirstThenSendFileAndCancelKeepsRunning) {
 TEST_F(AppFixture, YesForAnUnnamedPatternOpensTheChooserAndItsCancelKeepsRunning) {
     start();
     newPattern(10, 10);
-    g.pattern.PatChanged = true;
+    g.pattern.markEdited();
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);
     dialogs.fileResults.push_back({"", ""});
     EXPECT_FALSE(app.IDM_Stop_Click());
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, "Bewaar Patroon als..");
     EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Save);
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
 }
 
 TEST_F(AppFixture, AFailedSaveAtShutdownKeepsTheProgramRunning) {
     start();
     newPattern(10, 10);
-    g.pattern.PatChanged = true;
-    g.pattern.PatFileName = "abc.bpt";
-    g.pattern.PatDir = "/w";
+    g.pattern.markEdited();
+    g.pattern.rename({g.pattern.PatTitle(), CaptionForm::Plain, "abc.bpt", "/w"});
     pictures.failWrites["/w/abc.bpt"] = "Disk full";
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Yes);
     prompter.expectRefusal(std::string(texts::kPatternNotSaved) + "ABC.BPT\rDisk full");
     EXPECT_FALSE(app.IDM_Stop_Click());
-    EXPECT_TRUE(g.pattern.PatChanged);
+    EXPECT_TRUE(g.pattern.PatChanged());
 }
 
 } // namespace lorvan::test

@@ -28,7 +28,7 @@ TEST_F(ToolsFixture, SettingsOkStoresAndThePortCountsAtOnce) {
     EXPECT_EQ(settings.numbers["ComPort"], 3);
     EXPECT_EQ(settings.numbers["Enlarge"], 3);
     EXPECT_EQ(settings.numbers["BackCol"], 15);
-    EXPECT_EQ(g.shell.settings.ComPort, 3) << "the next transfer opens Com3";
+    EXPECT_EQ(g.settings.ComPort, 3) << "the next transfer opens Com3";
     EXPECT_EQ(g.view.Zoom, zoom) << "the zoom shows at the next start";
 }
 
@@ -39,7 +39,7 @@ TEST_F(ToolsFixture, SettingsCancelReadsTheStoredValuesBack) {
         return false;
     });
     app.run(M::IDM_Pat_instel);
-    EXPECT_EQ(g.shell.settings.ComPort, 2) << "nothing stored yet: the default";
+    EXPECT_EQ(g.settings.ComPort, 2) << "nothing stored yet: the default";
     EXPECT_FALSE(settings.numbers.count("ComPort"));
 
     settings.numbers["ComPort"] = 3;
@@ -48,7 +48,7 @@ TEST_F(ToolsFixture, SettingsCancelReadsTheStoredValuesBack) {
         return false;
     });
     EXPECT_EQ(app.tools().IDM_Pat_instel_Click(), Outcome::Cancelled);
-    EXPECT_EQ(g.shell.settings.ComPort, 3) << "the stored value, not the one in use before";
+    EXPECT_EQ(g.settings.ComPort, 3) << "the stored value, not the one in use before";
 }
 
 TEST_F(ToolsFixture, DrawingColourRefusedWhileItIsTheBackground) {
@@ -98,7 +98,7 @@ TEST_F(ToolsFixture, PortDevicesAreShownAndAChangeCountsForTheNextTransfer) {
     app.run(M::IDM_Pat_instel);
     EXPECT_EQ(settings.textValues["Com2Device"], "/dev/ttyACM3");
     EXPECT_FALSE(settings.textValues.count("Com3Device")) << "only a changed device is written";
-    EXPECT_EQ(portTarget(settings, facts, g.shell.settings.ComPort).device, "/dev/ttyACM3");
+    EXPECT_EQ(portTarget(settings, facts, g.settings.ComPort).device, "/dev/ttyACM3");
 
     dialogs.settingsScripts.push_back([](SettingsForm& form) {
         EXPECT_EQ(form.device(2), "/dev/ttyACM3");
@@ -136,7 +136,7 @@ TEST_F(ToolsFixture, LanguageChoiceIsStoredWithOk) {
         });
         app.run(M::IDM_Pat_instel);
         EXPECT_EQ(LoadSettings(settings).Language, ok ? UiLanguage::English : UiLanguage::Dutch) << ok;
-        EXPECT_EQ(g.shell.settings.Language, ok ? UiLanguage::English : UiLanguage::Dutch) << ok;
+        EXPECT_EQ(g.settings.Language, ok ? UiLanguage::English : UiLanguage::Dutch) << ok;
     }
 }
 

@@ -77,7 +77,8 @@ class TransferSessionTest : public ::testing::Test {
         sf.SendFileDir = "/home/breister";
         sf.SendFileChanged = false;
         before = sf;
-        session = std::make_unique<TransferSession>(g, prompter, line, window, driver, unixFacts(),
+        session = std::make_unique<TransferSession>(TransferSession::Slices{g.sendFile, g.link}, prompter,
+                                                    line, window, driver, unixFacts(),
                                                     SendFileSteps{[this] {
                                                                       ++saveQuestions;
                                                                       return cancelSave;

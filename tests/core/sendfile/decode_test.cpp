@@ -63,7 +63,8 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     placeNew(h, grid);
     const MemImage placed = h.image();
 
-    h.g.pattern.Pattern = PatternGrid(3, 3, kWhite);
+    h.g.pattern.replace(PatternGrid(3, 3, kWhite), h.g.pattern.name(),
+                        lorvan::OpenPattern::Changed::AsBefore);
     h.g.pattern.DrawColor = kBlack;
     h.dialogs.paletRequests.clear();
     chooseSlot(h, 0, kYellow);
@@ -76,20 +77,20 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     // The background first; two colours have no memo yarns: the drawing colour.
     EXPECT_EQ(h.paletCaptions(),
               (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}));
-    EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "the undo copy holds the pattern taken out";
+    EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "the undo copy holds the pattern taken out";
     EXPECT_GT(h.g.view.CellWidth, 0) << "the edit view is laid out for it";
     PatternGrid expected = grid;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 24; ++x)
             expected.set(x, y, grid.at(x, y) == kBlack ? kRed : kYellow);
-    EXPECT_EQ(h.g.pattern.Pattern.toAscii(), expected.toAscii());
+    EXPECT_EQ(h.g.pattern.Pattern().toAscii(), expected.toAscii());
     const auto& p = h.g.pattern;
-    EXPECT_EQ(p.PatWidth, 24);
-    EXPECT_EQ(p.PatHeight, 60);
-    EXPECT_EQ(p.PatTitle, "Patroon  901");
-    EXPECT_EQ(p.label, "Patroon  901 ( 24 x 60)");
-    EXPECT_EQ(p.PatFileName, "");
-    EXPECT_TRUE(p.PatLoaded);
+    EXPECT_EQ(p.PatWidth(), 24);
+    EXPECT_EQ(p.PatHeight(), 60);
+    EXPECT_EQ(p.PatTitle(), "Patroon  901");
+    EXPECT_EQ(p.label(), "Patroon  901 ( 24 x 60)");
+    EXPECT_EQ(p.PatFileName(), "");
+    EXPECT_TRUE(p.PatLoaded());
     EXPECT_EQ(p.SourcePatNo, 901);
     EXPECT_EQ(p.DrawColor, kRed);
     EXPECT_EQ(p.PaletteChoice, kRed);
@@ -125,7 +126,7 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
     // No question for the drawing colour: the yarns gave it.
     EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 2",
                                                            "Kies Kleur 2", "Kies Kleur 3", "Kies Kleur 3"}));
-    EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+    EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
               (std::vector<std::string>{"FFF", "FFF", "FEF", "EFF", "FF2", "2FF"}));
     EXPECT_EQ(h.g.pattern.DrawColor, kYellow);
     EXPECT_EQ(h.g.sendFile.ColourCount, 3) << "the last yarn asked";
@@ -192,7 +193,7 @@ TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {
         EXPECT_EQ(h.paletCaptions(),
                   (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}))
             << "no yarn questions from a faulty memo";
-        EXPECT_EQ(h.g.pattern.Pattern.toAscii(), (std::vector<std::string>{"F2F", "F2F", "2FF", "2FF"}));
+        EXPECT_EQ(h.g.pattern.Pattern().toAscii(), (std::vector<std::string>{"F2F", "F2F", "2FF", "2FF"}));
         EXPECT_FALSE(h.g.sendFile.MultiColourRows);
     }
 }
@@ -214,7 +215,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         h.prompter.verifyDone();
 
         if (!mergeNow) {
-            EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+            EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
                       (std::vector<std::string>{"4000", "4000", "0101", "0101", "00F0", "00F0", // pair 2
                                                 "0040", "0040", "0100", "0100", "F00F",
                                                 "F00F"})); // pair 1, yarn 1 first
@@ -222,12 +223,12 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
             h.answerPalet({kWhite});
             h.cmd.IDM_Pat_Vouwin_Click();
         }
-        EXPECT_EQ(h.g.pattern.Pattern.toAscii(), original.toAscii());
-        EXPECT_EQ(h.g.pattern.PatHeight, 4);
-        EXPECT_EQ(h.g.pattern.label, "Patroon  901 ( 4 x 4)");
+        EXPECT_EQ(h.g.pattern.Pattern().toAscii(), original.toAscii());
+        EXPECT_EQ(h.g.pattern.PatHeight(), 4);
+        EXPECT_EQ(h.g.pattern.label(), "Patroon  901 ( 4 x 4)");
         EXPECT_TRUE(h.g.sendFile.MultiColourRows);
         EXPECT_EQ(h.g.pattern.BackColor, kWhite);
-        EXPECT_EQ(h.g.pattern.EditBak.height(), 4) << "the last undo snapshot holds the merged pattern";
+        EXPECT_EQ(h.g.pattern.EditBak().height(), 4) << "the last undo snapshot holds the merged pattern";
         EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
     }
 }
@@ -253,13 +254,14 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         for (int i = 0; i < 7; ++i)
             h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
         h.g.sendFile.PatDirectory = ReadDirectory(h.image());
-        h.g.pattern.Pattern = PatternGrid(2, 2, kWhite);
+        h.g.pattern.replace(PatternGrid(2, 2, kWhite), h.g.pattern.name(),
+                            lorvan::OpenPattern::Changed::AsBefore);
         const PatternState before = h.g.pattern;
         h.dialogs.patternsResults.push_back({false, 0});
         h.prompter.expectRefusal(c.message);
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
-        EXPECT_EQ(h.g.pattern.Pattern, before.Pattern);
+        EXPECT_EQ(h.g.pattern.Pattern(), before.Pattern());
         EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
         EXPECT_TRUE(h.dialogs.paletRequests.empty()) << "no colour question for a refused pattern";
     }
@@ -268,16 +270,16 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
 TEST(FromSendFile, CancelledQuestionsChangeNothing) {
     Harness h;
     placeNew(h, PatternGrid::fromAscii({"0F", "F0"}));
-    h.g.pattern.PatChanged = true;
+    h.g.pattern.markEdited();
     h.prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
     h.prompter.verifyDone();
     EXPECT_TRUE(h.dialogs.patternsRequests.empty());
 
-    h.g.pattern.PatChanged = false;
+    h.g.pattern.markSaved();
     h.dialogs.patternsResults.push_back({true, 0});
     EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
-    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(h.dialogs.paletRequests.empty());
 }
 
@@ -366,14 +368,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MergeRows, ARefusedMergeLeavesThePictureAlone) {
     Harness h;
-    h.loadPattern(PatternGrid::fromAscii({"0400", "0400", "F00F", "F00F"}), kBlack);
+    // The undo copy is the picture as loaded; one stitch drawn since.
+    const PatternGrid undoCopy = PatternGrid::fromAscii({"0400", "0400", "F00F", "F000"});
+    h.loadPattern(undoCopy, kBlack);
+    h.g.pattern.editableGrid().set(3, 3, PaletteColor(15));
     h.g.sendFile.MemoBase = 1000; // memo bytes all 0
-    const PatternGrid before = h.g.pattern.Pattern;
+    const PatternGrid before = h.g.pattern.Pattern();
     h.prompter.expectRefusal("Memoinformatie voor toeren 1\r en 2 ontbreekt");
     EXPECT_FALSE(h.cmd.MergeRows());
-    EXPECT_EQ(h.g.pattern.Pattern, before);
+    EXPECT_EQ(h.g.pattern.Pattern(), before);
     EXPECT_TRUE(h.dialogs.paletRequests.empty());
-    EXPECT_TRUE(h.g.pattern.EditBak.empty()) << "no undo copy taken";
+    EXPECT_EQ(h.g.pattern.EditBak(), undoCopy) << "no undo copy taken";
 }
 
 } // namespace

@@ -46,9 +46,9 @@ TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
     EXPECT_EQ(h.dir()[0], (DirEntry{901, 24, 60}));
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
     EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
-    EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  901");
-    EXPECT_EQ(h.g.pattern.label, "Patroon  901 ( 24 x 60)");
-    EXPECT_EQ(h.g.pattern.PatFileName, "");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
+    EXPECT_EQ(h.g.pattern.label(), "Patroon  901 ( 24 x 60)");
+    EXPECT_EQ(h.g.pattern.PatFileName(), "");
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
 
@@ -204,7 +204,7 @@ TEST(EncodeGolden, NoBlockReachesBelowOffset2048) {
         Harness h;
         writeWord(h.image(), kFreePointerOffset, 32767 - start);
         h.loadPattern(PatternGrid(24, 60, PaletteColor(15)));
-        h.g.pattern.Pattern.set(0, 0, PaletteColor(0));
+        h.g.pattern.editableGrid().set(0, 0, PaletteColor(0));
         const MemImage before = h.image();
         const bool fits = start == 2258;
         if (!fits) h.prompter.expectWarning(texts::kSendFileFull);
@@ -264,7 +264,7 @@ TEST(EncodeGolden, ANewPatternInAnImageNumberedOutOfOrderIsSeenByTheDirectory) {
     // offers 904.
     EXPECT_EQ(h.dir()[2], (DirEntry{901, 2, 2}));
     EXPECT_EQ(h.g.pattern.SourcePatNo, 903) << "slot 2 is addressed as 901 + 2";
-    EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  901");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
     EXPECT_TRUE(imageHas(h.image(), 21, "00 00 00 00 00 09 04"));
     EXPECT_EQ(DirectoryPointer(h.image()), 0x7FF9 - 7 * 3);
 }

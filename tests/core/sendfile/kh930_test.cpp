@@ -309,7 +309,7 @@ TEST(Kh930SendFile, NewFollowsTheSettingAndTheFileKeepsItsMachine) {
     Harness h;
     EXPECT_EQ(h.image().machine(), Machine::Kh940);
     EXPECT_EQ(sendFileLine(h.image(), "", "Naamloos"), "Verzendbestand: Naamloos (KH-940, 30431 bytes vrij)");
-    h.g.shell.settings.KnitMachine = 930;
+    h.g.settings.KnitMachine = 930;
     h.cmd.IDM_VB_New_Click();
     EXPECT_TRUE(sameImage(empty930(), h.image()));
     EXPECT_EQ(sendFileLine(h.image(), "", "Naamloos"), "Verzendbestand: Naamloos (KH-930, 1738 bytes vrij)");
@@ -327,7 +327,7 @@ TEST(Kh930SendFile, NewFollowsTheSettingAndTheFileKeepsItsMachine) {
 
     // The setting names the machine of new send files only.
     const MemImage saved = h.image();
-    h.g.shell.settings.KnitMachine = 940;
+    h.g.settings.KnitMachine = 940;
     h.cmd.IDM_VB_New_Click();
     EXPECT_EQ(h.image().machine(), Machine::Kh940);
     h.dialogs.fileResults.push_back({"k.bvb", "/p"});

@@ -129,12 +129,12 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     Harness h;
     storedPattern(h);
     h.g.view.Zoom = 2;
-    h.g.pattern.EditBak = PatternGrid();
+    h.g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // the undo copy now differs
     h.prompter.expectInfo(texts::kMemoEditHelp);
     h.cmd.IDM_VB_Memo_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.view.Zoom, 8);
-    EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "the undo copy is taken";
+    EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "the undo copy is taken";
     EXPECT_EQ(h.g.view.CellWidth, 8) << "the edit view is laid out at the new zoom";
     EXPECT_TRUE(h.cmd.memoEditing());
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
@@ -170,10 +170,13 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
 
 TEST(MemoMenu, EditingNeedsAStoredPattern) {
     Harness h;
-    h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
+    // The undo copy is the picture as loaded; one stitch drawn since.
+    const PatternGrid undoCopy = PatternGrid::fromAscii({"0F", "FF"});
+    h.loadPattern(undoCopy);
+    h.g.pattern.editableGrid().set(1, 1, PaletteColor(0));
     h.cmd.IDM_VB_Memo_Click();
     EXPECT_FALSE(h.cmd.memoEditing());
-    EXPECT_TRUE(h.g.pattern.EditBak.empty()) << "no undo copy taken";
+    EXPECT_EQ(h.g.pattern.EditBak(), undoCopy) << "no undo copy taken";
 }
 
 TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
@@ -193,7 +196,7 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 5"}));
-        EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+        EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
                   (std::vector<std::string>{"2FFF", "F2FF", "FF2F", "FFF2", "0F0F", "F0F0"}));
     }
     {
@@ -207,7 +210,7 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         h.prompter.expectRefusal(texts::kMemoEvenOdd);
         h.cmd.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
-        EXPECT_EQ(h.g.pattern.Pattern.toAscii(),
+        EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
                   (std::vector<std::string>{"2FFF", "F2FF", "FF2F", "FFF2", "2F2F", "F2F2"}));
     }
 }

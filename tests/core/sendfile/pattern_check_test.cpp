@@ -44,7 +44,7 @@ TEST_P(CheckRefusals, RefusedWithItsMessageAndTheImageUntouched) {
     EXPECT_FALSE(h.g.sendFile.PatCheckOK);
     EXPECT_TRUE(sameImage(before, h.image()));
     EXPECT_FALSE(h.g.sendFile.SendFileChanged);
-    EXPECT_EQ(h.g.pattern.PatTitle, "TEST.BPT");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "TEST.BPT");
     EXPECT_EQ(h.prompter.msgHistory.size(), 1u) << "only the checking notice was shown";
 }
 

@@ -152,12 +152,9 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         cmd.IDM_VB_New_Click();
 
         auto& pat = g.pattern;
-        pat.Pattern = p.grid;
-        pat.PatWidth = static_cast<std::int16_t>(p.grid.width());
-        pat.PatHeight = static_cast<std::int16_t>(p.grid.height());
+        pat.replace(p.grid, pat.name(), lorvan::OpenPattern::Changed::AsBefore);
         pat.BackColor = p.back;
         pat.DrawColor = p.back == PaletteColor(0) ? PaletteColor(15) : PaletteColor(0);
-        pat.PatLoaded = true;
         const bool passes = analyseForSendFile(p.grid, p.back).MultiColourRows;
         ASSERT_EQ(passes, kind == Kind::ColourPasses);
         if (passes)
@@ -186,9 +183,9 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         cmd.IDM_Pat_FromVB_Click();
         prompter.verifyDone();
 
-        EXPECT_TRUE(sameUpToColours(p.grid, pat.Pattern));
-        EXPECT_EQ(pat.PatWidth, p.grid.width());
-        EXPECT_EQ(pat.PatHeight, p.grid.height());
+        EXPECT_TRUE(sameUpToColours(p.grid, pat.Pattern()));
+        EXPECT_EQ(pat.PatWidth(), p.grid.width());
+        EXPECT_EQ(pat.PatHeight(), p.grid.height());
         ++tried[static_cast<int>(kind)];
         if (::testing::Test::HasFailure()) break;
     }

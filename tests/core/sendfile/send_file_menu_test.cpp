@@ -36,9 +36,9 @@ TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
         if (c.stored) withOnePattern(h);
         if (!c.fromImage) h.g.pattern.SourcePatNo = 0;
         h.g.sendFile.MemoEditing = c.editing;
-        h.g.pattern.EditBak = PatternGrid();
+        h.g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // the undo copy now differs
         h.menus.IDM_VB_Click();
-        EXPECT_EQ(h.g.pattern.EditBak, h.g.pattern.Pattern) << "opening the menu takes the undo copy";
+        EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "opening the menu takes the undo copy";
         const MenuState m = menuStateOf(h.g);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_New), !c.editing);
         EXPECT_EQ(m.isEnabled(MenuId::IDM_VB_Open), !c.editing);
@@ -97,12 +97,12 @@ TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
         // The pattern on screen, 903, moved to slot 1 and stays linked to it.
         EXPECT_EQ(h.g.pattern.SourcePatNo, 902) << "slot 1 is addressed as 901 + 1";
         EXPECT_EQ(h.g.sendFile.MemoBase, memoBaseOfSlot(h.image(), 1));
-        EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  903");
+        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  903");
         // A new pattern takes the freed number.
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
         ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
         EXPECT_EQ(h.dir()[2].Number, 902);
-        EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  902");
+        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  902");
     }
 }
 
@@ -114,7 +114,7 @@ TEST(SendFileMenu, RemovingThePatternOnScreenDetachesIt) {
     EXPECT_EQ(h.cmd.IDM_VB_Verwijder_Click(), Outcome::Done);
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
-    EXPECT_TRUE(h.g.pattern.PatLoaded) << "the pattern stays on screen";
+    EXPECT_TRUE(h.g.pattern.PatLoaded()) << "the pattern stays on screen";
     EXPECT_EQ(h.dir()[2].Stitches, 0);
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
@@ -133,7 +133,7 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
         h.cmd.IDM_VB_New_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(h.files.written.empty());
-        EXPECT_EQ(h.g.shell.Cancelled, !c.replaced);
+        EXPECT_EQ(h.g.dialog.Cancelled, !c.replaced);
         if (c.replaced) {
             MemImage empty;
             makeEmptyImage(empty);
@@ -141,12 +141,12 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
             EXPECT_EQ(h.dir(), PatDirectoryT{});
             EXPECT_FALSE(h.g.sendFile.SendFileChanged);
             EXPECT_EQ(h.g.sendFile.SendFileName, "");
-            EXPECT_EQ(h.g.pattern.PatTitle, "Naamloos");
+            EXPECT_EQ(h.g.pattern.PatTitle(), "Naamloos");
         } else {
             EXPECT_TRUE(sameImage(before, h.image()));
             EXPECT_TRUE(h.g.sendFile.SendFileChanged);
             EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
-            EXPECT_EQ(h.g.pattern.PatTitle, "Patroon  901");
+            EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
         }
     }
 }
@@ -155,25 +155,24 @@ TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
     Harness h;
     h.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
     h.g.pattern.SourcePatNo = 901;
-    h.g.pattern.PatDir = "/patronen";
+    h.g.pattern.rename(PatternName{"TEST.BPT", CaptionForm::Plain, "test.bpt", "/patronen"});
     h.g.sendFile.MemoLabelVisible = true;
     h.g.sendFile.MemoEditing = true;
     h.cmd.IDM_VB_New_Click();
-    EXPECT_EQ(h.g.pattern.PatTitle, "Naamloos");
-    EXPECT_EQ(h.g.pattern.label, "Naamloos ( 26 x 35 )");
-    EXPECT_EQ(h.g.pattern.PatFileName, "");
-    EXPECT_EQ(h.g.pattern.PatDir, "");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "Naamloos");
+    EXPECT_EQ(h.g.pattern.label(), "Naamloos ( 26 x 35 )");
+    EXPECT_EQ(h.g.pattern.PatFileName(), "");
+    EXPECT_EQ(h.g.pattern.PatDir(), "");
     EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
     EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_VB_Memo));
 
     Harness fromFile;
     fromFile.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
-    fromFile.g.pattern.label = "TEST.BPT ( 26 x 35 )";
     fromFile.cmd.IDM_VB_New_Click();
-    EXPECT_EQ(fromFile.g.pattern.PatTitle, "TEST.BPT");
-    EXPECT_EQ(fromFile.g.pattern.label, "TEST.BPT ( 26 x 35 )");
-    EXPECT_EQ(fromFile.g.pattern.PatFileName, "test.bpt");
+    EXPECT_EQ(fromFile.g.pattern.PatTitle(), "TEST.BPT");
+    EXPECT_EQ(fromFile.g.pattern.label(), "TEST.BPT ( 26 x 35 )");
+    EXPECT_EQ(fromFile.g.pattern.PatFileName(), "test.bpt");
 }
 
 TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
@@ -244,7 +243,7 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     EXPECT_EQ(other.g.sendFile.SendFileName, "twee.bvb");
     EXPECT_EQ(other.g.sendFile.SendFileDir, "/werk");
     EXPECT_FALSE(other.g.sendFile.SendFileChanged);
-    EXPECT_EQ(other.g.pattern.PatTitle, "Naamloos") << "the pattern on screen is cut loose";
+    EXPECT_EQ(other.g.pattern.PatTitle(), "Naamloos") << "the pattern on screen is cut loose";
     EXPECT_FALSE(other.prompter.busy);
 }
 
@@ -311,7 +310,7 @@ TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
     h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
     h.cmd.IDM_VB_New_Click();
     h.prompter.verifyDone();
-    EXPECT_TRUE(h.g.shell.Cancelled);
+    EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(sameImage(before, h.image()));
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
@@ -336,7 +335,7 @@ TEST(SendFileMenu, SaveQuestionAnsweredYes) {
         h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
         h.dialogs.fileResults.push_back({"", ""});
         EXPECT_TRUE(h.cmd.AskSaveSendFile());
-        EXPECT_TRUE(h.g.shell.Cancelled);
+        EXPECT_TRUE(h.g.dialog.Cancelled);
         EXPECT_TRUE(h.files.written.empty());
     }
     {

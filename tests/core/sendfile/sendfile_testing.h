@@ -120,7 +120,7 @@ struct Harness {
     Controllers controllers{g, prompter, dialogs, pictures, files, view};
     SendFileCommands& cmd = controllers.sendFile;
     MemoryClipboard clipboard;
-    MenuOpening menus{g, controllers.document, clipboard};
+    MenuOpening menus{{g.sendFile, g.clip}, controllers.document, clipboard};
 
     Harness() {
         makeEmptyImage(image());
@@ -146,14 +146,10 @@ struct Harness {
     // A pattern on screen, as opened from a pattern file.
     void loadPattern(const PatternGrid& grid, Rgb back = PaletteColor(15), Rgb draw = PaletteColor(0)) {
         auto& p = g.pattern;
-        p.Pattern = grid;
-        p.PatWidth = static_cast<std::int16_t>(grid.width());
-        p.PatHeight = static_cast<std::int16_t>(grid.height());
+        p.replace(grid, PatternName{"TEST.BPT", CaptionForm::Plain, "test.bpt", p.PatDir()},
+                  OpenPattern::Changed::AsBefore);
         p.BackColor = back;
         p.DrawColor = draw;
-        p.PatLoaded = true;
-        p.PatTitle = "TEST.BPT";
-        p.PatFileName = "test.bpt";
         p.SourcePatNo = 0;
     }
 };

@@ -36,13 +36,13 @@ TEST(ToSendFile, APatternOfAnotherSizeBecomesANewPattern) {
     Harness h;
     stored901(h, false);
     h.g.sendFile.MemoLabelVisible = true;
-    h.g.pattern.Pattern = PatternGrid::fromAscii({"0FFF", "F0FF"});
-    h.g.pattern.PatHeight = 2;
+    h.g.pattern.replace(PatternGrid::fromAscii({"0FFF", "F0FF"}), h.g.pattern.name(),
+                        lorvan::OpenPattern::Changed::AsBefore);
     h.cmd.IDM_PAT_ToVB_Click(); // no question
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 2}));
-    EXPECT_EQ(h.g.pattern.label, "Patroon  902 ( 4 x 2)");
+    EXPECT_EQ(h.g.pattern.label(), "Patroon  902 ( 4 x 2)");
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
 }
 
@@ -77,8 +77,8 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
         Harness h;
         stored901(h, true);
         // The same size as the stored passes: 4 stitches, 6 rows, one contrast colour.
-        h.g.pattern.Pattern = PatternGrid::fromAscii({"0FFF", "0FFF", "F0FF", "F0FF", "FF0F", "FF0F"});
-        h.g.pattern.PatHeight = 6;
+        h.g.pattern.replace(PatternGrid::fromAscii({"0FFF", "0FFF", "F0FF", "F0FF", "FF0F", "FF0F"}),
+                            h.g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
         const MemImage before = h.image();
         h.prompter.expectYesNo(replaceQuestion(" 901"), c.replace, Answer::Yes);
         if (c.singleColour) h.prompter.expectYesNo(texts::kAskSingleColour, *c.singleColour, Answer::Yes);
@@ -98,7 +98,8 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
 TEST(ToSendFile, ColourPassesReplaceStoredPassesOfTheSameCount) {
     Harness h;
     stored901(h, true);
-    h.g.pattern.Pattern = PatternGrid::fromAscii({"4F1F", "4F1F"});
+    h.g.pattern.replace(PatternGrid::fromAscii({"4F1F", "4F1F"}), h.g.pattern.name(),
+                        lorvan::OpenPattern::Changed::AsBefore);
     h.prompter.expect(kMultiQuestion, Answer::Ok);
     h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::Yes, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
