@@ -255,7 +255,9 @@ TEST(LinkThroughPty, EveryTrackOfBothMachinesInBothDirections) {
         ASSERT_FALSE(disk::putTrackMemory(around, disk::Machine::Kh940, 1, {other.begin(), other.end()}));
         if (is930) {
             // The command line's way: the disk served as it is.
-            if (!c.receive) ASSERT_FALSE(disk::putTrackMemory(around, machine, c.track, memory));
+            if (!c.receive) {
+                ASSERT_FALSE(disk::putTrackMemory(around, machine, c.track, memory));
+            }
             t.disk = around;
             t.diskMachine = machine;
             t.diskTrack = c.track;
