@@ -64,9 +64,14 @@ struct Figures {
     std::vector<double> turnarounds;
 };
 
-Figures transfer(bool receive, bool paced) {
+// A transfer of `track`; a KH-930's goes through a disk served as it is
+// (the command line's way), a 940's through the send file.
+Figures transfer(bool receive, bool paced, MachineScript::Model model = MachineScript::Model::Kh940,
+                 int track = 1) {
     MachineScript script;
     script.function = receive ? MachineScript::Function::Save552 : MachineScript::Function::Load551;
+    script.model = model;
+    script.track = track;
     for (std::size_t i = 0; i < script.memory.size(); ++i)
         script.memory[i] = static_cast<std::uint8_t>(i * 13 + 7);
     script.paced = paced;
@@ -86,7 +91,21 @@ Figures transfer(bool receive, bool paced) {
 
     const double cpu0 = threadCpuSeconds();
     const PortTarget port{"Com2", machine.devicePath()};
-    if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+    bool begun = false;
+    if (model == MachineScript::Model::Kh930) {
+        disk::Disk served;
+        std::vector<std::uint8_t> memory(2048);
+        for (std::size_t i = 0; i < memory.size(); ++i)
+            memory[i] = static_cast<std::uint8_t>(i % 253);
+        (void)disk::putTrackMemory(served, disk::Machine::Kh930, track, memory);
+        begun = receive ? session.beginReceiveDisk(port, served, disk::Machine::Kh930)
+                        : session.beginSendDisk(port, served, disk::Machine::Kh930, track);
+    } else {
+        session.drive.track = track;
+        session.drive.receiveMachine = disk::Machine::Kh940;
+        begun = receive ? session.beginReceive(port) : session.beginSend(port);
+    }
+    if (begun) driver.waitForEnd();
     machine.waitUntilOver(10000);
     const double cpu1 = threadCpuSeconds();
 
@@ -146,10 +165,27 @@ void BM_SendPaced9600(benchmark::State& state) {
         report(state, transfer(false, true), false, true);
 }
 
+// Another track than the first: the 940's track 2, and a 930's track.
+void BM_SendTrack2Paced9600(benchmark::State& state) {
+    for (auto _ : state)
+        report(state, transfer(false, true, MachineScript::Model::Kh940, 2), false, true);
+}
+void BM_Receive930Track7Paced9600(benchmark::State& state) {
+    for (auto _ : state)
+        report(state, transfer(true, true, MachineScript::Model::Kh930, 7), true, true);
+}
+void BM_Send930Track7Paced9600(benchmark::State& state) {
+    for (auto _ : state)
+        report(state, transfer(false, true, MachineScript::Model::Kh930, 7), false, true);
+}
+
 BENCHMARK(BM_ReceiveAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SendAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReceivePaced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_SendPaced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_SendTrack2Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Receive930Track7Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Send930Track7Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

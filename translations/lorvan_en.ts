@@ -315,10 +315,6 @@
         <translation>Choose function 552 on the knitting machine</translation>
     </message>
     <message>
-        <source>Kies funktie 551 op de breimachine, patroonnummer 1</source>
-        <translation>Choose function 551 on the knitting machine, pattern number 1</translation>
-    </message>
-    <message>
         <source>Druk op Step op de breimachine</source>
         <translation>Press Step on the knitting machine</translation>
     </message>
@@ -1277,6 +1273,10 @@
     <message>
         <source>Breimachine</source>
         <translation>Knitting machine</translation>
+    </message>
+    <message>
+        <source>Kies funktie 551 op de breimachine, patroonnummer %1</source>
+        <translation>Choose function 551 on the knitting machine, pattern number %1</translation>
     </message>
 </context>
 </TS>

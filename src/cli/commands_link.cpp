@@ -1,13 +1,21 @@
 // The machine link from the command line: the computer plays the knitting
 // machine's floppy disk drive while the knitter selects function 551 (the
-// machine loads FILE) or 552 (the machine saves its memory into FILE).
+// machine loads a track) or 552 (the machine saves its memory into a track).
+//
+// FILE is a send file (a KH-940's 32 KB or a KH-930's 2 KB memory) or a
+// disk: a disk file of any kind, or a folder of sector files. A send file is
+// served as track --track (1 when not given) of an otherwise blank disk; a
+// disk is served as it is. A receive into a send file writes the memory of
+// the track the machine wrote; a receive into a disk writes that track into
+// the disk and keeps every other sector as it was.
 //
 // It is the same transfer as the program's menu commands, on the same serial
 // line: the instructions for the knitter are printed as they come, the
-// progress is one line that updates itself, Ctrl-C is the stop button. A
-// received memory is written to FILE only once all 32 blocks have arrived,
-// and written whole; on any other end FILE stays as it was.
+// progress is one line that updates itself, Ctrl-C is the stop button. What
+// was received is written to FILE only once the machine has written a whole
+// track, and written whole; on any other end FILE stays as it was.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -20,6 +28,8 @@
 
 #include "app/transfer_session.h"
 #include "cli/cli.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
 #include "link/comm_port.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
@@ -27,6 +37,7 @@
 #include "platform/serial/qt_transfer_driver.h"
 #include "platform/system/host_facts.h"
 #include "ports/prompter.h"
+#include "sendfile/texts.h"
 #include "state/globals.h"
 
 namespace lorvan::cli {
@@ -170,6 +181,125 @@ PortTarget targetOf(const std::string& port) {
     return {port, port};
 }
 
+// What FILE holds: a send file of one machine, or a whole disk.
+struct Served {
+    bool isDisk = false;
+    std::optional<disk::Machine> machine; // a send file's
+    std::vector<std::uint8_t> memory;     // a send file's
+    disk::Disk disk;                      // a disk's
+    disk::DiskFileKind kind = disk::DiskFileKind::Img;
+};
+
+bool isDiskFileSize(qint64 size) {
+    return size == static_cast<qint64>(disk::kPlainFileSize) ||
+           size == static_cast<qint64>(disk::kPdd1FileSize) ||
+           size == static_cast<qint64>(disk::kShortPdd1FileSize);
+}
+
+// Reads FILE for a transfer. A file of a send file's size is a send file,
+// a folder or a file of a disk file's size a disk; anything else is refused
+// as no send file. Problems go to `err`.
+std::optional<Served> readServed(const std::string& file, std::ostream& err) {
+    const QFileInfo info(QString::fromStdString(file));
+    Served served;
+    if (info.isDir()) {
+        disk::StdDiskFolder folder(file);
+        auto read = disk::readDiskFolder(folder);
+        if (!read.disk) {
+            err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
+            return std::nullopt;
+        }
+        for (const auto& note : disk::readNotes(read))
+            err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
+        served.isDisk = true;
+        served.disk = *read.disk;
+        served.kind = disk::DiskFileKind::Folder;
+        return served;
+    }
+    const auto machine =
+        disk::machineOfMemorySize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0)));
+    if (info.exists() && !machine && !isDiskFileSize(info.size())) {
+        err << file << texts::kNotASendFile << "\n";
+        return std::nullopt;
+    }
+    QtByteFiles files;
+    std::string error;
+    const auto data = files.readAll(file, error);
+    if (!data) {
+        err << file << texts::kCannotReadSendFile << "\n" << error << "\n";
+        return std::nullopt;
+    }
+    if (const auto m = disk::machineOfMemorySize(data->size())) {
+        served.machine = m;
+        served.memory = *data;
+        return served;
+    }
+    auto read = disk::readDiskFile(*data);
+    if (!read.disk) {
+        err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
+        return std::nullopt;
+    }
+    for (const auto& note : disk::readNotes(read))
+        err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
+    served.isDisk = true;
+    served.disk = *read.disk;
+    served.kind = read.kind;
+    return served;
+}
+
+// The machine a transfer follows when FILE does not tell it: the one named
+// on the command line, else the knitter's setting "Breimachine".
+disk::Machine namedMachine(const Invocation& a) {
+    if (const auto m = a.value("machine")) {
+        if (*m == "930") return disk::Machine::Kh930;
+        if (*m == "940") return disk::Machine::Kh940;
+        throw UsageError("--machine must be 930 or 940, not " + *m);
+    }
+    QtSettingsStore settings;
+    return sendfile::machineOfFamily(std::to_string(LoadSettings(settings).KnitMachine))
+        .value_or(disk::Machine::Kh940);
+}
+
+// Writes what the machine wrote into FILE: the memory of its track into a
+// send file, or the track into the disk FILE held, the rest kept.
+bool keepReceived(const std::string& file, const Served& target, const TransferSession& session,
+                  disk::Machine machine, std::ostream& out, std::ostream& err) {
+    const int track = session.receivedTrack();
+    const disk::Disk& written = *session.servedDisk();
+    std::string error;
+    if (!target.isDisk) {
+        QtByteFiles files;
+        if (!files.writeAll(file, disk::trackMemory(written, machine, track).bytes, error)) {
+            err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
+            return false;
+        }
+        out << "Ontvangen in " << file << "\n";
+        return true;
+    }
+    disk::Disk result = target.disk;
+    const int first = disk::firstSectorOfTrack(machine, track);
+    for (int s = first; s < first + disk::trackMap(machine).sectorsPerTrack; ++s) {
+        result.sector(s).id = written.sector(s).id;
+        result.sector(s).data = written.sector(s).data;
+    }
+    if (target.kind == disk::DiskFileKind::Folder) {
+        disk::StdDiskFolder folder(file);
+        if (auto problem = disk::writeDiskFolder(result, folder)) {
+            err << "lorvan-cli: cannot write " << file << ": " << terminalText(disk::describe(*problem))
+                << "\n";
+            return false;
+        }
+    } else {
+        QtByteFiles files;
+        if (!files.writeAll(file, disk::writeDiskFile(result, target.kind), error)) {
+            err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
+            return false;
+        }
+    }
+    out << "Ontvangen in " << file << " (track " << track << ", " << disk::machineName(machine) << ")\n";
+    return true;
+}
+
 int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostream& err) {
     const std::string& file = a.argument(0);
     if (!QCoreApplication::instance()) {
@@ -177,16 +307,39 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
         return kExitRefused;
     }
 
-    Globals g;
-    if (!receive) {
-        auto image = readSendFile(file, err);
-        if (!image) return kExitRefused;
-        g.sendFile.memImage = *image;
-    } else if (std::string why; !writable(file, why)) {
-        err << "lorvan-cli: cannot write " << file << ": " << why << "\n";
+    // A receive writes into a send file unless FILE is a disk already.
+    Served served;
+    const QFileInfo info(QString::fromStdString(file));
+    if (!receive || info.isDir() || (info.exists() && !disk::machineOfMemorySize(info.size()))) {
+        auto read = readServed(file, err);
+        if (!read) return kExitRefused;
+        served = std::move(*read);
+    } else if (info.exists()) {
+        served.machine = disk::machineOfMemorySize(static_cast<std::size_t>(info.size()));
+    }
+    if (receive && !served.isDisk) {
+        if (std::string why; !writable(file, why)) {
+            err << "lorvan-cli: cannot write " << file << ": " << why << "\n";
+            return kExitRefused;
+        }
+    }
+    const disk::Machine machine = served.machine ? *served.machine : namedMachine(a);
+    int track = 1;
+    if (const auto t = a.value("track"))
+        track = parseNumber(*t, "track", 1, disk::trackMap(machine).trackCount);
+    if (!receive && !served.isDisk) {
+        // The send file is the track, on a blank disk.
+        if (auto problem = disk::putTrackMemory(served.disk, machine, track, served.memory)) {
+            err << "lorvan-cli: " << terminalText(disk::describe(*problem)) << "\n";
+            return kExitRefused;
+        }
+    } else if (!receive && !disk::trackPresent(served.disk, machine, track)) {
+        err << "lorvan-cli: " << file << " holds no track " << track << " of the "
+            << disk::machineName(machine) << "\n";
         return kExitRefused;
     }
 
+    Globals g;
     ConsolePrompter prompter(out, err);
     ConsoleWindow window(out);
     QtSerialLine line;
@@ -197,28 +350,24 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     InterruptAsStop interrupt(session);
 
     const PortTarget port = targetOf(*a.value("port"));
-    if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+    if (receive ? session.beginReceiveDisk(port, served.disk, machine)
+                : session.beginSendDisk(port, served.disk, machine, track))
+        driver.waitForEnd();
 
     switch (session.outcome()) {
     case TransferOutcome::Completed:
         break;
     case TransferOutcome::Stopped:
         return interrupt.interrupted ? kExitInterrupted : kExitRefused;
+    case TransferOutcome::MachineFailed:
+        err << "lorvan-cli: the machine sent what a drive does not take: " << session.machineFault() << "\n";
+        return kExitLinkFailed;
     case TransferOutcome::LineFailed:
         return kExitLinkFailed;
     default:
         return kExitRefused;
     }
-    if (receive) {
-        const auto& image = g.sendFile.memImage.bytes();
-        QtByteFiles files;
-        std::string error;
-        if (!files.writeAll(file, std::vector<std::uint8_t>(image.begin(), image.end()), error)) {
-            err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
-            return kExitRefused;
-        }
-        out << "Ontvangen in " << file << "\n";
-    }
+    if (receive && !keepReceived(file, served, session, machine, out, err)) return kExitRefused;
     return kExitOk;
 }
 
@@ -226,9 +375,15 @@ const char* const kLinkHelp =
     "send, receive: the computer plays the machine's floppy disk drive. PORT is a device\n"
     "  (/dev/ttyUSB0) or a port number 1..4, which stands for the device named in the\n"
     "  settings (Com1Device .. Com4Device). Follow the instructions printed; Ctrl-C stops.\n"
-    "  receive writes FILE only when all 32 blocks have arrived, and then whole.\n"
-    "  Exit status: 0 done, 1 not started (file, port), 2 usage, 3 the line failed during\n"
-    "  the transfer, 130 stopped with Ctrl-C.\n";
+    "  FILE is a send file (a KH-940 or KH-930 memory) or a disk: a disk file (img,\n"
+    "  interleaved, pdd1) or a folder of sector files. send serves a send file as track\n"
+    "  --track (default 1) of a blank disk, and a disk as it is; the machine loads the\n"
+    "  track keyed in after 551. receive takes the track the machine writes (552): into\n"
+    "  a send file its memory, into a disk that track, every other sector kept. FILE is\n"
+    "  written only when the machine has written a whole track, and then whole.\n"
+    "  --machine 930|940 names the machine where FILE does not (a disk, a new file).\n"
+    "  Exit status: 0 done, 1 not started (file, port), 2 usage, 3 the line failed or the\n"
+    "  machine sent what a drive does not take, 130 stopped with Ctrl-C.\n";
 
 } // namespace
 
@@ -236,13 +391,15 @@ std::vector<Command> linkCommands() {
     // Both commands share one description, shown once in the tool's help and
     // by either command's --help.
     const auto command = [](const char* name, bool receive) {
-        return Command{name,
-                       {{"FILE.BVB", "send file"}},
-                       {{"port", "PORT", "port"}},
-                       kLinkHelp,
-                       [receive](const Invocation& a, std::ostream& out, std::ostream& err) {
-                           return runTransfer(receive, a, out, err);
-                       }};
+        return Command{
+            name,
+            {{"FILE", "send file or disk"}},
+            receive ? std::vector<Option>{{"port", "PORT", "port"}, {"machine", "930|940"}}
+                    : std::vector<Option>{{"port", "PORT", "port"}, {"track", "N"}, {"machine", "930|940"}},
+            kLinkHelp,
+            [receive](const Invocation& a, std::ostream& out, std::ostream& err) {
+                return runTransfer(receive, a, out, err);
+            }};
     };
     return {command("send", false), command("receive", true)};
 }

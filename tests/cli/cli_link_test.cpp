@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "cli/cli.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
 #include "link/texts.h"
 #include "platform/file_size_limit.h"
 #include "sendfile/texts.h"
@@ -183,7 +185,10 @@ TEST_F(CliLink, SendAndReceiveExplainThemselvesLikeTheOtherCommands) {
         SCOPED_TRACE(command);
         std::ostringstream out, err;
         EXPECT_EQ(cli::runCli({command, "--help"}, out, err), 0) << err.str();
-        EXPECT_EQ(out.str().rfind("Usage: lorvan-cli " + command + " FILE.BVB --port PORT\n\n", 0), 0u)
+        const std::string options =
+            command == "send" ? " [--track N] [--machine 930|940]" : " [--machine 930|940]";
+        EXPECT_EQ(out.str().rfind("Usage: lorvan-cli " + command + " FILE --port PORT" + options + "\n\n", 0),
+                  0u)
             << out.str();
         EXPECT_NE(out.str().find("Ctrl-C stops"), std::string::npos) << out.str();
         EXPECT_EQ(err.str(), "");
@@ -191,14 +196,15 @@ TEST_F(CliLink, SendAndReceiveExplainThemselvesLikeTheOtherCommands) {
 }
 
 TEST_F(CliLink, ReceiveRefusesATargetItCannotWriteBeforeTheTransfer) {
+    // A folder is a disk of sector files; one without them is none.
     QDir(dir.path()).mkdir("MAP.BVB");
     struct Case {
         std::string file;
         const char* why;
     };
     const Case cases[] = {
-        {path("ONTBREEKT/X.BVB"), "No such file or directory"},
-        {path("MAP.BVB"), "directory"},
+        {path("ONTBREEKT/X.BVB"), "cannot write"},
+        {path("MAP.BVB"), "De map bevat geen sectorbestanden"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -207,7 +213,7 @@ TEST_F(CliLink, ReceiveRefusesATargetItCannotWriteBeforeTheTransfer) {
         MachineSimulator machine(script);
         const auto r = run(machine, {"receive", c.file, "--port", machine.devicePath()});
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("cannot write " + c.file + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "") << "the transfer was begun";
         EXPECT_EQ(machine.state(), MachineSimulator::State::Waiting);
@@ -241,7 +247,7 @@ TEST_F(CliLink, RefusesWhatCannotBeTransferred) {
     };
     const Case cases[] = {
         {{"receive", path("X.BVB")}, 2, "no port given"},
-        {{"send", "--port", "/dev/null"}, 2, "no send file given"},
+        {{"send", "--port", "/dev/null"}, 2, "no send file or disk given"},
         {{"send", path("KORT.BVB"), "--port", machine.devicePath()},
          1,
          "KORT.BVB is geen geldig verzendbestand"},
@@ -257,6 +263,169 @@ TEST_F(CliLink, RefusesWhatCannotBeTransferred) {
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("X.BVB"))));
+}
+
+std::vector<std::uint8_t> firstBytes(const MachineMemory& m, std::size_t n) {
+    return {m.begin(), m.begin() + static_cast<long>(n)};
+}
+
+// A disk with a 940 memory on track 2 and a 930 memory on track 6.
+disk::Disk diskWithTwoTracks() {
+    disk::Disk d;
+    const auto a = memoryOf(21), b = memoryOf(22);
+    EXPECT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh940, 2, firstBytes(a, 32768)));
+    EXPECT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh930, 6, firstBytes(b, 2048)));
+    return d;
+}
+
+TEST_F(CliLink, SendServesASendFileOrAWholeDiskOnTheTrackKeyedIn) {
+    struct Case {
+        const char* name;
+        MachineScript::Model model;
+        int track;
+        const char* file; // written by the case
+        std::vector<std::string> options;
+        std::vector<std::uint8_t> expect;
+    };
+    const disk::Disk twoTracks = diskWithTwoTracks();
+    const auto disk930 = disk::trackMemory(twoTracks, disk::Machine::Kh930, 6).bytes;
+    const auto disk940 = disk::trackMemory(twoTracks, disk::Machine::Kh940, 2).bytes;
+    const Case cases[] = {
+        {"a 930 send file as track 3",
+         MachineScript::Model::Kh930,
+         3,
+         "K930.BVB",
+         {"--track", "3"},
+         firstBytes(memoryOf(4), 2048)},
+        {"a 940 send file as track 2",
+         MachineScript::Model::Kh940,
+         2,
+         "K940.BVB",
+         {"--track=2"},
+         firstBytes(memoryOf(5), 32768)},
+        {"a disk file's 930 track 6",
+         MachineScript::Model::Kh930,
+         6,
+         "SCHIJF.img",
+         {"--track", "6", "--machine", "930"},
+         disk930},
+        {"a disk folder's 940 track 2", MachineScript::Model::Kh940, 2, "SCHIJF", {"--track", "2"}, disk940},
+    };
+    writeFile(path("K930.BVB"), std::vector<char>(cases[0].expect.begin(), cases[0].expect.end()));
+    writeFile(path("K940.BVB"), std::vector<char>(cases[1].expect.begin(), cases[1].expect.end()));
+    const auto img = disk::writeDiskFile(twoTracks, disk::DiskFileKind::Img);
+    writeFile(path("SCHIJF.img"), std::vector<char>(img.begin(), img.end()));
+    disk::StdDiskFolder folder(path("SCHIJF"));
+    ASSERT_FALSE(disk::writeDiskFolder(twoTracks, folder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MachineScript script;
+        script.function = MachineScript::Function::Load551;
+        script.model = c.model;
+        script.track = c.track;
+        MachineSimulator machine(script);
+        std::vector<std::string> args = {"send", path(c.file), "--port", machine.devicePath()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto r = run(machine, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const auto& p : machine.problems())
+            ADD_FAILURE() << "machine: " << p;
+        EXPECT_TRUE(machine.complete());
+        const auto loaded = machine.loaded();
+        EXPECT_TRUE(std::equal(c.expect.begin(), c.expect.end(), loaded.begin()));
+        EXPECT_NE(r.out.find("patroonnummer " + std::to_string(c.track) + "\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(CliLink, ReceiveWritesTheTrackIntoASendFileOrIntoTheDiskKeepingTheRest) {
+    struct Case {
+        const char* name;
+        MachineScript::Model model;
+        int track;
+        const char* file;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"a new 930 send file", MachineScript::Model::Kh930, 12, "NIEUW930.BVB", {"--machine", "930"}},
+        {"an old 930 send file tells the machine", MachineScript::Model::Kh930, 2, "OUD930.BVB", {}},
+        {"a disk file: 930 track 5 amid the others",
+         MachineScript::Model::Kh930,
+         5,
+         "SCHIJF.pdd1",
+         {"--machine", "930"}},
+        {"a disk folder: 940 track 2", MachineScript::Model::Kh940, 2, "MAP", {}},
+    };
+    const disk::Disk twoTracks = diskWithTwoTracks();
+    writeFile(path("OUD930.BVB"), std::vector<char>(2048, 'o'));
+    const auto pdd1 = disk::writeDiskFile(twoTracks, disk::DiskFileKind::Pdd1);
+    writeFile(path("SCHIJF.pdd1"), std::vector<char>(pdd1.begin(), pdd1.end()));
+    disk::StdDiskFolder folder(path("MAP"));
+    ASSERT_FALSE(disk::writeDiskFolder(twoTracks, folder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool is930 = c.model == MachineScript::Model::Kh930;
+        const auto m = is930 ? disk::Machine::Kh930 : disk::Machine::Kh940;
+        MachineScript script;
+        script.function = MachineScript::Function::Save552;
+        script.model = c.model;
+        script.track = c.track;
+        script.memory = memoryOf(static_cast<std::uint8_t>(c.track));
+        const auto memory = firstBytes(script.memory, is930 ? 2048 : 32768);
+        MachineSimulator machine(script);
+        std::vector<std::string> args = {"receive", path(c.file), "--port", machine.devicePath()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto r = run(machine, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        for (const auto& p : machine.problems())
+            ADD_FAILURE() << "machine: " << p;
+        const QByteArray written = readFile(path(c.file));
+        if (std::string(c.file).find(".BVB") != std::string::npos) {
+            EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(memory.data()),
+                                          static_cast<int>(memory.size())));
+            continue;
+        }
+        disk::DiskRead read;
+        if (std::string(c.file) == "MAP") {
+            disk::StdDiskFolder back(path(c.file));
+            read = disk::readDiskFolder(back);
+        } else {
+            read = disk::readDiskFile(std::vector<std::uint8_t>(written.begin(), written.end()));
+            EXPECT_EQ(read.kind, disk::DiskFileKind::Pdd1);
+        }
+        ASSERT_TRUE(read.disk);
+        disk::Disk want = twoTracks;
+        ASSERT_FALSE(disk::putTrackMemory(want, m, c.track, memory));
+        for (int s = 0; s < disk::kSectorCount; ++s)
+            EXPECT_TRUE(read.disk->sector(s) == want.sector(s)) << "sector " << s;
+    }
+}
+
+TEST_F(CliLink, RefusesATrackOrMachineThatDoesNotFit) {
+    MachineSimulator machine(MachineScript{});
+    const auto img = disk::writeDiskFile(diskWithTwoTracks(), disk::DiskFileKind::Img);
+    writeFile(path("SCHIJF.img"), std::vector<char>(img.begin(), img.end()));
+    writeFile(path("K930.BVB"), std::vector<char>(2048, 0));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"send", path("SCHIJF.img")}, 1, "holds no track 1 of the KH-940"},
+        {{"send", path("K930.BVB"), "--track", "41"}, 2, "track"},
+        {{"send", path("SCHIJF.img"), "--machine", "950"}, 2, "--machine must be 930 or 940"},
+        {{"receive", path("K930.BVB"), "--track", "1"}, 2, "Unknown option 'track'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto args = c.args;
+        args.insert(args.end(), {"--port", machine.devicePath()});
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runCli(args, out, err), c.status);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(machine.state(), MachineSimulator::State::Waiting);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(CliParser, UsageErrorsEndWithStatus2AndTheCommandsUsage) {
          "--yarn wants DIGIT=COLOUR"},
         {{"memo", a, "negen"}, "NUMBER: 'negen' is no number"},
         {{"send", a}, "no port given (--port is needed)"},
-        {{"receive", "--port", "/dev/null"}, "missing arguments: no send file given"},
+        {{"receive", "--port", "/dev/null"}, "missing arguments: no send file or disk given"},
         {{"chart", p, path("c.pdf"), "--gauge", "28/40"}, "--to-scale and --gauge go together"},
         {{"import", p, path("i.bpt")}, "no width given (--width is needed)"},
         {{"import", p, path("i.bpt"), "--width", "20", "--gauge", "28/0"},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/transfer_session.h"
 #include "platform/serial/qt_serial_line.h"
@@ -87,9 +88,17 @@ struct PtyTransfer {
     }
 
     // Runs a command to its end; false when it did not end within the time.
+    // With `disk` set, the disk is served as it is (the command line's way),
+    // for `diskMachine` and, in a send, `diskTrack`.
     bool run(bool receive, int timeoutMs = 60000) {
         const link::PortTarget port{"Com2", machine.devicePath()};
-        if (!(receive ? session->beginReceive(port) : session->beginSend(port))) return true;
+        bool begun = false;
+        if (disk)
+            begun = receive ? session->beginReceiveDisk(port, *disk, diskMachine)
+                            : session->beginSendDisk(port, *disk, diskMachine, diskTrack);
+        else
+            begun = receive ? session->beginReceive(port) : session->beginSend(port);
+        if (!begun) return true;
         bool timedOut = false;
         QTimer guard;
         guard.setSingleShot(true);
@@ -111,6 +120,9 @@ struct PtyTransfer {
     QtTransferDriver driver;
     std::unique_ptr<TransferSession> session;
     int detaches = 0;
+    std::optional<disk::Disk> disk;
+    disk::Machine diskMachine = disk::Machine::Kh940;
+    int diskTrack = 1;
 };
 
 } // namespace lorvan::test

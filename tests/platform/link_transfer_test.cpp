@@ -67,7 +67,7 @@ TEST(LinkThroughPty, ReceiveBringsTheMachinesMemoryByteForByte) {
     const Case cases[] = {
         {"a clean line", {}, 0},
         {"noise before the wake-up", {0x00, 'A', 0xFF, 0x0D, 'S', 0x0D}, 0},
-        {"a handshake answered with other commands first", {}, 3},
+        {"the ID of sector 0 read several times first", {}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +106,7 @@ TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
     const Case cases[] = {
         {"a clean line", {}, 0},
         {"noise before the wake-up", {0x00, 'R', 0xFF, 0x0D, '0', 0x0D}, 0},
-        {"R00 with more characters first", {}, 2},
+        {"the ID of sector 0 read several times first", {}, 2},
         // The device takes only part of block 9, or none of it, at first;
         // the rest goes out once the machine reads again.
         {"the line full for a while when block 9 is to go out", {}, 0, 9},
@@ -118,7 +118,6 @@ TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
         script.bytesBeforeWakeUp = c.before;
         script.otherCommandsFirst = c.otherCommands;
         script.lineFullInBlock = c.lineFullInBlock;
-        script.otherCommand = "R00x\r";
         PtyTransfer t(script);
         const auto image = patternedMemory(11);
         t.g.sendFile.memImage.bytes() = image;
@@ -135,7 +134,7 @@ TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
     }
 }
 
-enum class Ending { Stop, LineFails };
+enum class Ending { Stop, LineFails, MachineFault };
 struct Fault {
     const char* name;
     bool receive;
@@ -148,8 +147,11 @@ const Fault kFaults[] = {
     {"receive: the machine stops answering in block 7", true, [](MachineScript& s) { s.silentFromBlock = 7; },
      KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
     {"receive: random bytes in place of a command", true,
-     [](MachineScript& s) { s.randomCommandInBlock = 3; }, KnitterAtTheMachine::Stops::WhenMachineQuiet,
-     Ending::Stop},
+     [](MachineScript& s) { s.randomCommandInBlock = 3; }, KnitterAtTheMachine::Stops::Never,
+     Ending::MachineFault},
+    {"receive: a command the drive does not know", true,
+     [](MachineScript& s) { s.unknownCommandInBlock = 20; }, KnitterAtTheMachine::Stops::Never,
+     Ending::MachineFault},
     {"receive: the cable is pulled in the middle of block 5", true,
      [](MachineScript& s) { s.hangUpInBlock = 5; }, KnitterAtTheMachine::Stops::Never, Ending::LineFails},
     {"receive: stopped during the pause", true, [](MachineScript&) {}, KnitterAtTheMachine::Stops::AtOnce,
@@ -157,7 +159,9 @@ const Fault kFaults[] = {
     {"send: the machine stops answering in block 12", false, [](MachineScript& s) { s.silentFromBlock = 12; },
      KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
     {"send: random bytes in place of a command", false, [](MachineScript& s) { s.randomCommandInBlock = 0; },
-     KnitterAtTheMachine::Stops::WhenMachineQuiet, Ending::Stop},
+     KnitterAtTheMachine::Stops::Never, Ending::MachineFault},
+    {"send: a command the drive does not know", false, [](MachineScript& s) { s.unknownCommandInBlock = 4; },
+     KnitterAtTheMachine::Stops::Never, Ending::MachineFault},
     {"send: the line is full when block 9 is to go out and the machine takes nothing more", false,
      [](MachineScript& s) {
          s.lineFullInBlock = 9;
@@ -182,13 +186,14 @@ TEST(LinkThroughPty, AFaultEndsTheTransferCleanlyAndChangesNothing) {
         if (f.ending == Ending::Stop) {
             t.prompter.expectWarning(texts::kSwitchMachineOffAndOn);
         } else {
-            t.prompter.expectWarning("ReadFile 5");
+            t.prompter.expectWarning(f.ending == Ending::LineFails ? "ReadFile 5" : "ReadFile 22");
             t.prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
         }
         ASSERT_TRUE(t.run(f.receive, 30000)) << "the transfer did not end";
         t.prompter.verifyDone();
-        EXPECT_EQ(t.session->outcome(),
-                  f.ending == Ending::Stop ? TransferOutcome::Stopped : TransferOutcome::LineFailed);
+        const TransferOutcome ends[] = {TransferOutcome::Stopped, TransferOutcome::LineFailed,
+                                        TransferOutcome::MachineFailed};
+        EXPECT_EQ(t.session->outcome(), ends[static_cast<int>(f.ending)]);
         expectMachineSatisfied(t.machine);
         before.expectSame(t.g);
         EXPECT_EQ(t.detaches, 0);
@@ -197,6 +202,113 @@ TEST(LinkThroughPty, AFaultEndsTheTransferCleanlyAndChangesNothing) {
         EXPECT_FALSE(t.line.isOpen());
         // Bytes the machine never took are dropped, not waited for.
         EXPECT_LT(t.knitter.longestStopMs, 5000) << "stopping held the window";
+    }
+}
+
+// Other tracks than the first, and the KH-930, in both directions: whole,
+// with every byte arriving on its own, and stopped half-way.
+struct TrackCase {
+    const char* name;
+    MachineScript::Model model;
+    int track;
+    bool receive;
+    bool byteByByte = false;
+    int silentFromBlock = -1; // the knitter stops the transfer there
+};
+
+const TrackCase kTrackCases[] = {
+    {"930 saves track 5", MachineScript::Model::Kh930, 5, true},
+    {"930 saves track 5, byte by byte", MachineScript::Model::Kh930, 5, true, true},
+    {"930 saves track 5, stopped after its first sector", MachineScript::Model::Kh930, 5, true, false, 1},
+    {"930 loads track 7", MachineScript::Model::Kh930, 7, false},
+    {"930 loads track 7, byte by byte", MachineScript::Model::Kh930, 7, false, true},
+    {"930 loads track 7, stopped after its first sector", MachineScript::Model::Kh930, 7, false, false, 1},
+    {"940 saves track 2", MachineScript::Model::Kh940, 2, true},
+    {"940 saves track 2, byte by byte", MachineScript::Model::Kh940, 2, true, true},
+    {"940 saves track 2, stopped half-way", MachineScript::Model::Kh940, 2, true, false, 16},
+    {"940 loads track 2", MachineScript::Model::Kh940, 2, false},
+    {"940 loads track 2, byte by byte", MachineScript::Model::Kh940, 2, false, true},
+    {"940 loads track 2, stopped half-way", MachineScript::Model::Kh940, 2, false, false, 16},
+};
+
+TEST(LinkThroughPty, EveryTrackOfBothMachinesInBothDirections) {
+    for (const auto& c : kTrackCases) {
+        SCOPED_TRACE(c.name);
+        const bool is930 = c.model == MachineScript::Model::Kh930;
+        const auto machine = is930 ? disk::Machine::Kh930 : disk::Machine::Kh940;
+        const std::size_t size = is930 ? 2048 : 32768;
+        MachineScript script;
+        script.function = c.receive ? MachineScript::Function::Save552 : MachineScript::Function::Load551;
+        script.model = c.model;
+        script.track = c.track;
+        script.memory = patternedMemory(static_cast<std::uint32_t>(c.track * 7 + 1));
+        script.byteByByte = c.byteByByte;
+        script.silentFromBlock = c.silentFromBlock;
+        PtyTransfer t(script);
+        giveOldSendFile(t.g);
+        const std::vector<std::uint8_t> memory(script.memory.begin(), script.memory.begin() + size);
+
+        // The disk around the track: another memory on track 1 whose sectors
+        // must come through untouched.
+        disk::Disk around;
+        const auto other = patternedMemory(99);
+        ASSERT_FALSE(disk::putTrackMemory(around, disk::Machine::Kh940, 1, {other.begin(), other.end()}));
+        if (is930) {
+            // The command line's way: the disk served as it is.
+            if (!c.receive) {
+                ASSERT_FALSE(disk::putTrackMemory(around, machine, c.track, memory));
+            }
+            t.disk = around;
+            t.diskMachine = machine;
+            t.diskTrack = c.track;
+        } else {
+            // The window's way: the send file is served as its track.
+            t.session->drive.track = c.track;
+            t.session->drive.disk = around;
+            t.session->drive.receiveMachine = machine;
+            if (!c.receive) std::copy(memory.begin(), memory.end(), t.g.sendFile.memImage.bytes().begin());
+        }
+        const Before before(t.g);
+        const bool stops = c.silentFromBlock >= 0;
+        t.knitter.stops =
+            stops ? KnitterAtTheMachine::Stops::WhenMachineQuiet : KnitterAtTheMachine::Stops::Never;
+        if (stops) t.prompter.expectWarning(texts::kSwitchMachineOffAndOn);
+        ASSERT_TRUE(t.run(c.receive, 60000)) << "the transfer did not end";
+        t.prompter.verifyDone();
+        expectMachineSatisfied(t.machine);
+        EXPECT_FALSE(t.line.isOpen());
+        if (stops) {
+            EXPECT_EQ(t.session->outcome(), TransferOutcome::Stopped);
+            EXPECT_EQ(t.session->blocksMoved(), c.silentFromBlock);
+            before.expectSame(t.g);
+            continue;
+        }
+        EXPECT_TRUE(t.machine.complete()) << stateName(t.machine.state());
+        EXPECT_EQ(t.session->outcome(), TransferOutcome::Completed);
+        if (!c.receive) {
+            const auto loaded = t.machine.loaded();
+            EXPECT_TRUE(std::equal(memory.begin(), memory.end(), loaded.begin()))
+                << "the machine got other bytes";
+            before.expectSame(t.g);
+            continue;
+        }
+        EXPECT_EQ(t.session->receivedTrack(), c.track);
+        ASSERT_NE(t.session->servedDisk(), nullptr);
+        const disk::Disk& written = *t.session->servedDisk();
+        EXPECT_EQ(disk::trackMemory(written, machine, c.track).bytes, memory);
+        const int first = disk::firstSectorOfTrack(machine, c.track);
+        for (int s = 0; s < disk::kSectorCount; ++s) {
+            if (s >= first && s < first + disk::trackMap(machine).sectorsPerTrack) {
+                EXPECT_TRUE(disk::isTrackId(written.sector(s).id, c.track)) << "sector " << s;
+            } else {
+                EXPECT_TRUE(written.sector(s) == around.sector(s)) << "sector " << s << " was touched";
+            }
+        }
+        if (!is930) {
+            EXPECT_TRUE(std::equal(memory.begin(), memory.end(), t.g.sendFile.memImage.bytes().begin()))
+                << "the send file is not the memory the machine wrote";
+            EXPECT_TRUE(t.g.sendFile.SendFileChanged);
+        }
     }
 }
 

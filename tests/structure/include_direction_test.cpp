@@ -4,8 +4,9 @@
 //
 // Inside the core the order is: common and model, then the ports (interfaces
 // only), then the subsystems' own logic (each on its own, but the link and
-// the disk may use the send file's image, and the chart the knitted fabric),
-// then the state, then the controllers in app/. The platform layer implements
+// the disk may use the send file's image, the link serves a disk, and the
+// chart uses the knitted fabric), then the state, then the controllers in
+// app/. The platform layer implements
 // ports with Qt and sees no state or controllers; the windows and the
 // command-line tool sit on top.
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"core/print", with(ports, {"core/knit"})},
         {"core/tools", ports},
         {"core/picture", ports},
-        {"core/link", with(ports, {"core/sendfile"})},
+        {"core/link", with(ports, {"core/sendfile", "core/disk"})},
         {"core/disk", with(ports, {"core/sendfile"})},
         {"core/state", logic},
         {"core/app", with(logic, {"core/state", "core/app"})},

@@ -15,7 +15,8 @@ namespace lorvan::test {
 namespace {
 
 const std::vector<std::uint8_t> kStatus(8, '0');
-const std::vector<std::uint8_t> kIdentity = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<std::uint8_t> kRefused = {'8', '0', '0', '0', '0', '0', '0', '0'};
+const std::vector<std::uint8_t> kToFdcMode = {0x5A, 0x5A, 0x08, 0x00, 0xF7};
 constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);
 
 std::string hex(const std::vector<std::uint8_t>& bytes, std::size_t limit = 24) {
@@ -60,8 +61,6 @@ const char* stateName(MachineSimulator::State s) {
 }
 
 MachineSimulator::MachineSimulator(MachineScript script) : m_script(std::move(script)) {
-    if (m_script.otherCommand.empty())
-        m_script.otherCommand = m_script.function == MachineScript::Function::Save552 ? "A\r" : "R00x\r";
     char name[256] = {};
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
         throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
@@ -122,6 +121,14 @@ MachineMemory MachineSimulator::loaded() const {
 int MachineSimulator::blocksMoved() const {
     std::lock_guard lock(m_mutex);
     return m_blocks;
+}
+std::string MachineSimulator::searchAnswer() const {
+    std::lock_guard lock(m_mutex);
+    return m_searchAnswer;
+}
+std::vector<std::uint8_t> MachineSimulator::firstId() const {
+    std::lock_guard lock(m_mutex);
+    return m_firstId;
 }
 std::vector<double> MachineSimulator::turnaroundsMicros() const {
     std::lock_guard lock(m_mutex);
@@ -204,7 +211,10 @@ void MachineSimulator::send(const std::vector<std::uint8_t>& bytes) {
     } else {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+            // Byte by byte, the program finds each byte on its own.
+            if (m_script.byteByByte && done > 0) std::this_thread::sleep_for(std::chrono::microseconds(30));
+            const std::size_t chunk = m_script.byteByByte ? 1 : bytes.size() - done;
+            const ssize_t n = ::write(m_master, bytes.data() + done, chunk);
             if (n < 0) {
                 if (errno == EINTR || errno == EAGAIN) continue;
                 fail(std::string("machine could not write: ") + std::strerror(errno));
@@ -273,18 +283,48 @@ void MachineSimulator::expectStatus(const std::string& what) {
     expect(kStatus, "the status " + what);
 }
 
-void MachineSimulator::handshake(const std::string& finalCommand) {
-    for (int pass = 0;; ++pass) {
-        expectStatus("of handshake pass " + std::to_string(pass + 1));
-        send(std::vector<std::uint8_t>{0x00});
-        expect(kIdentity, "the identity of handshake pass " + std::to_string(pass + 1));
-        if (pass < m_script.otherCommandsFirst) {
-            send(m_script.otherCommand);
-            continue;
-        }
-        send(finalCommand);
-        return;
+std::string MachineSimulator::command(char letter, int sector) const {
+    char text[8];
+    std::snprintf(text, sizeof text, "%c%02d\r", letter, sector);
+    return text;
+}
+
+std::vector<std::uint8_t> MachineSimulator::trackId() const {
+    std::vector<std::uint8_t> id(12, 0);
+    id[0] = static_cast<std::uint8_t>(m_script.track);
+    return id;
+}
+
+void MachineSimulator::wakeUp() {
+    // The drive is told to go to FDC mode, then the machine reads the ID of
+    // sector 0 (again, when the script says so).
+    send(m_script.bytesBeforeWakeUp);
+    send(kToFdcMode);
+    for (int pass = 0; pass <= m_script.otherCommandsFirst; ++pass) {
+        const std::string what = "ID read " + std::to_string(pass + 1);
+        send(command('A', 0));
+        expectStatus("of " + what);
+        send(std::string("\r"));
+        const auto id = receive(12, "the ID of sector 0 (" + what + ")");
+        std::lock_guard lock(m_mutex);
+        m_firstId = id;
     }
+}
+
+bool MachineSimulator::search() {
+    send(std::string("S\r"));
+    expectStatus("of the search");
+    send(trackId());
+    const auto answer = receive(8, "the answer to the search");
+    const std::string text(answer.begin(), answer.end());
+    {
+        std::lock_guard lock(m_mutex);
+        m_searchAnswer = text;
+    }
+    if (text == "40000000") return false;
+    if (text.size() != 8 || text.compare(0, 2, "00") != 0 || text.compare(4, 4, "0000") != 0)
+        fail("the answer to the search is neither found nor not found: " + hex(answer));
+    return true;
 }
 
 void MachineSimulator::faultBeforeSector(int b, unsigned noiseSeed) {
@@ -296,6 +336,13 @@ void MachineSimulator::faultBeforeSector(int b, unsigned noiseSeed) {
     }
     if (b == m_script.randomCommandInBlock) {
         send(noise(40, noiseSeed));
+        finish(State::Silent);
+        throw Stop{};
+    }
+    if (b == m_script.unknownCommandInBlock) {
+        // The drive refuses it; the machine blinks and waits for the knitter.
+        send(std::string("Q\r"));
+        expect(kRefused, "the refusal of an unknown command");
         finish(State::Silent);
         throw Stop{};
     }
@@ -327,25 +374,22 @@ std::size_t MachineSimulator::fillLine() {
 }
 
 void MachineSimulator::play552() {
-    // The machine saves its memory: it wakes the drive, shakes hands, then
-    // writes 32 sectors, each announced by two commands and a record.
-    send(m_script.bytesBeforeWakeUp);
-    send(std::string("Z") + "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
-    handshake("S\r");
-    expectStatus("after the handshake");
-    send(std::vector<std::uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20});
-    for (int b = 0; b < 32; ++b) {
-        const std::string sector = std::to_string(b);
-        expectStatus("before sector " + sector);
+    // The machine saves its memory into the track keyed in: it searches for
+    // the track's ID (a blank disk does not have it, and that is fine), then
+    // writes the ID and the data of every sector of the track, in order.
+    wakeUp();
+    (void)search();
+    const int first = (m_script.track - 1) * sectorsPerTrack();
+    for (int b = 0; b < sectorsPerTrack(); ++b) {
+        const int sector = first + b;
+        const std::string name = "sector " + std::to_string(sector);
         faultBeforeSector(b, 99);
-        send("A" + sector + "\r");
-        expectStatus("after the command of sector " + sector);
-        std::vector<std::uint8_t> record(12, 0);
-        record[0] = static_cast<std::uint8_t>(b);
-        send(record);
-        expectStatus("after the record of sector " + sector);
-        send("W" + sector + "\r");
-        expectStatus("before the data of sector " + sector);
+        send(command('B', sector));
+        expectStatus("after the ID command of " + name);
+        send(trackId());
+        expectStatus("after the ID of " + name);
+        send(command('W', sector));
+        expectStatus("before the data of " + name);
         const auto* block = m_script.memory.data() + b * 1024;
         if (b == m_script.hangUpInBlock) {
             send(std::vector<std::uint8_t>(block, block + 500));
@@ -355,25 +399,29 @@ void MachineSimulator::play552() {
             throw Stop{};
         }
         send(std::vector<std::uint8_t>(block, block + 1024));
+        expectStatus("after the data of " + name);
         std::lock_guard lock(m_mutex);
         m_blocks = b + 1;
     }
-    expectStatus("after the last sector");
 }
 
 void MachineSimulator::play551() {
-    // The machine loads its memory: it wakes the drive, shakes hands, then
-    // reads 32 sectors, each asked for by a command.
-    send(m_script.bytesBeforeWakeUp);
-    send(std::string("Z") + "123456789");
-    handshake("R00\r");
-    for (int b = 0; b < 32; ++b) {
-        const std::string sector = std::to_string(b);
-        expectStatus("before sector " + sector);
+    // The machine loads the track keyed in: it searches for the track's ID
+    // (a 940 loading track 1 does not), gives up with a blinking error when
+    // it is not there, and reads the track's sectors in order.
+    wakeUp();
+    const bool searches = !(m_script.model == MachineScript::Model::Kh940 && m_script.track == 1);
+    if (searches && !search()) {
+        fail("the drive did not find track " + std::to_string(m_script.track));
+    }
+    const int first = (m_script.track - 1) * sectorsPerTrack();
+    for (int b = 0; b < sectorsPerTrack(); ++b) {
+        const int sector = first + b;
+        const std::string name = "sector " + std::to_string(sector);
         faultBeforeSector(b, 77);
         std::size_t filled = 0;
         if (b == m_script.lineFullInBlock) filled = fillLine();
-        send("R" + sector + "\r");
+        send(command('R', sector));
         if (filled > 0) {
             if (!m_script.lineDrains) {
                 finish(State::Silent);
@@ -388,20 +436,19 @@ void MachineSimulator::play551() {
             std::lock_guard lock(m_mutex);
             m_programBytes -= filled;
         }
+        expectStatus("of the read of " + name);
+        send(std::string("\r"));
         if (b == m_script.hangUpInBlock) {
-            (void)receive(500, "the first half of sector " + sector);
+            (void)receive(500, "the first half of " + name);
             ::close(m_master);
             m_master = -1;
             finish(State::HungUp);
             throw Stop{};
         }
-        const auto data = receive(1024, "the data of sector " + sector);
-        {
-            std::lock_guard lock(m_mutex);
-            std::copy(data.begin(), data.end(), m_loaded.begin() + b * 1024);
-            m_blocks = b + 1;
-        }
-        if (b < 31) send(std::string("A\r"));
+        const auto data = receive(1024, "the data of " + name);
+        std::lock_guard lock(m_mutex);
+        std::copy(data.begin(), data.end(), m_loaded.begin() + b * 1024);
+        m_blocks = b + 1;
     }
 }
 

@@ -2,8 +2,15 @@
 // A knitting machine on the far end of a pseudo-terminal: it plays the
 // machine's side of the disk-drive dialogue for function 551 (the machine
 // loads its memory from the drive) and 552 (it saves its memory to the
-// drive), checks every byte the program sends, and can misbehave in the ways
-// a real machine and cable do.
+// drive), as a KH-940 or a KH-930, on any track of its own; it checks every
+// byte the program sends, and can misbehave in the ways a real machine and
+// cable do.
+//
+// What it sends is the machine's side of a floppy-drive session: the
+// request to go to FDC mode (5A 5A 08 00 F7), ID reads of sector 0 ("A00"),
+// then for a save a search for the track's ID and, sector by sector, "Bss"
+// with the ID and "Wss" with the data; for a load a search (except a 940's
+// track 1) and "Rss" for each sector of the track.
 //
 // The program opens devicePath() like any serial port. The machine runs on a
 // thread of its own and begins when the knitter selects the function
@@ -20,21 +27,28 @@
 
 namespace lorvan::test {
 
+// A machine's memory: all 32 KB for a KH-940, the first 2 KB for a KH-930.
 using MachineMemory = std::array<std::uint8_t, 32768>;
 
 struct MachineScript {
     enum class Function { Load551, Save552 };
+    enum class Model { Kh930, Kh940 };
     Function function = Function::Save552;
+    Model model = Model::Kh940;
+    // The number the knitter keys in after 551 or 552.
+    int track = 1;
     // 552: the memory the machine saves.
     MachineMemory memory{};
 
     // Faults.
     std::vector<std::uint8_t> bytesBeforeWakeUp; // line noise before the wake-up
-    int otherCommandsFirst = 0;                  // handshake passes answered with `otherCommand` first
-    std::string otherCommand;                    // default "A\r" for 552, "R00x\r" for 551
+    int otherCommandsFirst = 0;                  // further ID reads of sector 0 before the transfer
     int silentFromBlock = -1;                    // the machine stops answering at the start of this block
-    int hangUpInBlock = -1;        // the cable is pulled (the pty closed) halfway through this block
-    int randomCommandInBlock = -1; // random bytes without an end in place of this block's command
+    int hangUpInBlock = -1;         // the cable is pulled (the pty closed) halfway through this block
+    int randomCommandInBlock = -1;  // random bytes without an end in place of this block's command
+    int unknownCommandInBlock = -1; // a command no drive knows in place of this block's
+    // Every byte written on its own, the next a moment later.
+    bool byteByByte = false;
     // 551: the line to the machine is full when the program is to send this
     // block (the machine stopped taking bytes: the device's output queue is
     // filled to the brim before the block's command goes out). With
@@ -74,6 +88,11 @@ class MachineSimulator {
     // 551: the memory as the machine received it.
     MachineMemory loaded() const;
     int blocksMoved() const;
+    // What the drive answered to the search (empty when the machine did not
+    // search) and the ID it gave for sector 0.
+    std::string searchAnswer() const;
+    std::vector<std::uint8_t> firstId() const;
+    int sectorsPerTrack() const { return m_script.model == MachineScript::Model::Kh930 ? 2 : 32; }
 
     // Figures of the run.
     // Time from the machine's last byte of a message to the first byte of
@@ -95,7 +114,10 @@ class MachineSimulator {
     void run();
     void play552();
     void play551();
-    void handshake(const std::string& finalCommand);
+    void wakeUp();
+    bool search(); // true when the track was found
+    std::string command(char letter, int sector) const;
+    std::vector<std::uint8_t> trackId() const;
     void faultBeforeSector(int block, unsigned noiseSeed);
     std::size_t fillLine();
     void send(const std::vector<std::uint8_t>& bytes);
@@ -124,6 +146,8 @@ class MachineSimulator {
     std::vector<std::string> m_problems;
     MachineMemory m_loaded{};
     int m_blocks = 0;
+    std::string m_searchAnswer;
+    std::vector<std::uint8_t> m_firstId;
     std::vector<double> m_turnarounds;
     std::size_t m_machineBytes = 0;
     std::size_t m_programBytes = 0;

@@ -7,6 +7,23 @@ namespace lorvan {
 using namespace lorvan::link;
 using namespace lorvan::sendfile;
 
+namespace {
+
+// The send file's memory as the machine keeps it: 32 KB of a 940, served as
+// a 32-sector track, or 2 KB of a 930, served as a 2-sector track.
+std::vector<std::uint8_t> sendFileMemory(const SendFileState& sf) {
+    return sf.memImage.memoryBytes();
+}
+
+// The window's progress strip has 32 steps, one per sector of a 940 track;
+// a shorter track fills it in as many larger steps.
+int progressStep(int sector, disk::Machine machine) {
+    const int sectors = disk::trackMap(machine).sectorsPerTrack;
+    return (sector + 1) * kBlockCount / sectors - 1;
+}
+
+} // namespace
+
 TransferSession::TransferSession(Slices state, Prompter& prompter, SerialLine& line, TransferWindow& window,
                                  TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps)
     : m_state(state), m_prompter(prompter), m_line(line), m_window(window), m_driver(driver),
@@ -20,10 +37,25 @@ TransferSession::~TransferSession() {
     }
 }
 
+std::optional<disk::Disk> TransferSession::sendFileDisk() {
+    const auto memory = sendFileMemory(m_state.sendFile);
+    disk::Disk served = drive.disk.value_or(disk::Disk());
+    const auto machine = m_state.sendFile.memImage.machine();
+    if (auto problem = disk::putTrackMemory(served, machine, drive.track, memory)) {
+        m_outcome = TransferOutcome::NotStarted;
+        warn(m_prompter, disk::describe(*problem));
+        return std::nullopt;
+    }
+    return served;
+}
+
 bool TransferSession::beginSend(const PortTarget& port) {
     if (m_outcome != TransferOutcome::Idle) return false;
+    const auto served = sendFileDisk();
+    if (!served) return false;
+    const auto machine = m_state.sendFile.memImage.machine();
     if (!opening(port, texts::kPortUnavailableSend)) return false;
-    run(DiskDriveDialogue::load(m_state.sendFile.memImage.bytes()));
+    run(DiskDriveDialogue::load(*served, machine, drive.track));
     return running();
 }
 
@@ -33,9 +65,41 @@ bool TransferSession::beginReceive(const PortTarget& port) {
         m_outcome = TransferOutcome::NotStarted;
         return false;
     }
+    // The machine finds the disk as a send would serve it: reading the first
+    // IDs, it sees the send file's track where the knitter left it.
+    const auto served = sendFileDisk();
+    if (!served) return false;
     if (!opening(port, texts::kPortUnavailableReceive)) return false;
-    run(DiskDriveDialogue::save());
+    m_intoSendFile = true;
+    run(DiskDriveDialogue::save(*served, drive.receiveMachine));
     return running();
+}
+
+bool TransferSession::beginSendDisk(const PortTarget& port, const disk::Disk& disk, disk::Machine machine,
+                                    int track) {
+    if (m_outcome != TransferOutcome::Idle) return false;
+    if (!opening(port, texts::kPortUnavailableSend)) return false;
+    run(DiskDriveDialogue::load(disk, machine, track));
+    return running();
+}
+
+bool TransferSession::beginReceiveDisk(const PortTarget& port, const disk::Disk& disk,
+                                       disk::Machine machine) {
+    if (m_outcome != TransferOutcome::Idle) return false;
+    if (!opening(port, texts::kPortUnavailableReceive)) return false;
+    run(DiskDriveDialogue::save(disk, machine));
+    return running();
+}
+
+int TransferSession::receivedTrack() const {
+    if (m_outcome != TransferOutcome::Completed || !m_dialogue ||
+        m_dialogue->function() != DiskDriveDialogue::Function::Save552)
+        return 0;
+    return m_dialogue->completedTrack();
+}
+
+const disk::Disk* TransferSession::servedDisk() const {
+    return receivedTrack() > 0 ? &m_dialogue->disk() : nullptr;
 }
 
 bool TransferSession::opening(const PortTarget& port, const char* unavailableText) {
@@ -78,10 +142,13 @@ void TransferSession::apply(const DialogueActions& actions) {
             break;
         case DialogueAction::Kind::Progress:
             m_blocksMoved = a.value + 1;
-            m_window.showProgress(a.value);
+            m_window.showProgress(progressStep(a.value, m_dialogue->machine()));
             break;
         case DialogueAction::Kind::Done:
             complete();
+            break;
+        case DialogueAction::Kind::Failed:
+            machineFailed(a.text);
             break;
         }
     }
@@ -100,18 +167,40 @@ void TransferSession::pauseElapsed() {
 void TransferSession::complete() {
     m_line.close();
     m_window.hide();
-    if (m_dialogue->function() == DiskDriveDialogue::Function::Save552) {
-        // The received memory becomes a new, unnamed send file with unsaved
-        // changes, and the pattern on screen no longer belongs to it.
-        auto& sf = m_state.sendFile;
-        sf.memImage.bytes() = m_dialogue->image();
-        sf.SendFileChanged = true;
-        sf.PatDirectory = ReadDirectory(sf.memImage);
-        if (m_steps.DetachPattern) m_steps.DetachPattern();
-        sf.SendFileName.clear();
-        sf.SendFileDir.clear();
-    }
+    if (m_intoSendFile) adoptReceivedMemory();
     end(TransferOutcome::Completed);
+}
+
+void TransferSession::adoptReceivedMemory() {
+    const auto memory =
+        disk::trackMemory(m_dialogue->disk(), m_dialogue->machine(), m_dialogue->completedTrack()).bytes;
+    auto& sf = m_state.sendFile;
+    // The received memory (of either machine: its size tells which) becomes
+    // a new, unnamed send file with unsaved changes, and the pattern on
+    // screen no longer belongs to it.
+    MemImage received;
+    if (!loadImage(received, memory)) return;
+    sf.memImage = received;
+    sf.SendFileChanged = true;
+    sf.PatDirectory = ReadDirectory(sf.memImage);
+    if (m_steps.DetachPattern) m_steps.DetachPattern();
+    sf.SendFileName.clear();
+    sf.SendFileDir.clear();
+}
+
+void TransferSession::machineFailed(const std::string& why) {
+    // The machine has lost its place in the dialogue (or the line garbles
+    // it): the same messages as a line that breaks, the operation being the
+    // read that brought what the drive does not take.
+    m_outcome = TransferOutcome::MachineFailed;
+    m_machineFault = why;
+    m_driver.cancelPause();
+    m_line.close();
+    ErrorBox(m_prompter, texts::kOpReadFile, m_system.invalidParameterError);
+    m_state.link.TransferAborted = true;
+    m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
+    m_window.hide();
+    m_driver.transferEnded();
 }
 
 void TransferSession::stop() {

@@ -8,14 +8,24 @@
 // (bytes from the line, the end of a pause, the stop button) until it reports
 // the end through `TransferDriver::transferEnded`. Nothing here waits.
 //
-// A receive fills a buffer of its own and replaces `MemImage` only once block
-// 31 has arrived: a transfer that ends early, however it ends, leaves the
-// image, its directory, `SendFileChanged` and the pattern on screen exactly
-// as they were.
+// The program plays the machine's disk drive, over a whole disk: a send
+// serves the send file as its track (1, or the track it was opened from) on
+// the rest of the disk file it came from, or on a blank disk; the knitter is
+// told which number to key in. A receive serves the same disk and takes
+// whatever track the machine writes: it completes once the machine has
+// written every sector of one track, and only then does that memory replace
+// `MemImage`. A transfer that ends early, however it ends, leaves the image,
+// its directory, `SendFileChanged` and the pattern on screen exactly as they
+// were.
+//
+// The command line serves a disk file as it is (beginSendDisk,
+// beginReceiveDisk) and keeps what the machine wrote without a send file.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "disk/disk.h"
 #include "link/comm_port.h"
 #include "link/disk_drive_dialogue.h"
 #include "ports/platform_facts.h"
@@ -39,8 +49,21 @@ enum class TransferOutcome {
     NotStarted, // cable prompt cancelled, save question cancelled, or port not available
     Running,
     Completed,
-    Stopped,    // the stop button (or Ctrl-C)
-    LineFailed, // a read or write on the line failed (cable pulled, device gone)
+    Stopped,       // the stop button (or Ctrl-C)
+    LineFailed,    // a read or write on the line failed (cable pulled, device gone)
+    MachineFailed, // the machine sent a command the drive cannot follow
+};
+
+// The disk a transfer serves, as the window side knows it.
+struct DriveSetup {
+    // The track the send file is served as: 1, or the track it was opened
+    // from.
+    int track = 1;
+    // The disk file the send file was opened from, whose other tracks are
+    // served around it; a blank disk when there is none.
+    std::optional<disk::Disk> disk;
+    // Whose track map a receive follows: which sectors make one track.
+    disk::Machine receiveMachine = disk::Machine::Kh940;
 };
 
 class TransferSession : public LineReceiver, public PauseListener {
@@ -56,11 +79,24 @@ class TransferSession : public LineReceiver, public PauseListener {
                     TransferDriver& driver, const PlatformFacts& system, SendFileSteps steps);
     ~TransferSession() override;
 
-    // "Naar &Breimachine": the machine loads `MemImage` (function 551).
-    // Returns true when the dialogue runs and the driver must wait for its end.
+    // Filled in before a begin function.
+    DriveSetup drive;
+
+    // "Naar &Breimachine": the machine loads `MemImage` (function 551) from
+    // track `drive.track`. Returns true when the dialogue runs and the driver
+    // must wait for its end.
     bool beginSend(const link::PortTarget& port);
-    // "&Van  Breimachine": the machine saves its memory (function 552).
+    // "&Van  Breimachine": the machine saves its memory (function 552) into
+    // a track of its choice, which becomes the send file.
     bool beginReceive(const link::PortTarget& port);
+
+    // The machine loads from `disk` as it is; the knitter is told to key in
+    // `track`. No application state changes.
+    bool beginSendDisk(const link::PortTarget& port, const disk::Disk& disk, disk::Machine machine,
+                       int track);
+    // The machine saves onto a copy of `disk`; the send file is not touched:
+    // when complete, receivedTrack() and servedDisk() tell what it wrote.
+    bool beginReceiveDisk(const link::PortTarget& port, const disk::Disk& disk, disk::Machine machine);
 
     // "Stop Overdracht": ends the transfer at once, whatever it waits for.
     void stop();
@@ -71,13 +107,24 @@ class TransferSession : public LineReceiver, public PauseListener {
 
     TransferOutcome outcome() const { return m_outcome; }
     bool running() const { return m_outcome == TransferOutcome::Running; }
-    // Blocks whose progress has been shown.
+    // Sectors of the track whose progress has been shown.
     int blocksMoved() const { return m_blocksMoved; }
     const link::DiskDriveDialogue* dialogue() const { return m_dialogue.get(); }
+    // After a completed receive: the track the machine wrote, and the disk
+    // with it (0 and nothing before).
+    int receivedTrack() const;
+    const disk::Disk* servedDisk() const;
+    // Why the machine's side could not be followed (MachineFailed).
+    const std::string& machineFault() const { return m_machineFault; }
 
   private:
     bool opening(const link::PortTarget& port, const char* unavailableText);
+    // The send file as the memory of `drive.track` on `drive.disk`; false,
+    // with the knitter told why, when it cannot be.
+    std::optional<disk::Disk> sendFileDisk();
     void run(std::unique_ptr<link::DiskDriveDialogue> dialogue);
+    void adoptReceivedMemory();
+    void machineFailed(const std::string& why);
     void apply(const link::DialogueActions& actions);
     void complete();
     void end(TransferOutcome outcome);
@@ -91,7 +138,9 @@ class TransferSession : public LineReceiver, public PauseListener {
     SendFileSteps m_steps;
     std::unique_ptr<link::DiskDriveDialogue> m_dialogue;
     TransferOutcome m_outcome = TransferOutcome::Idle;
+    bool m_intoSendFile = false;
     int m_blocksMoved = 0;
+    std::string m_machineFault;
 };
 
 } // namespace lorvan

@@ -1,45 +1,80 @@
 #include "link/disk_drive_dialogue.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "common/translate.h"
 #include "link/texts.h"
 
 namespace lorvan::link {
-using namespace lorvan::sendfile;
 namespace {
 constexpr std::uint8_t kCarriageReturn = 13;
-constexpr int kWakeUpBytes = 10;
-constexpr int kRecordBytes = 12;
+constexpr std::uint8_t kPreamble = 'Z';
+constexpr std::uint8_t kRequestFdcMode = 0x08;
+
+std::string hexOf(const std::string& bytes) {
+    std::string out;
+    char buf[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(buf, sizeof buf, "%02X ", c);
+        out += buf;
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// The numbers of a command after its letter: an optional blank, then up to
+// two decimal numbers separated by a comma. Missing numbers are 0. False
+// when the rest is anything else.
+bool parseNumbers(const std::string& rest, int numbers[2]) {
+    numbers[0] = numbers[1] = 0;
+    std::size_t i = 0;
+    if (i < rest.size() && rest[i] == ' ') ++i;
+    for (int k = 0; k < 2 && i < rest.size(); ++k) {
+        if (k == 1) {
+            if (rest[i] != ',') return false;
+            ++i;
+        }
+        const std::size_t from = i;
+        int value = 0;
+        while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && i - from < 3)
+            value = value * 10 + (rest[i++] - '0');
+        if (i == from) return false;
+        numbers[k] = value;
+    }
+    return i == rest.size();
+}
+
 } // namespace
 
-DiskDriveDialogue::DiskDriveDialogue(Function f) : m_function(f), m_image(std::make_unique<ImageBytes>()) {
-    m_image->fill(0);
+DiskDriveDialogue::DiskDriveDialogue(Function f, const disk::Disk& disk, disk::Machine machine, int track)
+    : m_function(f), m_machine(machine), m_track(track), m_disk(disk) {}
+
+std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::load(const disk::Disk& disk, disk::Machine machine,
+                                                           int track) {
+    return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Load551, disk, machine, track));
 }
 
-std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::load(const ImageBytes& image) {
-    std::unique_ptr<DiskDriveDialogue> d(new DiskDriveDialogue(Function::Load551));
-    *d->m_image = image;
-    return d;
-}
-
-std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::save() {
-    return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Save552));
+std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::save(const disk::Disk& disk, disk::Machine machine) {
+    return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Save552, disk, machine, 0));
 }
 
 DialogueActions DiskDriveDialogue::start() {
     DialogueActions out;
     if (m_step != Step::NotStarted) return out;
-    m_count = 0;
+    toOperationMode();
     if (m_function == Function::Save552) {
         // The knitter needs a moment to read the instruction before the
         // machine is listened to; what arrives meanwhile waits its turn.
-        instruction(texts::kChooseFunction552, out);
+        instruction(tr(texts::kChooseFunction552), out);
         m_step = Step::Pausing;
         out.push_back({DialogueAction::Kind::Pause, {}, {}, kReceivePauseMs});
     } else {
-        instruction(texts::kChooseFunction551, out);
-        m_step = Step::WakeUp;
+        std::string text = tr(texts::kChooseFunction551OnTrack);
+        const auto at = text.find("%1");
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(m_track));
+        instruction(text, out);
     }
     return out;
 }
@@ -47,7 +82,7 @@ DialogueActions DiskDriveDialogue::start() {
 DialogueActions DiskDriveDialogue::pauseElapsed() {
     DialogueActions out;
     if (m_step != Step::Pausing) return out;
-    m_step = Step::WakeUp;
+    m_step = Step::Request;
     std::vector<std::uint8_t> held;
     held.swap(m_held);
     process(held.data(), held.size(), out);
@@ -57,6 +92,13 @@ DialogueActions DiskDriveDialogue::pauseElapsed() {
 DialogueActions DiskDriveDialogue::feed(const std::uint8_t* data, std::size_t count) {
     DialogueActions out;
     if (m_step == Step::Pausing) {
+        if (m_held.size() + count > kHeldDuringPauseLimit) {
+            fail("more than " + std::to_string(kHeldDuringPauseLimit) + " bytes during the pause", false,
+                 out);
+            m_held.clear();
+            m_held.shrink_to_fit();
+            return out;
+        }
         m_held.insert(m_held.end(), data, data + count);
         return out;
     }
@@ -65,30 +107,25 @@ DialogueActions DiskDriveDialogue::feed(const std::uint8_t* data, std::size_t co
 }
 
 void DiskDriveDialogue::process(const std::uint8_t* data, std::size_t count, DialogueActions& out) {
-    for (std::size_t i = 0; i < count && m_step != Step::Finished; ++i) {
-        // A whole data block that has arrived at once is taken in one step.
-        if (m_step == Step::SectorData) {
-            const std::size_t want = static_cast<std::size_t>(kBlockSize - m_count);
-            const std::size_t n = std::min(want, count - i);
-            std::memcpy(m_image->data() + m_block * kBlockSize + m_count, data + i, n);
-            m_count += static_cast<int>(n);
+    for (std::size_t i = 0; i < count && m_step != Step::Finished && m_step != Step::Failed; ++i) {
+        // A record that has arrived at once is taken in one step.
+        if (m_step == Step::DataBlock || m_step == Step::IdRecord || m_step == Step::SearchId) {
+            const std::size_t n = std::min(m_recordLength - m_recordHave, count - i);
+            std::memcpy(m_record.data() + m_recordHave, data + i, n);
+            m_recordHave += n;
             i += n - 1;
-            if (m_count == kBlockSize) blockReceived(out);
+            if (m_recordHave == m_recordLength) recordComplete(out);
             continue;
         }
         take(data[i], out);
     }
 }
 
-void DiskDriveDialogue::writeStatus(DialogueActions& out) {
-    out.push_back({DialogueAction::Kind::Write, {kDriveStatus.begin(), kDriveStatus.end()}, {}, 0});
+void DiskDriveDialogue::write(const std::uint8_t* bytes, std::size_t count, DialogueActions& out) {
+    out.push_back({DialogueAction::Kind::Write, {bytes, bytes + count}, {}, 0});
 }
 
-void DiskDriveDialogue::writeIdentity(DialogueActions& out) {
-    out.push_back({DialogueAction::Kind::Write, {kDriveIdentity.begin(), kDriveIdentity.end()}, {}, 0});
-}
-
-void DiskDriveDialogue::instruction(const char* text, DialogueActions& out) {
+void DiskDriveDialogue::instruction(const std::string& text, DialogueActions& out) {
     // The label only changes when the text does; the same instruction given
     // again (every sector says "Overdracht loopt") shows nothing new.
     if (m_instruction == text) return;
@@ -96,142 +133,205 @@ void DiskDriveDialogue::instruction(const char* text, DialogueActions& out) {
     out.push_back({DialogueAction::Kind::Instruction, {}, text, 0});
 }
 
-void DiskDriveDialogue::startCommand() {
-    m_command.clear();
-    m_commandLength = 0;
+void DiskDriveDialogue::fail(const std::string& why, bool answer, DialogueActions& out) {
+    if (answer) write(kDriveRefused.data(), kDriveRefused.size(), out);
+    m_step = Step::Failed;
+    out.push_back({DialogueAction::Kind::Failed, {}, why, 0});
 }
 
-bool DiskDriveDialogue::ReadCommand(std::uint8_t byte) {
-    if (m_command.size() < kKeptCommandBytes) m_command.push_back(static_cast<char>(byte));
-    ++m_commandLength;
-    return byte == kCarriageReturn;
-}
-
-bool DiskDriveDialogue::commandIs(const char* text) const {
-    return m_commandLength == std::strlen(text) && m_command == text;
+void DiskDriveDialogue::toOperationMode() {
+    m_step = Step::Request;
+    m_requestPart = RequestPart::Preamble1;
 }
 
 void DiskDriveDialogue::take(std::uint8_t byte, DialogueActions& out) {
-    const bool saving = m_function == Function::Save552;
     switch (m_step) {
-    case Step::NotStarted:
-    case Step::Pausing:
-    case Step::Finished:
+    case Step::Request:
+        requestByte(byte, out);
         return;
-
-    case Step::WakeUp:
-        // Ten bytes that begin with "Z"; anything before the "Z" is dropped,
-        // the nine bytes after it are taken whatever they are. Line noise
-        // (a cable plugged in while the machine is on) would otherwise put
-        // the whole dialogue out of step, in either direction.
-        if (m_count == 0 && byte != 'Z') return;
-        if (++m_count < kWakeUpBytes) return;
-        writeStatus(out);
-        m_step = Step::HandshakeByte;
+    case Step::Command:
+        commandByte(byte, out);
         return;
-
-    case Step::HandshakeByte:
-        writeIdentity(out);
-        startCommand();
-        m_step = Step::HandshakeCommand;
-        return;
-
-    case Step::HandshakeCommand:
-        if (!ReadCommand(byte)) return;
-        if (!commandIs(saving ? "S\r" : "R00\r")) {
-            // Any other command: the handshake once more.
-            writeStatus(out);
-            m_step = Step::HandshakeByte;
-            return;
-        }
-        if (saving) {
-            writeStatus(out);
-            m_count = 0;
-            m_step = Step::HandshakeRecord;
+    case Step::GoAhead: {
+        // The machine is ready: the ID or the data of the sector follows.
+        const disk::Sector& s = m_disk.sector(m_sector);
+        if (m_letter == 'A') {
+            write(s.id.data(), s.id.size(), out);
         } else {
-            instruction(texts::kTransferRunning, out);
-            m_block = 0;
-            writeStatus(out);
-            startCommand();
-            m_step = Step::SectorCommand;
+            write(s.data.data(), s.data.size(), out);
+            if (m_function == Function::Load551) sectorMoved(m_sector, out);
+            if (m_step == Step::Finished) return;
         }
+        m_command.clear();
+        m_step = Step::Command;
         return;
-
-    case Step::HandshakeRecord:
-        if (++m_count < kRecordBytes) return;
-        instruction(texts::kPressStep, out);
-        m_block = 0;
-        writeStatus(out);
-        startCommand();
-        m_step = Step::SectorCommand;
-        return;
-
-    case Step::SectorCommand:
-        if (!ReadCommand(byte)) return;
-        if (saving) {
-            writeStatus(out);
-            m_count = 0;
-            m_step = Step::SectorRecord;
-            return;
-        }
-        out.push_back(
-            {DialogueAction::Kind::Write,
-             {m_image->begin() + m_block * kBlockSize, m_image->begin() + (m_block + 1) * kBlockSize},
-             {},
-             0});
-        m_blocksMoved = m_block + 1;
-        out.push_back({DialogueAction::Kind::Progress, {}, {}, m_block});
-        if (m_block == kBlockCount - 1) {
-            // After the last block the machine says nothing more.
-            m_step = Step::Finished;
-            out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
-            return;
-        }
-        startCommand();
-        m_step = Step::NextCommand;
-        return;
-
-    case Step::NextCommand:
-        if (!ReadCommand(byte)) return;
-        ++m_block;
-        writeStatus(out);
-        startCommand();
-        m_step = Step::SectorCommand;
-        return;
-
-    case Step::SectorRecord:
-        if (++m_count < kRecordBytes) return;
-        instruction(texts::kTransferRunning, out);
-        writeStatus(out);
-        startCommand();
-        m_step = Step::DataCommand;
-        return;
-
-    case Step::DataCommand:
-        if (!ReadCommand(byte)) return;
-        writeStatus(out);
-        m_count = 0;
-        m_step = Step::SectorData;
-        return;
-
-    case Step::SectorData:
-        // Data bytes are taken whole blocks at a time by process().
+    }
+    default:
         return;
     }
 }
 
-void DiskDriveDialogue::blockReceived(DialogueActions& out) {
-    m_blocksMoved = m_block + 1;
-    out.push_back({DialogueAction::Kind::Progress, {}, {}, m_block});
-    ++m_block;
-    writeStatus(out);
-    if (m_block == kBlockCount) {
-        m_step = Step::Finished;
-        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+void DiskDriveDialogue::requestByte(std::uint8_t byte, DialogueActions& out) {
+    switch (m_requestPart) {
+    case RequestPart::Preamble1:
+        // Anything before the preamble is line noise (a cable plugged in,
+        // the machine switched on) and is passed over.
+        if (byte == kPreamble) m_requestPart = RequestPart::Preamble2;
+        return;
+    case RequestPart::Preamble2:
+        m_requestPart = byte == kPreamble ? RequestPart::Code : RequestPart::Preamble1;
+        return;
+    case RequestPart::Code:
+        if (byte == kPreamble) return; // a longer run of Z's ends the same preamble
+        m_requestCode = byte;
+        m_requestSum = byte;
+        m_requestPart = RequestPart::Length;
+        return;
+    case RequestPart::Length:
+        m_requestSum += byte;
+        m_requestLeft = byte;
+        m_requestPart = m_requestLeft > 0 ? RequestPart::Data : RequestPart::Checksum;
+        return;
+    case RequestPart::Data:
+        m_requestSum += byte;
+        if (--m_requestLeft == 0) m_requestPart = RequestPart::Checksum;
+        return;
+    case RequestPart::Checksum: {
+        const auto want = static_cast<std::uint8_t>((m_requestSum & 0xFF) ^ 0xFF);
+        char what[64];
+        if (byte != want) {
+            std::snprintf(what, sizeof what, "request %02X with checksum %02X instead of %02X", m_requestCode,
+                          byte, want);
+            fail(what, false, out);
+            return;
+        }
+        if (m_requestCode != kRequestFdcMode) {
+            std::snprintf(what, sizeof what, "unknown request %02X", m_requestCode);
+            fail(what, false, out);
+            return;
+        }
+        // No answer: the drive now takes commands.
+        m_command.clear();
+        m_step = Step::Command;
         return;
     }
-    startCommand();
-    m_step = Step::SectorCommand;
+    }
+}
+
+void DiskDriveDialogue::commandByte(std::uint8_t byte, DialogueActions& out) {
+    if (byte == kCarriageReturn) {
+        if (!m_command.empty()) carryOut(out); // a bare carriage return is passed over
+        m_command.clear();
+        return;
+    }
+    m_command.push_back(static_cast<char>(byte));
+    if (m_command == "ZZ") {
+        // A request again: back to operation mode, the preamble read.
+        m_command.clear();
+        m_step = Step::Request;
+        m_requestPart = RequestPart::Code;
+        return;
+    }
+    if (m_command.size() > kLongestCommand)
+        fail("a command without end: " + hexOf(m_command) + " ...", true, out);
+}
+
+void DiskDriveDialogue::carryOut(DialogueActions& out) {
+    const char letter = m_command[0];
+    int numbers[2];
+    const bool known =
+        std::strchr("ARSBCWXFG", letter) != nullptr && parseNumbers(m_command.substr(1), numbers);
+    if (!known) {
+        fail("unknown command: " + hexOf(m_command), true, out);
+        return;
+    }
+    m_letter = letter;
+    m_sector = numbers[0];
+    const bool format = letter == 'F' || letter == 'G';
+    if (!format && letter != 'S' && !disk::Disk::validSector(m_sector)) {
+        fail("sector " + std::to_string(m_sector) + " outside the disk: " + hexOf(m_command), true, out);
+        return;
+    }
+    if (letter == 'R' && m_function == Function::Load551) instruction(tr(texts::kTransferRunning), out);
+    writeStatus(out);
+    m_recordHave = 0;
+    switch (letter) {
+    case 'A':
+    case 'R':
+        m_step = Step::GoAhead;
+        return;
+    case 'S':
+        m_recordLength = disk::kIdSize;
+        m_step = Step::SearchId;
+        return;
+    case 'B':
+    case 'C':
+        m_recordLength = disk::kIdSize;
+        m_step = Step::IdRecord;
+        return;
+    case 'W':
+    case 'X':
+        m_recordLength = disk::kDataSize;
+        m_step = Step::DataBlock;
+        return;
+    default: // format
+        m_disk = disk::Disk();
+        m_moved.reset();
+        toOperationMode();
+        return;
+    }
+}
+
+void DiskDriveDialogue::recordComplete(DialogueActions& out) {
+    const Step step = m_step;
+    m_command.clear();
+    m_step = Step::Command;
+    if (step == Step::SearchId) {
+        // Every sector is looked at, in order; the first that carries the ID
+        // is the answer.
+        if (m_function == Function::Save552) instruction(tr(texts::kPressStep), out);
+        for (int s = 0; s < disk::kSectorCount; ++s) {
+            if (std::equal(m_disk.sector(s).id.begin(), m_disk.sector(s).id.end(), m_record.begin())) {
+                char found[9];
+                std::snprintf(found, sizeof found, "00%02X0000", s);
+                write(reinterpret_cast<const std::uint8_t*>(found), 8, out);
+                return;
+            }
+        }
+        write(kDriveNotFound.data(), kDriveNotFound.size(), out);
+        return;
+    }
+    disk::Sector& sector = m_disk.sector(m_sector);
+    if (step == Step::IdRecord) {
+        instruction(tr(texts::kTransferRunning), out);
+        std::copy_n(m_record.begin(), disk::kIdSize, sector.id.begin());
+        writeStatus(out);
+        return;
+    }
+    std::copy_n(m_record.begin(), disk::kDataSize, sector.data.begin());
+    if (m_function == Function::Save552) sectorMoved(m_sector, out);
+    writeStatus(out);
+    if (m_completedTrack > 0) {
+        m_step = Step::Finished;
+        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+    }
+}
+
+void DiskDriveDialogue::sectorMoved(int sector, DialogueActions& out) {
+    m_moved.set(static_cast<std::size_t>(sector));
+    const disk::TrackMap map = disk::trackMap(m_machine);
+    const int track = sector / map.sectorsPerTrack + 1;
+    if (!disk::validTrack(m_machine, track)) return; // a sector no track of this machine uses
+    const int first = disk::firstSectorOfTrack(m_machine, track);
+    out.push_back({DialogueAction::Kind::Progress, {}, {}, sector - first});
+    for (int s = first; s < first + map.sectorsPerTrack; ++s)
+        if (!m_moved.test(static_cast<std::size_t>(s))) return;
+    m_completedTrack = track;
+    if (m_function == Function::Load551) {
+        // After the last sector of its track the machine says nothing more.
+        m_step = Step::Finished;
+        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+    }
 }
 
 } // namespace lorvan::link

@@ -2,55 +2,85 @@
 // The floppy disk drive's side of the dialogue with the knitting machine.
 //
 // The machine believes it saves its pattern memory to disk (function 552) or
-// loads it from disk (function 551); the program answers as the drive. The
-// drive's memory is 32 sectors of 1024 bytes, exchanged in order, sector 0
-// first. On the wire (M machine, P program, cmd a text ended by a carriage
-// return):
+// loads it from disk (function 551); the program answers as the drive, over
+// a whole disk of 80 sectors (disk/disk.h). The machine picks the track
+// itself from the number the knitter keys in, and asks for its sectors by
+// number.
 //
-//   phase           saving, 552                          loading, 551
-//   wake-up         M: "Z" + 9 bytes, in both; bytes before the "Z" are dropped
-//   handshake       P: status, M: 1 byte, P: identity, M: cmd
-//                   again until cmd = "S" CR             ... until "R00" CR
-//   after it        P: status, M: 12 bytes               -
-//   per sector      P: status, M: cmd, P: status,        P: status, M: cmd,
-//                   M: 12 bytes, P: status, M: cmd,      P: 1024 bytes, M: cmd
-//                   P: status, M: 1024 bytes             (no cmd after the last)
-//   end             P: status                            -
+// The drive starts in operation mode. There it skips every byte up to the
+// preamble "ZZ" of a request:
 //
-// status is "00000000", identity 0x01 and eleven 0x00. What the machine's
-// commands and 12-byte records hold is not looked at: the n-th sector is
-// block n - 1 of the image either way.
+//   5A 5A, request, length, `length` data bytes, checksum
+//
+// where the checksum is (request + length + the data) mod 256, inverted. The
+// one request the machines send is 08, "go to FDC mode" (5A 5A 08 00 F7); it
+// gets no answer. In FDC mode every command is a letter, an optional blank,
+// up to two decimal numbers separated by a comma (the physical sector 0-79,
+// then a logical sector that is not used here) and a carriage return. A bare
+// carriage return is ignored; "ZZ" starts a request again. Answers are
+// eight characters EERRLLLL (EE error, RR result, LLLL length), and the
+// machines look at EE only:
+//
+//   A n   read ID      "00000000"; M: 1 byte; P: the 12-byte ID of sector n
+//   R n   read data    "00000000"; M: 1 byte; P: the 1024 data bytes
+//   S     search ID    "00000000"; M: 12 bytes; P: "00ss0000", ss the first
+//                      sector 0-79 (two hex digits) that carries that ID,
+//                      or "40000000" when none does
+//   B n, C n           "00000000"; M: 12 bytes, the ID of sector n; P: again
+//   W n, X n           "00000000"; M: 1024 bytes, the data of sector n; P: again
+//   F c, G c  format   "00000000"; every ID and data byte becomes 0, and the
+//                      drive goes back to operation mode
+//
+// The result field of a read or write stays "00": the machines do not read
+// it, and this drive has always answered so. A command it does not know, a
+// sector outside the disk, a command that runs on without its carriage
+// return, or a request it does not know is answered "80000000" (when in FDC
+// mode) and ends the dialogue as failed: the machine has lost its place,
+// and waiting would hang the knitter's window.
+//
+// A machine loads (551) by reading the IDs of the first sectors, perhaps
+// searching for its track's ID, then reading the track's sectors; it saves
+// (552) by reading IDs, searching, then writing the ID and the data of each
+// sector of the track. The dialogue is complete once every sector of one
+// track (the machine's track map) has been read, or written, whole.
 //
 // This class only follows the dialogue: it is fed the bytes as they arrive
 // and answers with the bytes to write and what the knitter should be shown.
-// It never waits; the one pause it asks for is timed by its driver.
+// It never waits; the one pause it asks for is timed by its driver. Every
+// buffer it keeps has a fixed bound.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "sendfile/mem_image.h"
+#include "disk/disk.h"
 
 namespace lorvan::link {
 
-using ImageBytes = std::array<std::uint8_t, sendfile::kMemImageSize>;
-
-// The two fixed answers of the drive.
+// The answer to a command carried out (its result field left "00").
 inline constexpr std::array<std::uint8_t, 8> kDriveStatus = {'0', '0', '0', '0', '0', '0', '0', '0'};
-inline constexpr std::array<std::uint8_t, 12> kDriveIdentity = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// The answer to a search that found no sector with the ID.
+inline constexpr std::array<std::uint8_t, 8> kDriveNotFound = {'4', '0', '0', '0', '0', '0', '0', '0'};
+// The answer to a command the drive does not carry out.
+inline constexpr std::array<std::uint8_t, 8> kDriveRefused = {'8', '0', '0', '0', '0', '0', '0', '0'};
 // The pause between the instruction to choose 552 and listening to the
 // machine.
 inline constexpr int kReceivePauseMs = 1000;
+// What the machine may send during that pause and is kept for after it:
+// far more than the line carries in a second, and more than a whole save.
+inline constexpr std::size_t kHeldDuringPauseLimit = 128 * 1024;
 
 struct DialogueAction {
     enum class Kind {
         Write,       // `bytes` to the machine
         Instruction, // `text` for the knitter (`Label1`)
         Pause,       // wait `value` milliseconds, then call pauseElapsed()
-        Progress,    // block `value` has been moved
+        Progress,    // sector `value` of the track (0 = its first) has been moved
         Done,        // the dialogue is complete; close the port
+        Failed,      // the machine sent what the drive cannot follow (`text` says what)
     };
     Kind kind = Kind::Write;
     std::vector<std::uint8_t> bytes;
@@ -63,13 +93,15 @@ class DiskDriveDialogue {
   public:
     enum class Function { Load551, Save552 };
 
-    // The machine loads `image` (function 551); a copy is taken now, so that
-    // the bytes sent do not change while the transfer runs.
-    static std::unique_ptr<DiskDriveDialogue> load(const ImageBytes& image);
-    // The machine saves its memory (function 552) into a buffer of its own.
-    static std::unique_ptr<DiskDriveDialogue> save();
+    // The machine loads a memory from `disk` (function 551); the knitter is
+    // told to key in `track`. A copy of the disk is taken now, so that the
+    // bytes sent do not change while the transfer runs.
+    static std::unique_ptr<DiskDriveDialogue> load(const disk::Disk& disk, disk::Machine machine, int track);
+    // The machine saves its memory (function 552) onto a copy of `disk`.
+    static std::unique_ptr<DiskDriveDialogue> save(const disk::Disk& disk, disk::Machine machine);
 
     Function function() const { return m_function; }
+    disk::Machine machine() const { return m_machine; }
 
     // The first instruction (and, for 552, the pause).
     DialogueActions start();
@@ -78,57 +110,73 @@ class DiskDriveDialogue {
     DialogueActions pauseElapsed();
 
     bool finished() const { return m_step == Step::Finished; }
-    // Blocks moved completely so far (0..32).
-    int blocksMoved() const { return m_blocksMoved; }
-    // The image sent (551) or the one being received (552); a received image
-    // is complete only when finished().
-    const ImageBytes& image() const { return *m_image; }
+    bool failed() const { return m_step == Step::Failed; }
+    // Sectors moved so far, each counted once.
+    int blocksMoved() const { return static_cast<int>(m_moved.count()); }
+    // The track the machine read or wrote whole; 0 until then.
+    int completedTrack() const { return m_completedTrack; }
+    // The disk as the drive holds it: for 552, with what the machine wrote.
+    const disk::Disk& disk() const { return m_disk; }
 
     // Where the dialogue stands, for diagnostics and tests.
     enum class Step {
         NotStarted,
         Pausing,
-        WakeUp,
-        HandshakeByte,
-        HandshakeCommand,
-        HandshakeRecord, // 552: the 12 bytes after the handshake
-        SectorCommand,   // 552: first command of a sector; 551: the command before it
-        SectorRecord,    // 552: 12 bytes
-        DataCommand,     // 552: second command of a sector
-        SectorData,      // 552: the 1024 data bytes
-        NextCommand,     // 551: the command after a sector
+        Request,   // operation mode: a request, from its preamble to its checksum
+        Command,   // FDC mode: a command up to its carriage return
+        GoAhead,   // the machine's byte before the drive sends an ID or data
+        SearchId,  // the 12 bytes searched for
+        IdRecord,  // the 12 bytes of an ID written
+        DataBlock, // the 1024 bytes of data written
         Finished,
+        Failed,
     };
     Step step() const { return m_step; }
 
   private:
-    explicit DiskDriveDialogue(Function f);
+    DiskDriveDialogue(Function f, const disk::Disk& disk, disk::Machine machine, int track);
     void process(const std::uint8_t* data, std::size_t count, DialogueActions& out);
     void take(std::uint8_t byte, DialogueActions& out);
-    void blockReceived(DialogueActions& out);
-    void writeStatus(DialogueActions& out);
-    void writeIdentity(DialogueActions& out);
-    void instruction(const char* text, DialogueActions& out);
-    // `ReadCommand`: collects one byte of a command; true once the carriage
-    // return has arrived.
-    bool ReadCommand(std::uint8_t byte);
-    bool commandIs(const char* text) const;
-    void startCommand();
+    void requestByte(std::uint8_t byte, DialogueActions& out);
+    void commandByte(std::uint8_t byte, DialogueActions& out);
+    void carryOut(DialogueActions& out);
+    void recordComplete(DialogueActions& out);
+    void sectorMoved(int sector, DialogueActions& out);
+    void toOperationMode();
+    void fail(const std::string& why, bool answer, DialogueActions& out);
+    void write(const std::uint8_t* bytes, std::size_t count, DialogueActions& out);
+    void writeStatus(DialogueActions& out) { write(kDriveStatus.data(), kDriveStatus.size(), out); }
+    void instruction(const std::string& text, DialogueActions& out);
 
     Function m_function;
+    disk::Machine m_machine;
+    int m_track; // the one the knitter is told to key in (551)
+    disk::Disk m_disk;
     Step m_step = Step::NotStarted;
-    std::unique_ptr<ImageBytes> m_image;
-    std::vector<std::uint8_t> m_held; // arrived during the pause
-    int m_count = 0;                  // bytes of the current record or block
-    int m_block = 0;
-    int m_blocksMoved = 0;
+    std::vector<std::uint8_t> m_held; // arrived during the pause, up to kHeldDuringPauseLimit
     std::string m_instruction;
-    // The command being read. Only its first bytes are kept: it is compared
-    // with short texts alone, and a machine that sends garbage without a
-    // carriage return must not make it grow without end.
-    static constexpr std::size_t kKeptCommandBytes = 16;
+
+    // Operation mode: how far the request has come.
+    enum class RequestPart { Preamble1, Preamble2, Code, Length, Data, Checksum };
+    RequestPart m_requestPart = RequestPart::Preamble1;
+    std::uint8_t m_requestCode = 0;
+    int m_requestLeft = 0;
+    unsigned m_requestSum = 0;
+
+    // FDC mode: the command being read (without its carriage return). A
+    // command is a few characters; one that grows past this is none.
+    static constexpr std::size_t kLongestCommand = 16;
     std::string m_command;
-    std::size_t m_commandLength = 0;
+    char m_letter = 0; // the command being carried out
+    int m_sector = 0;  // its sector
+
+    // The record (ID or data) being received, and how much of it is there.
+    std::array<std::uint8_t, disk::kDataSize> m_record{};
+    std::size_t m_recordLength = 0;
+    std::size_t m_recordHave = 0;
+
+    std::bitset<disk::kSectorCount> m_moved; // read (551) or written (552), whole
+    int m_completedTrack = 0;
 };
 
 } // namespace lorvan::link

@@ -20,8 +20,10 @@ inline constexpr const char* kRecFormCaption = LV_TEXT("Overdracht VerzendBestan
 inline constexpr const char* kRecFormStatus = LV_TEXT("Overdracht status:");
 inline constexpr const char* kRecFormStop = LV_TEXT("Stop Overdracht");
 inline constexpr const char* kChooseFunction552 = LV_TEXT("Kies funktie 552 op de breimachine");
-inline constexpr const char* kChooseFunction551 =
-    LV_TEXT("Kies funktie 551 op de breimachine, patroonnummer 1");
+// "%1" stands for the number the knitter keys in after 551: the track the
+// memory is served as.
+inline constexpr const char* kChooseFunction551OnTrack =
+    LV_TEXT("Kies funktie 551 op de breimachine, patroonnummer %1");
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
 

@@ -39,6 +39,9 @@ void TransferController::transfer(bool receive) {
     TransferSession session({m_g.sendFile, m_g.link}, m_prompter, line, form, driver, platform::hostFacts(),
                             SendFileSteps{[this] { return m_sendFile.AskSaveSendFile(); },
                                           [this] { m_sendFile.DetachPattern(); }});
+    // A receive follows the track map of the machine the knitter has.
+    session.drive.receiveMachine = sendfile::machineOfFamily(std::to_string(m_g.settings.KnitMachine))
+                                       .value_or(sendfile::Machine::Kh940);
     driver.setSession(&session);
     form.setStopHandler([&session] { session.stop(); });
     m_form = &form;

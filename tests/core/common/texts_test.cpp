@@ -176,7 +176,7 @@ const Text kLinkTexts[] = {
     LORVAN_TEXT(kRecFormStatus, "Overdracht status:"),
     LORVAN_TEXT(kRecFormStop, "Stop Overdracht"),
     LORVAN_TEXT(kChooseFunction552, "Kies funktie 552 op de breimachine"),
-    LORVAN_TEXT(kChooseFunction551, "Kies funktie 551 op de breimachine, patroonnummer 1"),
+    LORVAN_TEXT(kChooseFunction551OnTrack, "Kies funktie 551 op de breimachine, patroonnummer %1"),
     LORVAN_TEXT(kPressStep, "Druk op Step op de breimachine"),
     LORVAN_TEXT(kTransferRunning, "Overdracht loopt"),
     LORVAN_TEXT(kOpCreateFile, "CreateFile "),

@@ -7,35 +7,72 @@
 namespace lorvan::test {
 
 using namespace lorvan::link;
+using disk::Machine;
 namespace {
 
 using Function = DiskDriveDialogue::Function;
+using Step = DiskDriveDialogue::Step;
 
-std::unique_ptr<DiskDriveDialogue> make(Function f) {
-    return f == Function::Save552 ? DiskDriveDialogue::save() : DiskDriveDialogue::load(transcriptImage());
+// A disk as the program serves a send file of a KH-940 for a save: the IDs
+// of track 1 on sectors 0-31, all data zero, so that every byte the machine
+// writes shows.
+const disk::Disk& trackOneIdsOnly() {
+    static const disk::Disk d = [] {
+        disk::Disk out;
+        for (int s = 0; s < 32; ++s)
+            out.sector(s).id[0] = 1;
+        return out;
+    }();
+    return d;
 }
 
 const Chunking kAllChunkings[] = {Chunking::AsWritten, Chunking::ByteByByte, Chunking::AllAtOnce};
 
 TEST(DiskDriveDialogue, WholeTransfersFollowTheWireHoweverTheBytesArrive) {
+    struct Written {
+        int sector;
+        int track;  // its ID: the track's number
+        int dataOf; // its data: those of this sector of the test disk
+    };
     struct Case {
         const char* fixture;
         Function function;
+        Machine machine;
+        int track; // keyed in (551); the one completed
+        std::vector<Written> written;
     };
-    for (auto c : {Case{"receive_552.txt", Function::Save552}, Case{"send_551.txt", Function::Load551}}) {
+    std::vector<Written> track1;
+    for (int s = 0; s < 32; ++s)
+        track1.push_back({s, 1, s});
+    const Case cases[] = {
+        {"receive_552.txt", Function::Save552, Machine::Kh940, 1, track1},
+        {"receive_930_track5.txt", Function::Save552, Machine::Kh930, 5, {{8, 5, 40}, {9, 5, 41}}},
+        {"send_551.txt", Function::Load551, Machine::Kh940, 1, {}},
+        {"send_940_track2.txt", Function::Load551, Machine::Kh940, 2, {}},
+    };
+    for (const auto& c : cases) {
         const auto items = parseTranscript(readFixture(c.fixture));
+        const disk::Disk& served = c.function == Function::Save552 ? trackOneIdsOnly() : transcriptDisk();
         for (auto chunking : kAllChunkings) {
             SCOPED_TRACE(std::string(c.fixture) + ", " + chunkingName(chunking));
-            auto d = make(c.function);
+            auto d = c.function == Function::Save552 ? DiskDriveDialogue::save(served, c.machine)
+                                                     : DiskDriveDialogue::load(served, c.machine, c.track);
             {
                 const auto problem = runTranscript(*d, items, chunking);
                 EXPECT_TRUE(problem.empty()) << problem;
             }
             EXPECT_TRUE(d->finished());
-            EXPECT_EQ(d->blocksMoved(), 32);
-            // Every received block sits at its place, carriage returns and
-            // command-like texts in the data included.
-            EXPECT_TRUE(d->image() == transcriptImage());
+            EXPECT_EQ(d->completedTrack(), c.track);
+            EXPECT_EQ(d->blocksMoved(), disk::trackMap(c.machine).sectorsPerTrack);
+            // Every write is filed under its sector, carriage returns and
+            // command-like texts in the data included; nothing else changes.
+            disk::Disk want = served;
+            for (const auto& w : c.written) {
+                want.sector(w.sector).id = disk::SectorId{static_cast<std::uint8_t>(w.track)};
+                want.sector(w.sector).data = transcriptDisk().sector(w.dataOf).data;
+            }
+            for (int s = 0; s < disk::kSectorCount; ++s)
+                EXPECT_TRUE(d->disk().sector(s) == want.sector(s)) << "sector " << s;
         }
     }
 }
@@ -46,7 +83,7 @@ struct FaultRow {
     const char* name;
     Function function;
     const char* transcript;
-    DiskDriveDialogue::Step endsIn;
+    Step endsIn;
     int blocksMoved = 0;
 };
 
@@ -59,139 +96,137 @@ I "Kies funktie 551 op de breimachine, patroonnummer 1"
 )";
 
 const FaultRow kFaultRows[] = {
-    {"receive: bytes before the Z of the wake-up are dropped", Function::Save552, R"(
-M 41 42
-M "Z" 01 02 03 04 05 06 07 08 09
+    {"noise before the request, a stray carriage return after it, bare carriage returns", Function::Save552,
+     R"(
+M 41 42 "Z" 00 "Z" 0D FF 5A 5A 08 00 F7 0D
+M "\r\rA0\r"
 P status
 M 00
 P identity
+M "\r"
 )",
-     DiskDriveDialogue::Step::HandshakeCommand},
-    {"receive: the nine bytes after the Z are taken whatever they are", Function::Save552, R"(
-M 00 "Z" "Z" 0D "S\r" 04 05 06 07 08
-P status
-M 00
-P identity
-)",
-     DiskDriveDialogue::Step::HandshakeCommand},
-    {"receive: a handshake command other than S CR gets another pass", Function::Save552, R"(
-M "Z123456789"
-P status
-M 00
-P identity
-M "A\r"
-P status
-M 07
-P identity
-M "SS\r"
-P status
-M 00
-P identity
-M "s\r"
-P status
-M 00
-P identity
-M "S\r"
-P status
-M 00 00 00 00 00 00 00 00 00 00 00 00
-I "Druk op Step op de breimachine"
-P status
-)",
-     DiskDriveDialogue::Step::SectorCommand},
-    {"send: bytes before the Z of the wake-up are dropped", Function::Load551, R"(
-M 0D 00 FF "R00\r" 41
-M "Z" 01 02 03 04 05 06 07 08 09
-P status
-M 00
-P identity
-)",
-     DiskDriveDialogue::Step::HandshakeCommand},
-    {"send: the nine bytes after the Z are taken whatever they are", Function::Load551, R"(
-M "Z" 0D "Z" 00 FF "R00\r" 01
+     Step::Command},
+    {"a longer run of Z's is one preamble", Function::Load551, R"(
+M 5A 5A 5A 5A 08 00 F7 "A0\r"
 P status
 M 0D
 P identity
 )",
-     DiskDriveDialogue::Step::HandshakeCommand},
-    {"send: only R00 CR ends the handshake", Function::Load551, R"(
-M "Z" 00 00 00 00 00 00 00 00 00
-P status
-M 00
-P identity
-M "R00x\r"
-P status
-M 00
-P identity
-M "R0\r"
-P status
-M 00
-P identity
-M "xR00\r"
-P status
-M 00
-P identity
-M "r00\r"
-P status
-M 00
-P identity
-M "R00\r"
-I "Overdracht loopt"
-P status
-M "R0\r"
-P block(0)
-G 0
+     Step::Command},
+    {"a request with a wrong checksum ends the transfer without an answer", Function::Save552, R"(
+M 5A 5A 08 00 F8
+X
 )",
-     DiskDriveDialogue::Step::NextCommand, 1},
-    {"send: a very long handshake command is only another pass", Function::Load551, R"(
-M "Z" 00 00 00 00 00 00 00 00 00
+     Step::Failed},
+    {"a request the drive does not know ends the transfer without an answer", Function::Load551, R"(
+M 5A 5A 07 01 33 C4
+X
+)",
+     Step::Failed},
+    {"an unknown command ends the transfer", Function::Save552, R"(
+M 5A 5A 08 00 F7 "A0\r"
 P status
-M 00
+M 0D
+P identity
+M "Q12\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"a command in lower case is not known", Function::Load551, R"(
+M 5A 5A 08 00 F7 "r0\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"a sector outside the disk ends the transfer", Function::Load551, R"(
+M 5A 5A 08 00 F7 "R80\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"a write outside the disk ends the transfer before any data", Function::Save552, R"(
+M 5A 5A 08 00 F7 "W 123\r"
+P refused
+X
+M block(0)
+)",
+     Step::Failed},
+    {"a number too long for a sector is refused", Function::Save552, R"(
+M 5A 5A 08 00 F7 "B0001\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"more than two numbers, or something after them, is refused", Function::Load551, R"(
+M 5A 5A 08 00 F7 "R1,1,1\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"a command that runs on without a carriage return ends the transfer", Function::Load551, R"(
+M 5A 5A 08 00 F7 "A0\r"
+P status
+M 0D
 P identity
 M junk(40000,7) "R00\r"
-P status
-M 00
-P identity
-M "R00\r"
-I "Overdracht loopt"
-P status
+P refused
+X
 )",
-     DiskDriveDialogue::Step::SectorCommand},
-    {"receive: random bytes in place of a sector command are only a command", Function::Save552, R"(
-M "Z123456789"
+     Step::Failed},
+    {"a request in FDC mode starts over; a format blanks the disk and leaves FDC mode", Function::Save552, R"(
+M 5A 5A 08 00 F7 "A0\r"
 P status
-M 00
+M 0D
 P identity
+M 5A 5A 08 00 F7 "F5\r"
+P status
+M "A0\r"
+M 5A 5A 08 00 F7 "A0\r"
+P status
+M 0D
+P 00 00 00 00 00 00 00 00 00 00 00 00
 M "S\r"
 P status
-M 00 00 00 00 00 00 00 00 00 00 00 00
+M identity
 I "Druk op Step op de breimachine"
-P status
-M junk(300,3) "\r"
-P status
-M 01 02 03 04 05 06 07 08 09 0A 0B 0C
+P notfound
+)",
+     Step::Command},
+    {"a load may stop half-way: what was read counts, nothing ends", Function::Load551, R"(
+M 5A 5A 08 00 F7 "R0\r"
 I "Overdracht loopt"
 P status
-M junk(20,4) "\r"
-P status
-M block(0)
+M 0D
+P block(0)
 G 0
+M "R1\r"
 P status
+M 0D
+P block(1)
+G 1
+M "R1\r"
+P status
+M 0D
+P block(1)
+G 1
+M "R70\r"
+P status
+M 0D
+P block(70)
 )",
-     DiskDriveDialogue::Step::SectorCommand, 1},
-    {"receive: random bytes without a carriage return leave it waiting for the command", Function::Save552,
-     R"(
-M "Z123456789"
+     Step::Command, 3},
+    {"a save stopped in a sector's data waits for the rest", Function::Save552, R"(
+M 5A 5A 08 00 F7 "B5\r"
 P status
-M 00
-P identity
-M "S\r"
+M identity
+I "Overdracht loopt"
 P status
-M 00 00 00 00 00 00 00 00 00 00 00 00
-I "Druk op Step op de breimachine"
+M "W5\r"
 P status
-M junk(5000,9)
+M junk(1000,3)
 )",
-     DiskDriveDialogue::Step::SectorCommand},
+     Step::DataBlock},
 };
 
 TEST(DiskDriveDialogue, FaultRows) {
@@ -200,36 +235,62 @@ TEST(DiskDriveDialogue, FaultRows) {
         const auto items = parseTranscript(opening + row.transcript);
         for (auto chunking : kAllChunkings) {
             SCOPED_TRACE(std::string(row.name) + ", " + chunkingName(chunking));
-            auto d = make(row.function);
+            auto d = row.function == Function::Save552
+                         ? DiskDriveDialogue::save(transcriptDisk(), Machine::Kh940)
+                         : DiskDriveDialogue::load(transcriptDisk(), Machine::Kh940, 1);
             {
                 const auto problem = runTranscript(*d, items, chunking);
                 EXPECT_TRUE(problem.empty()) << problem;
             }
             EXPECT_EQ(d->step(), row.endsIn);
             EXPECT_EQ(d->blocksMoved(), row.blocksMoved);
+            EXPECT_EQ(d->completedTrack(), 0);
         }
     }
 }
 
-TEST(DiskDriveDialogue, ReceiveListensOnlyAfterThePause) {
-    auto d = DiskDriveDialogue::save();
+TEST(DiskDriveDialogue, AFailureSaysWhatTheMachineSent) {
+    auto d = DiskDriveDialogue::load(transcriptDisk(), Machine::Kh940, 1);
+    d->start();
+    const std::string bytes("ZZ\x08\x00\xF7R80\r", 10);
+    const auto out = d->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().kind, DialogueAction::Kind::Failed);
+    EXPECT_EQ(out.back().text, "sector 80 outside the disk: 52 38 30");
+}
+
+TEST(DiskDriveDialogue, ReceiveListensOnlyAfterThePauseAndKeepsABoundedAmountMeanwhile) {
+    auto d = DiskDriveDialogue::save(trackOneIdsOnly(), Machine::Kh940);
     const auto first = d->start();
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[1].kind, DialogueAction::Kind::Pause);
     EXPECT_EQ(first[1].value, 1000);
-    const std::string wake = "Z123456789";
+    const std::string wake = std::string("ZZ\x08\x00\xF7", 5) + "A0\r";
     EXPECT_TRUE(d->feed(reinterpret_cast<const std::uint8_t*>(wake.data()), wake.size()).empty())
         << "answered while the knitter was still reading";
     const auto after = d->pauseElapsed();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].bytes, std::vector<std::uint8_t>(kDriveStatus.begin(), kDriveStatus.end()));
     EXPECT_TRUE(d->pauseElapsed().empty()) << "a second end of the pause changes nothing";
+
+    // A machine (or a broken line) that pours out bytes during the pause
+    // ends the transfer instead of filling the memory.
+    auto flooded = DiskDriveDialogue::save(trackOneIdsOnly(), Machine::Kh940);
+    flooded->start();
+    const std::vector<std::uint8_t> chunk(4096, 'x');
+    DialogueActions out;
+    for (std::size_t sent = 0; sent <= kHeldDuringPauseLimit && out.empty(); sent += chunk.size())
+        out = flooded->feed(chunk.data(), chunk.size());
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, DialogueAction::Kind::Failed);
+    EXPECT_TRUE(flooded->failed());
+    EXPECT_TRUE(flooded->pauseElapsed().empty());
 }
 
-TEST(DiskDriveDialogue, SendsTheImageAsItWasWhenTheTransferBegan) {
-    ImageBytes image = transcriptImage();
-    auto d = DiskDriveDialogue::load(image);
-    image.fill(0xEE); // the caller's image changes while the transfer runs
+TEST(DiskDriveDialogue, SendsTheDiskAsItWasWhenTheTransferBegan) {
+    disk::Disk served = transcriptDisk();
+    auto d = DiskDriveDialogue::load(served, Machine::Kh940, 1);
+    served = disk::Disk(); // the caller's disk changes while the transfer runs
     const auto items = parseTranscript(readFixture("send_551.txt"));
     {
         const auto problem = runTranscript(*d, items, Chunking::AsWritten);
@@ -239,14 +300,15 @@ TEST(DiskDriveDialogue, SendsTheImageAsItWasWhenTheTransferBegan) {
 
 TEST(DiskDriveDialogue, SaysNothingAfterItIsDone) {
     for (auto f : {Function::Save552, Function::Load551}) {
-        auto d = make(f);
+        auto d = f == Function::Save552 ? DiskDriveDialogue::save(trackOneIdsOnly(), Machine::Kh940)
+                                        : DiskDriveDialogue::load(transcriptDisk(), Machine::Kh940, 1);
         const auto items =
             parseTranscript(readFixture(f == Function::Save552 ? "receive_552.txt" : "send_551.txt"));
         {
             const auto problem = runTranscript(*d, items, Chunking::AllAtOnce);
             ASSERT_TRUE(problem.empty()) << problem;
         }
-        const std::string more = "S\rR00\rZ123456789";
+        const std::string more = std::string("S\rR00\rZZ\x08\x00\xF7", 11) + "A0\r";
         EXPECT_TRUE(d->feed(reinterpret_cast<const std::uint8_t*>(more.data()), more.size()).empty());
         EXPECT_TRUE(d->finished());
     }

@@ -10,7 +10,6 @@
 namespace lorvan::test {
 
 using namespace lorvan::link;
-using namespace lorvan::sendfile;
 namespace {
 
 std::uint32_t nextRandom(std::uint32_t& state) {
@@ -18,11 +17,24 @@ std::uint32_t nextRandom(std::uint32_t& state) {
     return state >> 8;
 }
 
+// Replaces $var, and $var+N or $var-N, by the value.
 std::string substitute(const std::string& line, const std::string& var, int value) {
     std::string out = line;
     const std::string key = "$" + var;
-    for (auto at = out.find(key); at != std::string::npos; at = out.find(key))
-        out.replace(at, key.size(), std::to_string(value));
+    for (auto at = out.find(key); at != std::string::npos; at = out.find(key)) {
+        std::size_t end = at + key.size();
+        int v = value;
+        if (end < out.size() && (out[end] == '+' || out[end] == '-') && end + 1 < out.size() &&
+            std::isdigit(static_cast<unsigned char>(out[end + 1]))) {
+            const int sign = out[end] == '+' ? 1 : -1;
+            std::size_t digitsEnd = end + 1;
+            while (digitsEnd < out.size() && std::isdigit(static_cast<unsigned char>(out[digitsEnd])))
+                ++digitsEnd;
+            v += sign * std::stoi(out.substr(end + 1, digitsEnd - end - 1));
+            end = digitsEnd;
+        }
+        out.replace(at, end - at, std::to_string(v));
+    }
     return out;
 }
 
@@ -43,14 +55,25 @@ bool parseBytes(std::istringstream& in, std::vector<std::uint8_t>& out, std::str
             std::string word;
             in >> word;
             int a = 0, b = 0;
+            char hex[3] = {};
             if (word == "status") {
                 out.insert(out.end(), kDriveStatus.begin(), kDriveStatus.end());
-            } else if (word == "identity") {
-                out.insert(out.end(), kDriveIdentity.begin(), kDriveIdentity.end());
+            } else if (word == "notfound") {
+                out.insert(out.end(), kDriveNotFound.begin(), kDriveNotFound.end());
+            } else if (word == "refused") {
+                out.insert(out.end(), kDriveRefused.begin(), kDriveRefused.end());
+            } else if (std::sscanf(word.c_str(), "found(%2[0-9A-F])", hex) == 1 && word.size() == 9) {
+                const std::string text = std::string("00") + hex + "0000";
+                out.insert(out.end(), text.begin(), text.end());
+            } else if (word == "identity" || std::sscanf(word.c_str(), "id(%d)", &a) == 1) {
+                if (word == "identity") a = 1;
+                if (a < 1 || a > 0xFF) return error = "no such track: " + word, false;
+                out.push_back(static_cast<std::uint8_t>(a));
+                out.insert(out.end(), disk::kIdSize - 1, 0);
             } else if (std::sscanf(word.c_str(), "block(%d)", &a) == 1) {
-                if (a < 0 || a >= kBlockCount) return error = "no such block: " + word, false;
-                const auto& img = transcriptImage();
-                out.insert(out.end(), img.begin() + a * kBlockSize, img.begin() + (a + 1) * kBlockSize);
+                if (!disk::Disk::validSector(a)) return error = "no such sector: " + word, false;
+                const auto& data = transcriptDisk().sector(a).data;
+                out.insert(out.end(), data.begin(), data.end());
             } else if (std::sscanf(word.c_str(), "junk(%d,%d)", &a, &b) == 2) {
                 auto state = static_cast<std::uint32_t>(b);
                 for (int i = 0; i < a; ++i) {
@@ -99,6 +122,9 @@ void addAction(std::vector<Entry>& log, const DialogueAction& a) {
     case DialogueAction::Kind::Done:
         log.push_back({"D", {}});
         break;
+    case DialogueAction::Kind::Failed:
+        log.push_back({"X", {}});
+        break;
     }
 }
 
@@ -122,6 +148,9 @@ void addExpected(std::vector<Entry>& log, const TranscriptItem& it) {
         return;
     case TranscriptItem::Kind::Done:
         addAction(log, {DialogueAction::Kind::Done, {}, {}, 0});
+        return;
+    case TranscriptItem::Kind::Failed:
+        addAction(log, {DialogueAction::Kind::Failed, {}, {}, 0});
         return;
     }
 }
@@ -162,19 +191,30 @@ std::string diff(const std::vector<std::string>& want, const std::vector<std::st
 
 } // namespace
 
-const ImageBytes& transcriptImage() {
-    static const ImageBytes image = [] {
-        ImageBytes img{};
+const disk::Disk& transcriptDisk() {
+    static const disk::Disk d = [] {
+        std::vector<std::uint8_t> all(disk::kSectorCount * disk::kDataSize);
         std::uint32_t state = 4711;
-        for (auto& b : img)
+        for (auto& b : all)
             b = static_cast<std::uint8_t>(nextRandom(state));
         // Texts the dialogue answers to elsewhere, planted in the data.
-        const char* planted[] = {"S\r", "R00\r", "Z123456789", "\r\r\r"};
-        for (int k = 0; k < 4; ++k)
-            for (int i = 0; planted[k][i]; ++i)
-                img[static_cast<std::size_t>(k * 5000 + 17 + i)] = planted[k][i];
-        return img;
+        const char* planted[] = {"S\r", "R00\r", "ZZ\x08\x00\xF7", "\r\r\r", "B1\r", "ZZ"};
+        for (int k = 0; k < 6; ++k)
+            for (int i = 0; planted[k][i] || (k == 2 && i < 5); ++i)
+                all[static_cast<std::size_t>(k * 13000 + 17 + i)] = static_cast<std::uint8_t>(planted[k][i]);
+        disk::Disk out;
+        for (int s = 0; s < disk::kSectorCount; ++s) {
+            std::copy_n(all.begin() + s * disk::kDataSize, disk::kDataSize, out.sector(s).data.begin());
+            if (s < 64) out.sector(s).id[0] = static_cast<std::uint8_t>(s / 32 + 1);
+        }
+        return out;
     }();
+    return d;
+}
+
+const std::vector<std::uint8_t>& transcriptImage() {
+    static const std::vector<std::uint8_t> image =
+        disk::trackMemory(transcriptDisk(), disk::Machine::Kh940, 1).bytes;
     return image;
 }
 
@@ -246,6 +286,8 @@ std::vector<TranscriptItem> parseTranscript(const std::string& text) {
             in >> item.value;
         } else if (word == "D") {
             item.kind = TranscriptItem::Kind::Done;
+        } else if (word == "X") {
+            item.kind = TranscriptItem::Kind::Failed;
         } else {
             ADD_FAILURE() << "transcript line " << number << ": unknown line '" << line << "'";
             return items;

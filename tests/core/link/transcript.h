@@ -9,12 +9,16 @@
 //   W 1000           a pause is asked for
 //   G 5              block 5 has been moved
 //   D                the dialogue is complete
+//   X                the dialogue failed (what it says is not compared)
 //   for b 0 31       repeats the lines up to "end" with $b = 0 .. 31
+//                    ($b+32 or $b-1 in a line stand for the sum)
 //   end
 //
 // <bytes> is a list of: hex pairs (5A 01), "quoted text" (\r is a carriage
-// return), status, identity, block(N) (block N of the test image),
-// junk(N,SEED) (N pseudo-random bytes without a carriage return).
+// return), status ("00000000"), notfound ("40000000"), refused
+// ("80000000"), found(HH) ("00HH0000"), identity (the ID of track 1),
+// id(N) (the ID of track N), block(N) (the data of sector N of the test
+// disk), junk(N,SEED) (N pseudo-random bytes without a carriage return).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +28,7 @@
 namespace lorvan::test {
 
 struct TranscriptItem {
-    enum class Kind { Machine, Write, Instruction, Pause, Progress, Done };
+    enum class Kind { Machine, Write, Instruction, Pause, Progress, Done, Failed };
     Kind kind;
     std::vector<std::uint8_t> bytes;
     std::string text;
@@ -32,10 +36,14 @@ struct TranscriptItem {
     int line = 0;
 };
 
-// The image the transcripts' block(N) refers to: pseudo-random bytes that
+// The disk the transcripts' block(N) refers to: pseudo-random data that
 // include carriage returns and command-like texts, so that a dialogue that
-// looked into the data would be caught.
-const link::ImageBytes& transcriptImage();
+// looked into the data would be caught. Its sectors 0-31 carry the ID of
+// track 1 and 32-63 that of track 2, as a disk that holds two 940 memories;
+// the rest carry zeros.
+const disk::Disk& transcriptDisk();
+// The data of sectors 0-31 of that disk: a 940 memory.
+const std::vector<std::uint8_t>& transcriptImage();
 
 // Parses a transcript; a syntax error fails the calling test and returns
 // what was read so far.

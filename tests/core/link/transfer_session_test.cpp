@@ -142,7 +142,8 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
     EXPECT_EQ(line.written, wire.program);
     EXPECT_FALSE(line.closedWithOutputEmptied) << "the last status must reach the machine";
-    EXPECT_TRUE(g.sendFile.memImage.bytes() == transcriptImage());
+    EXPECT_TRUE(
+        std::equal(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage.bytes().begin()));
     EXPECT_TRUE(g.sendFile.SendFileChanged);
     EXPECT_EQ(g.sendFile.PatDirectory, ReadDirectory(g.sendFile.memImage));
     EXPECT_EQ(g.sendFile.SendFileName, "");
@@ -162,7 +163,7 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
 }
 
 TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
-    g.sendFile.memImage.bytes() = transcriptImage();
+    std::copy(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage.bytes().begin());
     g.sendFile.SendFileChanged = true;
     before = g.sendFile;
     const Wire wire("send_551.txt");
@@ -176,12 +177,111 @@ TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
     EXPECT_FALSE(line.closedWithOutputEmptied) << "the last block must reach the machine";
     EXPECT_FALSE(line.open);
     expectSendFileAsBefore();
-    std::vector<std::string> log = {"show", std::string("I ") + texts::kChooseFunction551,
+    std::vector<std::string> log = {"show", "I Kies funktie 551 op de breimachine, patroonnummer 1",
                                     std::string("I ") + texts::kTransferRunning};
     for (auto& s : progressLog(32))
         log.push_back(s);
     log.push_back("hide");
     EXPECT_EQ(window.log, log);
+}
+
+TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOtherTracks) {
+    // The send file was opened from track 2 of a disk file: the machine finds
+    // it there, and finds the disk's track 1 as the file holds it.
+    const auto track2 = disk::trackMemory(transcriptDisk(), disk::Machine::Kh940, 2).bytes;
+    std::copy(track2.begin(), track2.end(), g.sendFile.memImage.bytes().begin());
+    before = g.sendFile;
+    session->drive.track = 2;
+    session->drive.disk = transcriptDisk();
+    const Wire wire("send_940_track2.txt");
+    prompter.expect(kCablePrompt, Answer::Ok);
+    ASSERT_TRUE(session->beginSend(kCom2));
+    feed(wire.machine, 0, wire.machine.size());
+    EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
+    EXPECT_EQ(line.written, wire.program);
+    expectSendFileAsBefore();
+    ASSERT_GE(window.log.size(), 2u);
+    EXPECT_EQ(window.log[1], "I Kies funktie 551 op de breimachine, patroonnummer 2");
+}
+
+TEST_F(TransferSessionTest, ASendFileThatCannotBeTheTrackIsRefusedBeforeThePortOpens) {
+    session->drive.track = 3; // a 940 memory has tracks 1 and 2 only
+    prompter.expectWarning(disk::describe(
+        disk::DiskProblem{disk::DiskProblem::Kind::NoSuchTrack, 0, -1, 3, disk::Machine::Kh940, {}, {}}));
+    EXPECT_FALSE(session->beginSend(kCom2));
+    prompter.verifyDone();
+    EXPECT_EQ(session->outcome(), TransferOutcome::NotStarted);
+    EXPECT_TRUE(line.calls.empty());
+}
+
+TEST_F(TransferSessionTest, AReceiveCompletesWithTheTrackOfTheMachinesMap) {
+    // A KH-930 writes track 5 (sectors 8 and 9): that completes it. Its 2 KB
+    // memory becomes the send file, a 930 memory now.
+    session->drive.receiveMachine = disk::Machine::Kh930;
+    const Wire wire("receive_930_track5.txt");
+    prompter.expect(kCablePrompt, Answer::Ok);
+    ASSERT_TRUE(session->beginReceive(kCom2));
+    session->pauseElapsed();
+    feed(wire.machine, 0, wire.machine.size());
+    EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
+    EXPECT_EQ(line.written, wire.program);
+    EXPECT_EQ(session->receivedTrack(), 5);
+    ASSERT_NE(session->servedDisk(), nullptr);
+    const auto memory = disk::trackMemory(*session->servedDisk(), disk::Machine::Kh930, 5).bytes;
+    std::vector<std::uint8_t> want(transcriptDisk().sector(40).data.begin(),
+                                   transcriptDisk().sector(40).data.end());
+    want.insert(want.end(), transcriptDisk().sector(41).data.begin(), transcriptDisk().sector(41).data.end());
+    EXPECT_EQ(memory, want);
+    // The strip fills in two steps.
+    const std::vector<std::string> tail = {"G 15", "G 31", "hide"};
+    ASSERT_GE(window.log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(window.log.end() - 3, window.log.end()), tail);
+    const auto& sf = g.sendFile;
+    EXPECT_EQ(sf.memImage.machine(), sendfile::Machine::Kh930);
+    EXPECT_EQ(sf.memImage.memoryBytes(), want);
+    EXPECT_TRUE(sf.SendFileChanged);
+    EXPECT_EQ(sf.SendFileName, "");
+    EXPECT_EQ(detaches, 1);
+}
+
+TEST_F(TransferSessionTest, AMachineThatSendsWhatTheDriveDoesNotKnowEndsItAsABrokenLine) {
+    struct Case {
+        const char* name;
+        bool receive;
+        std::string bytes;
+    };
+    const std::string request("ZZ\x08\x00\xF7", 5);
+    const Case cases[] = {
+        {"receive: an unknown command", true, request + "A0\r\rQ\r"},
+        {"receive: a write outside the disk, in the middle of a track", true,
+         request + "B0\r" + std::string(12, '\x01') + "W0\r" + std::string(1024, 'd') + "W80\r"},
+        {"send: a read outside the disk", false, request + "R80\r"},
+        {"send: a command without end", false, request + std::string(100, 'A')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        line = FakeLine{};
+        window = RecordingWindow{};
+        driver = FakeDriver{};
+        prompter.expect(kCablePrompt, Answer::Ok);
+        prompter.expectWarning("ReadFile 22");
+        prompter.expect(kCommErrorBox);
+        ASSERT_TRUE(c.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
+        if (c.receive) session->pauseElapsed();
+        line.machineSends(std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.end()));
+        prompter.verifyDone();
+        EXPECT_EQ(session->outcome(), TransferOutcome::MachineFailed);
+        EXPECT_FALSE(session->machineFault().empty());
+        ASSERT_GE(line.written.size(), 8u);
+        EXPECT_EQ(std::string(line.written.end() - 8, line.written.end()), "80000000");
+        EXPECT_TRUE(g.link.TransferAborted);
+        EXPECT_FALSE(line.open);
+        EXPECT_FALSE(window.visible);
+        EXPECT_EQ(driver.ended, 1);
+        expectSendFileAsBefore();
+        prompter.asked.clear();
+    }
 }
 
 // Every way a transfer can end early, at different moments.
