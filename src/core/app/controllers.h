@@ -8,6 +8,7 @@
 #include "app/pattern_document.h"
 #include "app/send_file_commands.h"
 #include "ports/dialog_host.h"
+#include "ports/disk_folder.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
@@ -16,12 +17,14 @@
 namespace lorvan {
 
 struct Controllers {
+    // `folders`: where disks kept as folders are found (the file system's
+    // when none is given).
     Controllers(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& pictures, ByteFiles& bytes,
-                MainView& view)
+                MainView& view, DiskFolders* folders = nullptr)
         : editView(g, view, dialogs, prompter, [this] { document.SaveUndo(); }),
           document(g, prompter, dialogs, pictures, view, editView),
           colours(g, prompter, dialogs, view, document),
-          sendFile(g, prompter, dialogs, bytes, view, document, editView, colours) {}
+          sendFile(g, prompter, dialogs, bytes, view, document, editView, colours, folders) {}
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 
