@@ -1,11 +1,11 @@
 #include "ui/sendfile/track_list_dialog.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/texts.h"
 #include "ui/app/qt_util.h"

@@ -203,19 +203,23 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
     struct Case {
         const char* what;
         Machine machine;
-        std::vector<int> lines;       // picked in turn
+        std::vector<int> lines;             // picked in turn
         std::vector<std::string> questions; // asked after each pick but the last free one
         std::vector<Answer> answers;
         int track; // written
     };
-    const std::string used3 = "Spoor 3 van oud.pdd1 is in gebruik:\rspoor 3: KH-930, patronen: 1\rOverschrijven?";
+    const std::string used3 =
+        "Spoor 3 van oud.pdd1 is in gebruik:\rspoor 3: KH-930, patronen: 1\rOverschrijven?";
     const Case cases[] = {
         {"no, then a free track", Machine::Kh930, {2, 3}, {used3}, {Answer::No}, 4},
         {"yes", Machine::Kh930, {2}, {used3}, {Answer::Yes}, 3},
-        {"a 940 track over two 930 tracks", Machine::Kh940, {0},
+        {"a 940 track over two 930 tracks",
+         Machine::Kh940,
+         {0},
          {"Spoor 1 van oud.pdd1 is in gebruik:\rspoor 3: KH-930, patronen: 1\rspoor 5: KH-930, patronen: "
           "2\rOverschrijven?"},
-         {Answer::Yes}, 1},
+         {Answer::Yes},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,7 +253,8 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
         Disk expected = before;
         ASSERT_FALSE(putTrackMemory(expected, c.machine, c.track, h.image().memoryBytes()));
         EXPECT_EQ(h.files.files["/s/oud.pdd1"], writeDiskFile(expected, DiskFileKind::Pdd1));
-        EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{"/s/oud.pdd1", DiskFileKind::Pdd1, c.track}));
+        EXPECT_EQ(h.g.sendFile.SendFileDisk,
+                  (SendFileDiskOrigin{"/s/oud.pdd1", DiskFileKind::Pdd1, c.track}));
     }
 }
 
