@@ -42,8 +42,8 @@ TEST(TrackListDialog, ShowsTheColumnsAndHandsBackTheLinePicked) {
         int line;
     };
     const Case cases[] = {
-        {"Enter on the line selected at first", [](ui::TrackListDialog& d) { QTest::keyClick(d.list(), Qt::Key_Return); },
-         true, 1},
+        {"Enter on the line selected at first",
+         [](ui::TrackListDialog& d) { QTest::keyClick(d.list(), Qt::Key_Return); }, true, 1},
         {"a line, then OK",
          [](ui::TrackListDialog& d) {
              d.list()->setCurrentItem(d.list()->topLevelItem(2));
@@ -54,6 +54,8 @@ TEST(TrackListDialog, ShowsTheColumnsAndHandsBackTheLinePicked) {
          [](ui::TrackListDialog& d) {
              QTreeWidget* list = d.list();
              const QRect r = list->visualItemRect(list->topLevelItem(0));
+             // A double click is a press and a release, then the second press.
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
              QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
          },
          true, 0},
@@ -74,8 +76,8 @@ TEST(TrackListDialog, ShowsTheColumnsAndHandsBackTheLinePicked) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         // Every column readable without widening the window.
         for (int col = 0; col < 4; ++col)
-            EXPECT_GE(d.list()->columnWidth(col), d.list()->fontMetrics().horizontalAdvance(
-                                                      d.list()->headerItem()->text(col)))
+            EXPECT_GE(d.list()->columnWidth(col),
+                      d.list()->fontMetrics().horizontalAdvance(d.list()->headerItem()->text(col)))
                 << col;
         c.act(d);
         EXPECT_EQ(d.result() == QDialog::Accepted, c.accepted);
