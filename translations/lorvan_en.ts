@@ -1278,5 +1278,45 @@
         <source>Kies funktie 551 op de breimachine, patroonnummer %1</source>
         <translation>Choose function 551 on the knitting machine, pattern number %1</translation>
     </message>
+    <message>
+        <source>Kies een spoor van de schijf</source>
+        <translation>Choose a track of the disk</translation>
+    </message>
+    <message>
+        <source>Bewaar in spoor van de schijf</source>
+        <translation>Save into a track of the disk</translation>
+    </message>
+    <message>
+        <source>Patronen</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>in gebruik</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>vrij</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source> bevat geen spoor van een KH-930 of KH-940.</source>
+        <translation> holds no track of a KH-930 or KH-940.</translation>
+    </message>
+    <message>
+        <source>Spoor %1 van %2 is in gebruik:<byte value="xd"/>%3<byte value="xd"/>Overschrijven?</source>
+        <translation>Track %1 of %2 is in use:<byte value="xd"/>%3<byte value="xd"/>Overwrite it?</translation>
+    </message>
+    <message>
+        <source>spoor %1: %2, patronen: %3</source>
+        <translation>track %1: %2, patterns: %3</translation>
+    </message>
+    <message>
+        <source>, spoor </source>
+        <translation>, track </translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@ ScriptedDialogs::~ScriptedDialogs() {
     EXPECT_TRUE(paletResults.empty()) << "scripted Palet results left over";
     EXPECT_TRUE(fileResults.empty()) << "scripted FileForm results left over";
     EXPECT_TRUE(patternsResults.empty()) << "scripted Patterns results left over";
+    EXPECT_TRUE(diskTracksResults.empty()) << "scripted DiskTracks results left over";
     EXPECT_TRUE(gaugeResults.empty()) << "scripted XYFact results left over";
     EXPECT_TRUE(rasterResults.empty()) << "scripted RasterInst results left over";
     EXPECT_TRUE(settingsScripts.empty()) << "scripted Settings windows left over";
@@ -54,6 +55,14 @@ std::optional<Rgb> ScriptedDialogs::PaletMayAbandon(const PaletRequest& request)
     }
     auto r = paletResults.front();
     paletResults.pop_front();
+    return r;
+}
+
+DiskTracksResult ScriptedDialogs::DiskTracks(const DiskTracksRequest& request) {
+    diskTracksRequests.push_back(request);
+    if (diskTracksResults.empty()) failUnscripted("unexpected DiskTracks \"" + request.title + "\"");
+    auto r = diskTracksResults.front();
+    diskTracksResults.pop_front();
     return r;
 }
 

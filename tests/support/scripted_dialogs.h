@@ -26,6 +26,7 @@ class ScriptedDialogs : public DialogHost {
     std::function<Rgb(const PaletRequest&)> paletScript;
     std::deque<FileFormResult> fileResults;
     std::deque<PatternsResult> patternsResults;
+    std::deque<DiskTracksResult> diskTracksResults;
     std::deque<GaugeResult> gaugeResults;
     std::deque<int> rasterResults;
     // The settings window: each script plays the knitter's choices on the
@@ -46,6 +47,7 @@ class ScriptedDialogs : public DialogHost {
     std::vector<bool> paletMayAbandon; // per request: whether it could be declined
     std::vector<FileFormRequest> fileRequests;
     std::vector<PatternsRequest> patternsRequests;
+    std::vector<DiskTracksRequest> diskTracksRequests;
     std::vector<DialogOwner> gaugeOwners;
     std::vector<PrintQryRequest> printQryRequests;
     std::vector<InfoFormRequest> infoRequests;
@@ -56,6 +58,7 @@ class ScriptedDialogs : public DialogHost {
     std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
+    DiskTracksResult DiskTracks(const DiskTracksRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;
     int RasterInst(int rasterType) override;
     bool Settings(SettingsForm& form) override;

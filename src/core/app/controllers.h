@@ -9,6 +9,7 @@
 #include "app/pattern_document.h"
 #include "app/send_file_commands.h"
 #include "ports/dialog_host.h"
+#include "ports/disk_folder.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
@@ -17,14 +18,16 @@
 namespace lorvan {
 
 struct Controllers {
+    // `folders`: where disks kept as folders are found (the file system's
+    // when none is given).
     Controllers(Globals& g, Prompter& prompter, DialogHost& dialogs, PictureFiles& pictures, ByteFiles& bytes,
-                MainView& view)
+                MainView& view, DiskFolders* folders = nullptr)
         : editView({g.view, g.sendFile, g.pattern, g.gauge}, view, dialogs, prompter,
                    [this] { document.SaveUndo(); }),
           document({g.pattern, g.dialog, g.chooser, g.sendFile}, prompter, dialogs, pictures, view, editView),
           colours({g.pattern, g.sendFile}, prompter, dialogs, view, document),
           sendFile({g.sendFile, g.pattern, g.chooser, g.dialog, g.settings, g.view}, prompter, dialogs, bytes,
-                   view, document, editView, colours) {}
+                   view, document, editView, colours, folders) {}
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 

@@ -10,7 +10,7 @@ FileKind fileKindOf(const std::string& name) {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return FileKind::Unknown;
     const std::string ext = toUpperAscii(name.substr(dot + 1));
-    if (ext == "BVB") return FileKind::SendFile;
+    if (ext == "BVB" || ext == "IMG" || ext == "PDD1") return FileKind::SendFile;
     // The pattern menu reads any picture its reader knows; these are the
     // formats the program promises.
     static constexpr std::array<const char*, 7> kPictures = {"BPT", "BMP", "DIB", "PNG",

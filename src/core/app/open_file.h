@@ -9,7 +9,7 @@ namespace lorvan {
 
 enum class FileKind {
     Pattern,  // a pattern file (.BPT) or another picture the pattern menu opens
-    SendFile, // a send file (.BVB)
+    SendFile, // a send file (.BVB), or a disk file (.img, .pdd1) whose track becomes one
     Unknown,
 };
 

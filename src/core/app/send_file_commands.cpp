@@ -4,6 +4,8 @@
 
 #include "common/text_format.h"
 #include "common/translate.h"
+#include "disk/disk.h"
+#include "disk/texts.h"
 #include "pattern/texts.h"
 #include "sendfile/decoder.h"
 #include "sendfile/encoder.h"
@@ -27,6 +29,46 @@ void show(Prompter& p, const Refusal& r) {
 
 bool validSlot(int slot) {
     return slot >= 0 && slot < kDirectorySlots;
+}
+
+// The text with %1, %2, ... replaced by the values given.
+std::string fill(std::string text, const std::vector<std::string>& values) {
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+// The file list of the send file's chooser: send files and disk files.
+std::string sendFileListFilter(const std::string& sendFileFilter) {
+    return sendFileFilter + ";" + disk::kDiskFileFilter;
+}
+
+// Whether a file of this name and size is read as a disk rather than as a
+// send file: a name a disk file goes by, or the size of a disk file.
+bool readAsDisk(const std::string& name, std::size_t size) {
+    if (size == static_cast<std::size_t>(sendfile::kLayout930.size) ||
+        size == static_cast<std::size_t>(kMemImageSize))
+        return false;
+    return disk::newKindOfName(name).has_value() || size == disk::kPlainFileSize ||
+           size == disk::kPdd1FileSize || size == disk::kShortPdd1FileSize;
+}
+
+// The tracks present on a disk that writing `track` of `machine` would
+// overwrite: the track itself, and those it overlaps.
+std::vector<disk::TrackListing> occupants(const disk::Disk& d, Machine machine, int track) {
+    std::vector<disk::TrackListing> found;
+    for (const auto& t : disk::presentTracks(d))
+        if (t.machine == machine && t.track == track) found.push_back(t);
+    for (const auto& t : disk::tracksOverlapping(d, machine, track))
+        found.push_back(t);
+    return found;
+}
+
+std::vector<std::string> trackColumns(const disk::TrackListing& t) {
+    return {std::to_string(t.track), machineName(t.machine), std::to_string(t.patterns)};
 }
 
 } // namespace
@@ -73,6 +115,13 @@ void SendFileCommands::hideMemo() {
     s.MemoEditing = false;
 }
 
+std::optional<disk::Disk> SendFileCommands::diskAround() {
+    const auto& origin = m_state.sendFile.SendFileDisk;
+    if (!origin) return std::nullopt;
+    disk::DiskRead read = disk::readDiskAt(origin->path, m_files, m_folders);
+    return std::move(read.disk);
+}
+
 void SendFileCommands::DetachPattern() {
     auto& p = m_state.pattern;
     if (p.SourcePatNo <= 0 || !p.PatLoaded()) return;
@@ -92,6 +141,7 @@ Outcome SendFileCommands::IDM_VB_New_Click() {
     s.SendFileChanged = false;
     s.SendFileName.clear();
     s.SendFileDir.clear();
+    s.SendFileDisk.reset();
     s.PatDirectory = ReadDirectory(s.memImage);
     DetachPattern();
     return Outcome::Done;
@@ -105,7 +155,10 @@ Outcome SendFileCommands::IDM_VB_Open_Click() {
     request.title = texts::kOpenSendFileTitle;
     request.mode = ChooserMode::Open;
     request.dir = s.SendFileDir;
-    request.fileFilter = s.SendFileFilter;
+    // Disk files are listed beside the send files; a disk folder is chosen
+    // as a whole.
+    request.fileFilter = sendFileListFilter(s.SendFileFilter);
+    request.folderIsFile = disk::holdsSectorFiles;
     request.ChooserFilter = s.SendFileFilter;
     chooser.ChooserFilter = s.SendFileFilter;
     const FileFormResult chosen = m_dialogs.FileForm(request);
@@ -127,9 +180,21 @@ Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string
 
 Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::string& name) {
     auto& s = m_state.sendFile;
+    const std::string path = joinPath(dir, name);
+    if (m_folders.isFolder(path)) {
+        m_prompter.setBusy(true);
+        const disk::DiskRead read = disk::readDiskAt(path, m_files, m_folders);
+        m_prompter.setBusy(false);
+        return openDiskTrack(dir, name, read);
+    }
     m_prompter.setBusy(true);
     std::string error;
-    const auto data = m_files.readAll(joinPath(dir, name), error);
+    const auto data = m_files.readAll(path, error);
+    if (data && readAsDisk(name, data->size())) {
+        const disk::DiskRead read = disk::readDiskFile(*data);
+        m_prompter.setBusy(false);
+        return openDiskTrack(dir, name, read);
+    }
     Outcome outcome = Outcome::Refused;
     if (!data) {
         refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + error);
@@ -138,6 +203,7 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
     } else {
         s.SendFileName = name;
         s.SendFileDir = dir;
+        s.SendFileDisk.reset();
         s.SendFileChanged = false;
         s.PatDirectory = ReadDirectory(s.memImage);
         DetachPattern();
@@ -145,6 +211,162 @@ Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::str
     }
     m_prompter.setBusy(false);
     return outcome;
+}
+
+void SendFileCommands::refuseDisk(const std::string& name, const disk::DiskProblem& problem) {
+    // A problem that names its file says which one; any other is about the
+    // disk as a whole, named first.
+    const std::string text = disk::describe(problem);
+    refuse(m_prompter, problem.name.empty() ? name + ":\r" + text : text);
+}
+
+Outcome SendFileCommands::openDiskTrack(const std::string& dir, const std::string& name,
+                                        const disk::DiskRead& read) {
+    auto& s = m_state.sendFile;
+    if (!read.disk) {
+        refuseDisk(name, *read.problem);
+        return Outcome::Refused;
+    }
+    for (const std::string& note : disk::readNotes(read))
+        inform(m_prompter, name + ":\r" + note);
+    const std::vector<disk::TrackListing> tracks = disk::presentTracks(*read.disk);
+    if (tracks.empty()) {
+        refuse(m_prompter, name + tr(texts::kDiskNoTracks));
+        return Outcome::Refused;
+    }
+    const std::string path = joinPath(dir, name);
+    // One track is taken as it is; of several the knitter picks one, the
+    // one the send file came from selected at first.
+    std::size_t line = 0;
+    if (tracks.size() > 1) {
+        DiskTracksRequest request;
+        request.title = tr(texts::kTrackListOpenTitle);
+        request.headers = {tr(texts::kTrackColumn), tr(texts::kMachineColumn), tr(texts::kPatternsColumn)};
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            request.lines.push_back(trackColumns(tracks[i]));
+            if (s.SendFileDisk && s.SendFileDisk->path == path && s.SendFileDisk->track == tracks[i].track &&
+                tracks[i].machine == s.memImage.machine())
+                request.current = static_cast<int>(i);
+        }
+        const DiskTracksResult chosen = m_dialogs.DiskTracks(request);
+        m_state.dialog.Cancelled = chosen.Cancelled;
+        if (chosen.Cancelled) return Outcome::Cancelled;
+        if (chosen.line < 0 || static_cast<std::size_t>(chosen.line) >= tracks.size())
+            return Outcome::Refused;
+        line = static_cast<std::size_t>(chosen.line);
+    }
+    const disk::TrackListing& track = tracks[line];
+    const disk::TrackMemory memory = disk::trackMemory(*read.disk, track.machine, track.track);
+    if (memory.problem) {
+        refuseDisk(name, *memory.problem);
+        return Outcome::Refused;
+    }
+    if (!loadImage(s.memImage, memory.bytes)) {
+        refuse(m_prompter, name + tr(texts::kNotASendFile));
+        return Outcome::Refused;
+    }
+    s.SendFileName = name;
+    s.SendFileDir = dir;
+    s.SendFileDisk = SendFileDiskOrigin{path, read.kind, track.track};
+    s.SendFileChanged = false;
+    s.PatDirectory = ReadDirectory(s.memImage);
+    DetachPattern();
+    return Outcome::Done;
+}
+
+bool SendFileCommands::writeTrack(disk::Disk& d, disk::DiskFileKind kind, const std::string& path,
+                                  const std::string& name, int track) {
+    const auto& image = m_state.sendFile.memImage;
+    if (const auto problem = disk::putTrackMemory(d, image.machine(), track, image.memoryBytes())) {
+        refuseDisk(name, *problem);
+        return false;
+    }
+    m_prompter.setBusy(true);
+    const auto problem = disk::writeDiskAt(path, d, kind, m_files, m_folders);
+    m_prompter.setBusy(false);
+    if (problem) {
+        refuseDisk(name, *problem);
+        return false;
+    }
+    return true;
+}
+
+Outcome SendFileCommands::saveIntoDisk(const std::string& dir, const std::string& name) {
+    auto& s = m_state.sendFile;
+    const std::string path = joinPath(dir, name);
+    const Machine machine = s.memImage.machine();
+    // An existing disk is read first, and written into only when it could
+    // be read whole; a new one starts blank, of the kind its name says.
+    disk::Disk target;
+    disk::DiskFileKind kind = disk::newKindOfName(name).value_or(disk::DiskFileKind::Img);
+    if (m_folders.exists(path)) {
+        m_prompter.setBusy(true);
+        const disk::DiskRead read = disk::readDiskAt(path, m_files, m_folders);
+        m_prompter.setBusy(false);
+        if (!read.disk) {
+            refuseDisk(name, *read.problem);
+            return Outcome::Failed;
+        }
+        for (const std::string& note : disk::readNotes(read))
+            inform(m_prompter, name + ":\r" + note);
+        target = *read.disk;
+        kind = read.kind;
+    }
+
+    // Every track of the memory's machine, in use or free; a track in use
+    // is overwritten only after the knitter agrees, else the list comes back.
+    DiskTracksRequest request;
+    request.title = tr(texts::kTrackListSaveTitle);
+    request.headers = {tr(texts::kTrackColumn), tr(texts::kMachineColumn), tr(texts::kPatternsColumn),
+                       tr(texts::kStateColumn)};
+    const int count = disk::trackMap(machine).trackCount;
+    int firstFree = -1;
+    for (int t = 1; t <= count; ++t) {
+        const auto used = occupants(target, machine, t);
+        std::vector<std::string> columns;
+        if (used.empty()) {
+            columns = {std::to_string(t), "", "", tr(texts::kTrackFree)};
+            if (firstFree < 0) firstFree = t - 1;
+        } else {
+            columns = trackColumns(used.front());
+            columns.front() = std::to_string(t);
+            columns.push_back(tr(texts::kTrackUsed));
+        }
+        request.lines.push_back(columns);
+    }
+    if (s.SendFileDisk && s.SendFileDisk->path == path && disk::validTrack(machine, s.SendFileDisk->track))
+        request.current = s.SendFileDisk->track - 1;
+    else if (firstFree >= 0)
+        request.current = firstFree;
+    int track = 0;
+    for (;;) {
+        const DiskTracksResult chosen = m_dialogs.DiskTracks(request);
+        m_state.dialog.Cancelled = chosen.Cancelled;
+        if (chosen.Cancelled || chosen.line < 0 || chosen.line >= count) {
+            // Nothing was written: for the save question, as a cancelled chooser.
+            m_state.chooser.ChosenFile.clear();
+            return Outcome::Cancelled;
+        }
+        track = chosen.line + 1;
+        request.current = chosen.line;
+        const auto used = occupants(target, machine, track);
+        if (used.empty()) break;
+        std::string lines;
+        for (const auto& t : used)
+            lines += (lines.empty() ? "" : "\r") +
+                     fill(tr(texts::kTrackInUseLine),
+                          {std::to_string(t.track), machineName(t.machine), std::to_string(t.patterns)});
+        if (askYesNo(m_prompter, fill(tr(texts::kAskOverwriteTrack), {std::to_string(track), name, lines}),
+                     Answer::No) == Answer::Yes)
+            break;
+    }
+    if (!writeTrack(target, kind, path, name, track)) return Outcome::Failed;
+    s.SendFileName = name;
+    s.SendFileDir = dir;
+    s.SendFileDisk = SendFileDiskOrigin{path, kind, track};
+    s.PatDirectory = ReadDirectory(s.memImage);
+    s.SendFileChanged = false;
+    return Outcome::Done;
 }
 
 bool SendFileCommands::writeImage(const std::string& dir, const std::string& name) {
@@ -158,7 +380,23 @@ bool SendFileCommands::writeImage(const std::string& dir, const std::string& nam
 Outcome SendFileCommands::IDM_VB_Save_Click() {
     auto& s = m_state.sendFile;
     if (s.SendFileName.empty()) return IDM_VB_SaveAs_Click();
-    if (!writeImage(s.SendFileDir, s.SendFileName)) return Outcome::Failed;
+    if (s.SendFileDisk) {
+        // The disk as it is now: the track goes back into it, every other
+        // sector and every ID as they are.
+        const SendFileDiskOrigin origin = *s.SendFileDisk;
+        m_prompter.setBusy(true);
+        disk::DiskRead read = disk::readDiskAt(origin.path, m_files, m_folders);
+        m_prompter.setBusy(false);
+        if (!read.disk) {
+            refuseDisk(s.SendFileName, *read.problem);
+            return Outcome::Failed;
+        }
+        if (!writeTrack(*read.disk, read.kind, origin.path, s.SendFileName, origin.track))
+            return Outcome::Failed;
+        s.SendFileDisk->kind = read.kind;
+    } else if (!writeImage(s.SendFileDir, s.SendFileName)) {
+        return Outcome::Failed;
+    }
     s.SendFileChanged = false;
     return Outcome::Done;
 }
@@ -171,7 +409,11 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
     request.mode = ChooserMode::Save;
     request.dir = s.SendFileDir;
     request.nameBox = s.SendFileName;
-    request.fileFilter = s.SendFileFilter;
+    // A disk file (.img, .pdd1) or disk folder is written into, a track of
+    // it, rather than replaced.
+    request.fileFilter = sendFileListFilter(s.SendFileFilter);
+    request.folderIsFile = disk::holdsSectorFiles;
+    request.writtenInto = disk::kDiskFileFilter;
     request.nameBeforeFilter = true;
     request.fileListEnabled = false;
     request.ChooserFilter = s.SendFileFilter;
@@ -180,9 +422,13 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
     chooser.ChosenFile = chosen.ChosenFile;
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     chooser.ChosenDir = chosen.ChosenDir;
+    if (m_folders.isFolder(joinPath(chosen.ChosenDir, chosen.ChosenFile)) ||
+        disk::newKindOfName(chosen.ChosenFile))
+        return saveIntoDisk(chosen.ChosenDir, chosen.ChosenFile);
     if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) return Outcome::Failed;
     s.SendFileName = chooser.ChosenFile;
     s.SendFileDir = chooser.ChosenDir;
+    s.SendFileDisk.reset();
     s.PatDirectory = ReadDirectory(s.memImage);
     s.SendFileChanged = false;
     return Outcome::Done;
@@ -524,6 +770,11 @@ bool SendFileCommands::MergeRows() {
     m_prompter.HideMsg();
     m_view.refresh();
     return true;
+}
+
+std::string sendFileShownName(const SendFileState& s) {
+    if (!s.SendFileDisk || s.SendFileName.empty()) return s.SendFileName;
+    return s.SendFileName + tr(texts::kSendFileLineTrack) + std::to_string(s.SendFileDisk->track);
 }
 
 } // namespace lorvan

@@ -7,6 +7,13 @@
 // The window shows afterwards what the handlers leave in the state: the
 // pattern slice and the memo fields of the send-file slice (the memo label,
 // and the two memo modes that the menu's check marks show).
+//
+// A send file can also be one track of a disk: "&Openen" reads a disk file
+// or a folder of sector files and the knitter picks one of the tracks on it;
+// "Ops&laan als" can write the memory into a track of a disk file, new or
+// existing. `SendFileDisk` then says which disk and track, and "Op&slaan"
+// writes the track back, keeping every other sector and every ID.
+#include <memory>
 #include <string>
 
 #include "app/colour_boxes.h"
@@ -15,7 +22,10 @@
 #include "app/outcome.h"
 #include "app/pattern_document.h"
 #include "common/paths.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
 #include "ports/dialog_host.h"
+#include "ports/disk_folder.h"
 #include "ports/files.h"
 #include "ports/main_view.h"
 #include "ports/prompter.h"
@@ -36,10 +46,14 @@ class SendFileCommands {
         ViewState& view;
     };
 
+    // Disks kept as folders are reached through `folders`; without one, the
+    // folders of the file system.
     SendFileCommands(Slices state, Prompter& prompter, DialogHost& dialogs, ByteFiles& files, MainView& view,
-                     PatternDocument& document, EditView& editView, ColourBoxes& colours)
+                     PatternDocument& document, EditView& editView, ColourBoxes& colours,
+                     DiskFolders* folders = nullptr)
         : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_files(files), m_view(view),
-          m_document(document), m_editView(editView), m_colours(colours) {}
+          m_document(document), m_editView(editView), m_colours(colours),
+          m_folders(folders ? *folders : m_fileSystemFolders) {}
 
     void registerCommands(CommandRegistry& commands);
 
@@ -50,6 +64,10 @@ class SendFileCommands {
     bool AskSaveSendFile();
     // The pattern on screen no longer belongs to the image.
     void DetachPattern();
+    // The disk the send file is a track of, as it is on disk now, for a
+    // transfer to serve around that track; none for a send file of its own,
+    // or when the disk can no longer be read.
+    std::optional<disk::Disk> diskAround();
 
     // "&Verzendbestand" menu. Each handler that can be cancelled or refused
     // says how it ended; the knitter has been told why.
@@ -98,6 +116,15 @@ class SendFileCommands {
   private:
     // "&Openen" from the moment a file has been chosen.
     Outcome readChosenImage(const std::string& dir, const std::string& name);
+    // A disk read: the knitter picks a track, which becomes the send file.
+    Outcome openDiskTrack(const std::string& dir, const std::string& name, const disk::DiskRead& read);
+    // "Ops&laan als" into a track of the disk `name` in `dir`, new or not.
+    Outcome saveIntoDisk(const std::string& dir, const std::string& name);
+    // Puts the memory into `track` of `disk` and writes the disk at `path`;
+    // false after telling the knitter why not.
+    bool writeTrack(disk::Disk& disk, disk::DiskFileKind kind, const std::string& path,
+                    const std::string& name, int track);
+    void refuseDisk(const std::string& name, const disk::DiskProblem& problem);
     void hideMemo(); // hide `MemoLabel`, end memo editing
     // The state the colour check leaves, placed or not.
     void keepCheck(const sendfile::SendFileCheck& check);
@@ -112,6 +139,12 @@ class SendFileCommands {
     PatternDocument& m_document;
     EditView& m_editView;
     ColourBoxes& m_colours;
+    disk::StdDiskFolders m_fileSystemFolders;
+    DiskFolders& m_folders;
 };
+
+// The send file's name as the main window's line shows it: the file's name,
+// and for a track of a disk the disk's name and the track.
+std::string sendFileShownName(const SendFileState& s);
 
 } // namespace lorvan

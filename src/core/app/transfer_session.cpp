@@ -186,6 +186,7 @@ void TransferSession::adoptReceivedMemory() {
     if (m_steps.DetachPattern) m_steps.DetachPattern();
     sf.SendFileName.clear();
     sf.SendFileDir.clear();
+    sf.SendFileDisk.reset();
 }
 
 void TransferSession::machineFailed(const std::string& why) {

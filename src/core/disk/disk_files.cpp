@@ -378,4 +378,59 @@ std::vector<std::string> readNotes(const DiskRead& read) {
     return notes;
 }
 
+std::optional<DiskFileKind> newKindOfName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string ext = toLowerAscii(name.substr(dot + 1));
+    if (ext == "img") return DiskFileKind::Img;
+    if (ext == "pdd1") return DiskFileKind::Pdd1;
+    return std::nullopt;
+}
+
+bool holdsSectorFiles(const std::vector<std::string>& fileNames) {
+    return std::any_of(fileNames.begin(), fileNames.end(),
+                       [](const std::string& name) { return sectorFileName(name).has_value(); });
+}
+
+namespace {
+
+std::string lastPart(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+} // namespace
+
+DiskRead readDiskAt(const std::string& path, ByteFiles& files, DiskFolders& folders) {
+    if (folders.isFolder(path)) {
+        const auto folder = folders.folder(path);
+        return readDiskFolder(*folder);
+    }
+    std::string error;
+    const auto bytes = files.readAll(path, error);
+    if (bytes) return readDiskFile(*bytes);
+    DiskRead read;
+    DiskProblem p;
+    p.kind = DiskProblem::Kind::SectorFileUnreadable;
+    p.name = lastPart(path);
+    p.system = error;
+    read.problem = p;
+    return read;
+}
+
+std::optional<DiskProblem> writeDiskAt(const std::string& path, const Disk& disk, DiskFileKind kind,
+                                       ByteFiles& files, DiskFolders& folders) {
+    if (kind == DiskFileKind::Folder) {
+        const auto folder = folders.folder(path);
+        return writeDiskFolder(disk, *folder);
+    }
+    std::string error;
+    if (files.writeAll(path, writeDiskFile(disk, kind), error)) return std::nullopt;
+    DiskProblem p;
+    p.kind = DiskProblem::Kind::WriteFailed;
+    p.name = lastPart(path);
+    p.system = error;
+    return p;
+}
+
 } // namespace lorvan::disk

@@ -38,6 +38,7 @@
 
 #include "disk/disk.h"
 #include "ports/disk_folder.h"
+#include "ports/files.h"
 
 namespace lorvan::disk {
 
@@ -90,5 +91,28 @@ std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder)
 // What the knitter should know about a disk file that was read (nothing to
 // say for most): each a message in the knitter's language.
 std::vector<std::string> readNotes(const DiskRead& read);
+
+// --- Disk files by name --------------------------------------------------------
+
+// The names the single-file kinds go by, as a file list's filter: ".img" for
+// the two 82,880-byte layouts (which one is told by content) and ".pdd1".
+inline constexpr const char* kDiskFileFilter = "*.IMG;*.PDD1";
+// The kind a new disk file of this name gets: Pdd1 for ".pdd1", Img (data
+// first, the more common writer) for ".img", letter case ignored; nothing
+// for any other name.
+std::optional<DiskFileKind> newKindOfName(const std::string& name);
+// Whether a folder holding files of these names keeps a disk: it holds at
+// least one sector file ("00.dat", "5.id", ...).
+bool holdsSectorFiles(const std::vector<std::string>& fileNames);
+
+// Reads the disk at `path`: the folder of sector files when `folders` says
+// it is a folder, else the disk file. A file that cannot be read is refused
+// with its name (the last part of `path`) and the system's reason.
+DiskRead readDiskAt(const std::string& path, ByteFiles& files, DiskFolders& folders);
+// Writes the disk at `path` as a file or a folder of the kind given. A disk
+// file is replaced whole once the new one is complete; in a folder only the
+// sector files whose bytes changed are written, each replaced whole.
+std::optional<DiskProblem> writeDiskAt(const std::string& path, const Disk& disk, DiskFileKind kind,
+                                       ByteFiles& files, DiskFolders& folders);
 
 } // namespace lorvan::disk

@@ -96,4 +96,18 @@ bool StdDiskFolder::write(const std::string& name, const std::vector<std::uint8_
     return true;
 }
 
+bool StdDiskFolders::exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool StdDiskFolders::isFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::unique_ptr<DiskFolder> StdDiskFolders::folder(const std::string& path) {
+    return std::make_unique<StdDiskFolder>(path);
+}
+
 } // namespace lorvan::disk

@@ -22,4 +22,12 @@ class StdDiskFolder : public DiskFolder {
     bool m_folderMade = false;
 };
 
+// The folders of the file system, each a StdDiskFolder.
+class StdDiskFolders : public DiskFolders {
+  public:
+    bool exists(const std::string& path) override;
+    bool isFolder(const std::string& path) override;
+    std::unique_ptr<DiskFolder> folder(const std::string& path) override;
+};
+
 } // namespace lorvan::disk

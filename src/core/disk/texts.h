@@ -46,4 +46,23 @@ inline constexpr const char* kDiskLayoutAmbiguous =
 inline constexpr const char* kDiskSectorsMissing =
     LV_TEXT("Ontbrekende sectorbestanden zijn als lege sectoren gelezen:");
 
+// A disk in the window: "&Openen" and "Ops&laan als" of the send file pick
+// one of its tracks from a list.
+inline constexpr const char* kTrackListOpenTitle = LV_TEXT("Kies een spoor van de schijf");
+inline constexpr const char* kTrackListSaveTitle = LV_TEXT("Bewaar in spoor van de schijf");
+inline constexpr const char* kTrackColumn = LV_TEXT("Spoor");
+inline constexpr const char* kMachineColumn = LV_TEXT("Breimachine");
+inline constexpr const char* kPatternsColumn = LV_TEXT("Patronen");
+inline constexpr const char* kStateColumn = LV_TEXT("Status");
+inline constexpr const char* kTrackUsed = LV_TEXT("in gebruik");
+inline constexpr const char* kTrackFree = LV_TEXT("vrij");
+// "schijf.img bevat geen spoor van een KH-930 of KH-940."
+inline constexpr const char* kDiskNoTracks = LV_TEXT(" bevat geen spoor van een KH-930 of KH-940.");
+// "Spoor 1 van schijf.img is in gebruik:\rspoor 1: KH-940, patronen: 3\rOverschrijven?"
+inline constexpr const char* kAskOverwriteTrack =
+    LV_TEXT("Spoor %1 van %2 is in gebruik:\r%3\rOverschrijven?");
+inline constexpr const char* kTrackInUseLine = LV_TEXT("spoor %1: %2, patronen: %3");
+// The send file's line names the track: "Verzendbestand: schijf.img, spoor 3 (...".
+inline constexpr const char* kSendFileLineTrack = LV_TEXT(", spoor ");
+
 } // namespace lorvan::texts

@@ -85,7 +85,35 @@ std::string FileChooser::currentDrive() const {
 }
 
 std::vector<std::string> FileChooser::files() const {
-    return m_fs.listFiles(m_currentDir, m_fileFilter);
+    std::vector<std::string> files = m_fs.listFiles(m_currentDir, m_fileFilter);
+    if (m_folderIsFile)
+        for (const auto& dir : m_fs.listDirectories(m_currentDir))
+            if (isChosenFolder(pathOf(dir))) files.push_back(dir + m_system.pathSeparator());
+    return files;
+}
+
+bool FileChooser::isChosenFolder(const std::string& dir) const {
+    return m_folderIsFile && m_fs.isDirectory(dir) && m_folderIsFile(m_fs.listFiles(dir, "*"));
+}
+
+bool FileChooser::chooseFolder(const std::string& entry, const std::string& dir) {
+    if (!m_folderIsFile) return false;
+    // The entry's last part, separators after it left off: "." and ".."
+    // move through the tree, whatever folder they reach.
+    std::size_t end = entry.size();
+    while (end > 0 && isSeparator(entry[end - 1]))
+        --end;
+    std::size_t begin = end;
+    while (begin > 0 && !isSeparator(entry[begin - 1]))
+        --begin;
+    const std::string last = entry.substr(begin, end - begin);
+    if (last.empty() || last == "." || last == ".." || !isChosenFolder(dir)) return false;
+    const auto cut = dir.find_last_of('/');
+    if (cut == std::string::npos || cut + 1 >= dir.size()) return false; // the root
+    const std::string parent = cut == 0 ? std::string("/") : dir.substr(0, cut);
+    if (!enterDirectory(parent)) return false;
+    m_nameBox = dir.substr(cut + 1);
+    return true;
 }
 
 std::vector<std::string> FileChooser::directories() const {
@@ -157,8 +185,10 @@ bool FileChooser::CheckEntry(const std::string& typed) {
     // as typed first and in any case only when nothing matches exactly; a new
     // name is lower-cased in CheckName.
 
-    // An existing directory: the window moves there.
+    // An existing directory: the window moves there, unless it is chosen
+    // as a whole.
     if (const auto dir = findDirectory(entry)) {
+        if (chooseFolder(entry, *dir)) return true;
         if (enterDirectory(*dir)) setDirectory(*dir);
         return false;
     }
@@ -191,6 +221,7 @@ bool FileChooser::CheckName(const std::string& typed) {
     if (typed.empty()) return false;
     if (typed != ".." && !hasWildcard(typed)) {
         if (auto real = m_fs.findNoCase(m_currentDir, typed); real && m_fs.isDirectory(pathOf(*real))) {
+            if (chooseFolder(*real, pathOf(*real))) return true;
             if (enterDirectory(pathOf(*real))) setDirectory(m_currentDir);
             return false;
         }
@@ -227,7 +258,7 @@ bool FileChooser::CheckName(const std::string& typed) {
     if (name == "..") return false;
 
     if (onDisk) {
-        if (isSaving()) {
+        if (isSaving() && !(!m_writtenInto.empty() && wildcardMatch(m_writtenInto, *onDisk))) {
             const Answer a = askYesNo(m_prompter, tr(texts::kReplaceExisting) + toUpperAscii(*onDisk) + "?");
             if (a != Answer::Yes) return false;
             // The existing file is not deleted here: the caller writes the new

@@ -14,6 +14,15 @@
 // on disk). Directories in a typed path are found the same way, part by part.
 // A new name is handed back in lower case with the filter's extension added
 // when it has no dot.
+//
+// A caller may have some folders chosen as a whole, like files (a disk kept
+// as a folder of sector files): such a folder is listed among the files as
+// its name and a separator, and naming or picking it chooses it, handing
+// back its name and the folder that holds it. The directory list still
+// enters it. A caller that writes into an existing file rather than
+// replacing it names those files, and saving chooses them without the
+// replace question.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +48,13 @@ class FileChooser {
     void setNameBox(const std::string& text) { m_nameBox = text; }
     void setFileListEnabled(bool on) { m_fileListEnabled = on; }
     void setChooserFilter(const std::string& filter) { m_chooserFilter = filter; }
+    // Which folders are chosen as a whole, told by the names of their files
+    // (none when empty).
+    void setFolderIsFile(std::function<bool(const std::vector<std::string>&)> test) {
+        m_folderIsFile = std::move(test);
+    }
+    // Wildcards (';' between them) of the files saving writes into.
+    void setWrittenInto(const std::string& patterns) { m_writtenInto = patterns; }
     // Called when the window is shown: it is visible until OK or Annuleer.
     void show() { m_visible = true; }
 
@@ -86,6 +102,11 @@ class FileChooser {
     // names, or nothing when it names none.
     std::optional<std::string> findDirectory(const std::string& path) const;
     bool isSeparator(char c) const { return m_system.isPathSeparator(c); }
+    bool isChosenFolder(const std::string& dir) const;
+    // Chooses the folder `dir` as a whole when the entry that named it ends
+    // in a name of its own: the chooser moves to the folder holding it and
+    // the name box holds its name.
+    bool chooseFolder(const std::string& entry, const std::string& dir);
 
     FileSystem& m_fs;
     Prompter& m_prompter;
@@ -96,6 +117,8 @@ class FileChooser {
     std::string m_fileFilter = "*.*";
     std::string m_nameBox = "*.*";
     std::string m_chooserFilter;
+    std::function<bool(const std::vector<std::string>&)> m_folderIsFile;
+    std::string m_writtenInto;
     std::string m_selectedDir;
     bool m_fileListEnabled = true;
     bool m_visible = false;

@@ -48,6 +48,17 @@ struct FileFormRequest {
     bool nameBeforeFilter = false; // true: name box set first, then replaced if the filter changes
     bool fileListEnabled = true;
     std::string ChooserFilter;
+    // Folders that are chosen as a whole, like a file (a disk kept as a
+    // folder of sector files), told by the names of the files they hold.
+    // Such a folder is listed among the files, its name followed by the path
+    // separator; picking it, or naming it in the name box, chooses it (its
+    // name and the folder holding it), where any other folder is entered.
+    // The directory list still enters it. Empty: no folder is chosen.
+    std::function<bool(const std::vector<std::string>& fileNames)> folderIsFile;
+    // Files (wildcards, ';' between them) that the caller writes into rather
+    // than replaces: saving, an existing one is chosen without "Vervang
+    // bestaande ...?", since the caller asks its own question.
+    std::string writtenInto;
 };
 struct FileFormResult {
     std::string ChosenFile; // empty when cancelled
@@ -64,6 +75,21 @@ struct PatternsRequest {
 struct PatternsResult {
     bool Cancelled = true;
     int ChosenPatNo = 0; // the slot 0..98
+};
+
+// `DiskTracks`: the tracks of a disk in a list, to pick one. Each line
+// shows a track in columns (its number, the machine whose memory it holds,
+// its patterns, and for saving whether it is in use); the texts are the
+// caller's, ready to show.
+struct DiskTracksRequest {
+    std::string title;
+    std::vector<std::string> headers;            // the columns' titles
+    std::vector<std::vector<std::string>> lines; // a text per column, one line per track
+    int current = 0;                             // the line selected at first
+};
+struct DiskTracksResult {
+    bool Cancelled = true;
+    int line = 0; // the line chosen, counted from 0
 };
 
 // `XYFact`: the gauge window. It cannot be left without a gauge.
@@ -192,6 +218,7 @@ class DialogHost {
     virtual std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) { return Palet(request); }
     virtual FileFormResult FileForm(const FileFormRequest& /*request*/) { return {}; }
     virtual PatternsResult Patterns(const PatternsRequest& /*request*/) { return {}; }
+    virtual DiskTracksResult DiskTracks(const DiskTracksRequest& /*request*/) { return {}; }
     virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner /*over*/) {
         return {stitchesPer10cm, rowsPer10cm};
     }

@@ -3,6 +3,7 @@
 // "00.id", ...). Names are plain file names inside the folder, never paths.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ class DiskFolder {
     // The old file stays as it was until the new one is complete.
     virtual bool write(const std::string& name, const std::vector<std::uint8_t>& bytes,
                        std::string& error) = 0;
+};
+
+// The folders of sector files on the computer, by path: a disk kept as a
+// folder is opened through this. It also tells whether a disk file is there
+// at all, so that a disk that cannot be read is never taken for a new one.
+class DiskFolders {
+  public:
+    virtual ~DiskFolders() = default;
+    // Whether anything (a file or a folder) is at `path`.
+    virtual bool exists(const std::string& path) = 0;
+    // Whether `path` names a folder (one that holds a disk or any other).
+    virtual bool isFolder(const std::string& path) = 0;
+    // The folder at `path`, which need not exist yet: writing makes it.
+    virtual std::unique_ptr<DiskFolder> folder(const std::string& path) = 0;
 };
 
 } // namespace lorvan

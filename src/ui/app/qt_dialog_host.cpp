@@ -15,6 +15,7 @@
 #include "ui/pattern/palet_dialog.h"
 #include "ui/print/print_qry_dialog.h"
 #include "ui/sendfile/patterns_form.h"
+#include "ui/sendfile/track_list_dialog.h"
 #include "ui/tools/calculator_window.h"
 #include "ui/tools/info_form.h"
 #include "ui/tools/settings_dialog.h"
@@ -111,6 +112,8 @@ FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
     }
     m_chooser.setFileListEnabled(request.fileListEnabled);
     m_chooser.setChooserFilter(request.ChooserFilter);
+    m_chooser.setFolderIsFile(request.folderIsFile);
+    m_chooser.setWrittenInto(request.writtenInto);
     m_chooser.show();
     d->sync();
     d->nameBox()->selectAll();
@@ -118,8 +121,18 @@ FileFormResult QtDialogHost::FileForm(const FileFormRequest& request) {
     centreOver(d, m_owner);
     d->exec();
     m_chooser.setFileListEnabled(true);
+    // The next caller says again which folders it chooses whole.
+    m_chooser.setFolderIsFile({});
+    m_chooser.setWrittenInto({});
     d->sync();
     return {m_chooser.ChosenFile(), m_chooser.ChosenDir()};
+}
+
+DiskTracksResult QtDialogHost::DiskTracks(const DiskTracksRequest& request) {
+    TrackListDialog d(request, m_owner);
+    centreOver(&d, m_owner);
+    if (d.exec() != QDialog::Accepted) return {};
+    return {false, d.chosenLine()};
 }
 
 PatternsResult QtDialogHost::Patterns(const PatternsRequest& request) {

@@ -40,6 +40,7 @@ class QtDialogHost : public DialogHost {
     std::optional<Rgb> PaletMayAbandon(const PaletRequest& request) override;
     FileFormResult FileForm(const FileFormRequest& request) override;
     PatternsResult Patterns(const PatternsRequest& request) override;
+    DiskTracksResult DiskTracks(const DiskTracksRequest& request) override;
     GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner over) override;
     int RasterInst(int rasterType) override;
     bool Settings(SettingsForm& form) override;

@@ -39,6 +39,12 @@ void TransferController::transfer(bool receive) {
     TransferSession session({m_g.sendFile, m_g.link}, m_prompter, line, form, driver, platform::hostFacts(),
                             SendFileSteps{[this] { return m_sendFile.AskSaveSendFile(); },
                                           [this] { m_sendFile.DetachPattern(); }});
+    // A send file opened from a track of a disk is served as that track, with
+    // the rest of the disk around it.
+    if (const auto& origin = m_g.sendFile.SendFileDisk) {
+        session.drive.track = origin->track;
+        session.drive.disk = m_sendFile.diskAround();
+    }
     // A receive follows the track map of the machine the knitter has.
     session.drive.receiveMachine = sendfile::machineOfFamily(std::to_string(m_g.settings.KnitMachine))
                                        .value_or(sendfile::Machine::Kh940);

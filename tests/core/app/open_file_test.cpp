@@ -37,6 +37,8 @@ TEST(OpenFile, KindByExtensionInAnyCase) {
              Case{"foto.gif", FileKind::Pattern},
              Case{"trui.bvb", FileKind::SendFile},
              Case{"TRUI.BVB", FileKind::SendFile},
+             Case{"schijf.img", FileKind::SendFile},
+             Case{"SCHIJF.PDD1", FileKind::SendFile},
              Case{"a.bvb.bpt", FileKind::Pattern},
              Case{"a.bpt.txt", FileKind::Unknown},
              Case{"notities.txt", FileKind::Unknown},

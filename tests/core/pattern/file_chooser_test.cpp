@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -349,6 +350,79 @@ TEST(Wildcards, MatchIgnoringCase) {
           Case{"*.BMP;*.PNG;*.JPEG", "foto.png", true}, Case{"*.BMP;*.PNG;*.JPEG", "foto.jpeg", true},
           Case{"*.BMP;*.PNG", "foto.jpg", false}, Case{"*.BMP;", "foto.jpg", false}})
         EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+} // namespace lorvan::test
+
+namespace lorvan::test {
+
+// A caller that chooses some folders whole (a disk kept as sector files) and
+// writes into some files rather than replacing them: such a folder is listed
+// among the files and chosen by name or pick; the directory list still
+// enters it; other folders are entered; the files written into are chosen
+// when saving without the replace question.
+TEST_F(ChooserFixture, FoldersChosenWholeAndFilesWrittenInto) {
+    fs::create_directories(root / "schijf");
+    fs::create_directories(root / "gewoon");
+    for (auto f : {"schijf/00.dat", "schijf/00.id", "gewoon/00.txt", "oud.img"})
+        std::ofstream(root / f) << "x";
+    const auto wholeFolders = [this] {
+        chooser->setFolderIsFile([](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), "00.dat") != names.end();
+        });
+        chooser->setWrittenInto("*.IMG;*.PDD1");
+    };
+
+    prepare(ChooserMode::Open, "*.BVB;*.IMG");
+    wholeFolders();
+    EXPECT_EQ(chooser->files(), (std::vector<std::string>{"oud.img", "x.bvb", "schijf/"}));
+    chooser->File1_DblClick("schijf/");
+    EXPECT_FALSE(chooser->visible());
+    EXPECT_EQ(chooser->ChosenFile(), "schijf");
+    EXPECT_TRUE(isDir(chooser->ChosenDir()));
+
+    struct Case {
+        const char* entry;
+        bool chosen;
+        const char* chosenFile;
+        const char* currentDir; // relative to root, afterwards
+    };
+    const std::string fullPath = dir("schijf");
+    for (const Case& c : {Case{"schijf", true, "schijf", ""}, Case{"SCHIJF", true, "schijf", ""},
+                          Case{fullPath.c_str(), true, "schijf", ""}, Case{"gewoon", false, "", "gewoon"}}) {
+        chooser->setDirectory(dir());
+        prepare(ChooserMode::Open, "*.BVB;*.IMG");
+        wholeFolders();
+        EXPECT_EQ(type(c.entry), c.chosen) << c.entry;
+        if (c.chosen) {
+            EXPECT_EQ(chooser->ChosenFile(), c.chosenFile) << c.entry;
+        }
+        EXPECT_TRUE(isDir(chooser->currentDir(), c.currentDir)) << c.entry;
+    }
+    // The directory list enters it all the same; ".." from inside leaves it.
+    chooser->setDirectory(dir("schijf"));
+    prepare(ChooserMode::Open, "*.BVB;*.IMG");
+    wholeFolders();
+    EXPECT_FALSE(type(".."));
+    EXPECT_TRUE(isDir(chooser->currentDir()));
+    // Without the caller's say, a disk folder is a folder like any other.
+    chooser->setFolderIsFile({});
+    EXPECT_FALSE(type("schijf"));
+    EXPECT_TRUE(isDir(chooser->currentDir(), "schijf"));
+
+    // Saving: a file written into is chosen without the question, any other
+    // existing file only after it.
+    chooser->setDirectory(dir());
+    prepare(ChooserMode::Save, "*.BVB");
+    wholeFolders();
+    EXPECT_TRUE(type("oud.img"));
+    EXPECT_EQ(chooser->ChosenFile(), "oud.img");
+    prepare(ChooserMode::Save, "*.BVB");
+    wholeFolders();
+    prompter.expectYesNo(std::string(texts::kReplaceExisting) + "X.BVB?", Answer::No);
+    EXPECT_FALSE(type("x.bvb"));
+    EXPECT_TRUE(type("schijf"));
+    EXPECT_EQ(chooser->ChosenFile(), "schijf");
 }
 
 } // namespace lorvan::test

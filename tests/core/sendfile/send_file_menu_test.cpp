@@ -184,7 +184,9 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     const FileFormRequest& r = h.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Bewaar Verzendbestand als..");
     EXPECT_EQ(r.mode, ChooserMode::Save) << "an existing file gets the replace question";
-    EXPECT_EQ(r.fileFilter, "*.BVB");
+    // The list shows the disk files as well; a name typed without a dot is
+    // still a send file.
+    EXPECT_EQ(r.fileFilter, "*.BVB;*.IMG;*.PDD1");
     EXPECT_EQ(r.ChooserFilter, "*.BVB");
     EXPECT_EQ(r.nameBox, "");
     EXPECT_FALSE(r.fileListEnabled);
@@ -236,7 +238,7 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     EXPECT_EQ(r.title, "Open Verzendbestand");
     EXPECT_EQ(r.mode, ChooserMode::Open) << "a name that does not exist is refused";
     EXPECT_EQ(r.dir, "/elders");
-    EXPECT_EQ(r.fileFilter, "*.BVB");
+    EXPECT_EQ(r.fileFilter, "*.BVB;*.IMG;*.PDD1");
     EXPECT_TRUE(r.fileListEnabled);
     EXPECT_TRUE(sameImage(saved, other.image()));
     EXPECT_EQ(other.dir(), dir);

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/controllers.h"
 #include "app/menu_enabling.h"
+#include "ports/disk_folder.h"
 #include "ports/files.h"
 #include "sendfile/mem_image.h"
 #include "state/globals.h"
@@ -109,15 +111,79 @@ class MemoryFiles : public ByteFiles {
     }
 };
 
+// Folders of sector files in memory, beside the whole files of a
+// MemoryFiles: a path is a folder when it is a key of `folders`.
+class MemoryDiskFolders : public DiskFolders {
+  public:
+    using Folder = std::map<std::string, std::vector<std::uint8_t>>;
+    explicit MemoryDiskFolders(MemoryFiles& files) : m_files(files) {}
+    std::map<std::string, Folder> folders;
+    std::string failWrite;            // a file name whose write fails, in any folder
+    std::vector<std::string> written; // "path/name", in order
+
+    bool exists(const std::string& path) override {
+        return folders.count(path) > 0 || m_files.files.count(path) > 0;
+    }
+    bool isFolder(const std::string& path) override { return folders.count(path) > 0; }
+    std::unique_ptr<DiskFolder> folder(const std::string& path) override {
+        return std::make_unique<One>(*this, path);
+    }
+
+  private:
+    class One : public DiskFolder {
+      public:
+        One(MemoryDiskFolders& all, std::string path) : m_all(all), m_path(std::move(path)) {}
+        std::optional<std::vector<std::string>> fileNames(std::string& error) override {
+            auto it = m_all.folders.find(m_path);
+            if (it == m_all.folders.end()) {
+                error = "map niet gevonden";
+                return std::nullopt;
+            }
+            std::vector<std::string> names;
+            for (const auto& [name, bytes] : it->second)
+                names.push_back(name);
+            return names;
+        }
+        std::optional<std::vector<std::uint8_t>> read(const std::string& name, std::size_t limit,
+                                                      std::string& error) override {
+            auto& folder = m_all.folders[m_path];
+            auto it = folder.find(name);
+            if (it == folder.end()) {
+                error = "bestand niet gevonden";
+                return std::nullopt;
+            }
+            auto bytes = it->second;
+            if (bytes.size() > limit + 1) bytes.resize(limit + 1);
+            return bytes;
+        }
+        bool write(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                   std::string& error) override {
+            if (name == m_all.failWrite) {
+                error = "schijf vol";
+                return false;
+            }
+            m_all.folders[m_path][name] = bytes;
+            m_all.written.push_back(m_path + "/" + name);
+            return true;
+        }
+
+      private:
+        MemoryDiskFolders& m_all;
+        std::string m_path;
+    };
+    MemoryFiles& m_files;
+};
+
 // The commands over a fresh state with an empty image.
 struct Harness {
     Globals g;
     ScriptedPrompter prompter;
     ScriptedDialogs dialogs;
     MemoryFiles files;
+    MemoryDiskFolders diskFolders{files};
     MemoryPictures pictures;
     FakeMainView view;
-    Controllers controllers{g, prompter, dialogs, pictures, files, view};
+    Controllers controllers{g, prompter, dialogs, pictures, files, view, &diskFolders};
     SendFileCommands& cmd = controllers.sendFile;
     MemoryClipboard clipboard;
     MenuOpening menus{{g.sendFile, g.clip}, controllers.document, clipboard};
