@@ -117,7 +117,11 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     m_machineSide = new QCheckBox(trText(texts::kKnitMachineSide));
     m_machineSide->setObjectName("Machinekant");
     controls->addWidget(m_machineSide);
-    controls->addSpacing(12);
+    controls->addStretch();
+    layout->addLayout(controls);
+    // The floats on a row of their own, so that the window fits beside the
+    // main window on a common screen.
+    controls = new QHBoxLayout;
     m_floatLimit = new QSpinBox;
     m_floatLimit->setObjectName("LangeDraden");
     m_floatLimit->setRange(1, 99);
