@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/disk_file.h"
 #include "common/text_format.h"
 #include "disk/disk.h"
 #include "disk/disk_files.h"
@@ -24,42 +25,12 @@ namespace {
 const Argument kDiskArgument{"DISK", "disk file or folder"};
 const Argument kTrackArgument{"TRACK", "track number"};
 
-// A disk read from a file or a folder, with what the knitter should know.
-struct OpenedDisk {
-    Disk disk;
-    DiskFileKind kind = DiskFileKind::Img;
-};
-
 bool isFolder(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).isDir();
 }
 
 bool exists(const std::string& path) {
     return QFileInfo::exists(QString::fromStdString(path));
-}
-
-std::optional<OpenedDisk> readDisk(const std::string& path, std::ostream& err) {
-    DiskRead read;
-    if (isFolder(path)) {
-        StdDiskFolder folder(path);
-        read = readDiskFolder(folder);
-    } else {
-        QtByteFiles files;
-        std::string error;
-        const auto data = files.readAll(path, error);
-        if (!data) {
-            err << path << texts::kDiskCannotRead << "\n" << error << "\n";
-            return std::nullopt;
-        }
-        read = readDiskFile(*data);
-    }
-    if (!read.disk) {
-        err << path << ": " << terminalText(describe(*read.problem)) << "\n";
-        return std::nullopt;
-    }
-    for (const std::string& note : readNotes(read))
-        err << path << ": " << terminalText(note) << "\n";
-    return OpenedDisk{std::move(*read.disk), read.kind};
 }
 
 bool writeDisk(const std::string& path, const Disk& disk, DiskFileKind kind, std::ostream& err) {

@@ -28,6 +28,7 @@
 
 #include "app/transfer_session.h"
 #include "cli/cli.h"
+#include "cli/disk_file.h"
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
 #include "link/comm_port.h"
@@ -203,17 +204,11 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
     const QFileInfo info(QString::fromStdString(file));
     Served served;
     if (info.isDir()) {
-        disk::StdDiskFolder folder(file);
-        auto read = disk::readDiskFolder(folder);
-        if (!read.disk) {
-            err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
-            return std::nullopt;
-        }
-        for (const auto& note : disk::readNotes(read))
-            err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
+        auto opened = readDisk(file, err);
+        if (!opened) return std::nullopt;
         served.isDisk = true;
-        served.disk = *read.disk;
-        served.kind = disk::DiskFileKind::Folder;
+        served.disk = std::move(opened->disk);
+        served.kind = opened->kind;
         return served;
     }
     const auto machine =
@@ -234,16 +229,11 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
         served.memory = *data;
         return served;
     }
-    auto read = disk::readDiskFile(*data);
-    if (!read.disk) {
-        err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
-        return std::nullopt;
-    }
-    for (const auto& note : disk::readNotes(read))
-        err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
+    auto opened = reportDiskRead(file, disk::readDiskFile(*data), err);
+    if (!opened) return std::nullopt;
     served.isDisk = true;
-    served.disk = *read.disk;
-    served.kind = read.kind;
+    served.disk = std::move(opened->disk);
+    served.kind = opened->kind;
     return served;
 }
 
