@@ -25,6 +25,11 @@ enum class CaptionForm { Plain, SavedAs, SendFile };
 // it has no file yet ("Op&slaan" asks for one); `dir` is then only where the
 // file chooser starts.
 struct PatternName {
+    PatternName() = default;
+    PatternName(std::string title_, CaptionForm caption_ = CaptionForm::Plain, std::string fileName_ = {},
+                std::string dir_ = {})
+        : title(std::move(title_)), caption(caption_), fileName(std::move(fileName_)), dir(std::move(dir_)) {}
+
     std::string title;
     CaptionForm caption = CaptionForm::Plain;
     std::string fileName;

@@ -135,8 +135,8 @@ TEST(RemovePattern, EveryPatternLeftReadsBack) {
     const auto all = readAll(full);
     ASSERT_EQ(all.size(), 5u);
 
-    for (const auto order : {std::vector<int>{901, 903, 905, 902, 904},
-                             std::vector<int>{905, 904, 903, 902, 901}, std::vector<int>{902, 904}}) {
+    for (const auto& order : {std::vector<int>{901, 903, 905, 902, 904},
+                              std::vector<int>{905, 904, 903, 902, 901}, std::vector<int>{902, 904}}) {
         MemImage image = full;
         auto left = all;
         for (int number : order) {
