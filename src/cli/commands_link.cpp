@@ -196,6 +196,22 @@ bool isDiskFileSize(qint64 size) {
            size == static_cast<qint64>(disk::kShortPdd1FileSize);
 }
 
+// The disk read from FILE, served whole; a disk that could not be read is
+// refused, and what the reading noticed is said, both on `err`.
+std::optional<Served> servedDisk(const std::string& file, const disk::DiskRead& read, std::ostream& err) {
+    if (!read.disk) {
+        err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
+        return std::nullopt;
+    }
+    for (const auto& note : disk::readNotes(read))
+        err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
+    Served served;
+    served.isDisk = true;
+    served.disk = *read.disk;
+    served.kind = read.kind;
+    return served;
+}
+
 // Reads FILE for a transfer. A file of a send file's size is a send file,
 // a folder or a file of a disk file's size a disk; anything else is refused
 // as no send file. Problems go to `err`.
@@ -204,17 +220,7 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
     Served served;
     if (info.isDir()) {
         disk::StdDiskFolder folder(file);
-        auto read = disk::readDiskFolder(folder);
-        if (!read.disk) {
-            err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
-            return std::nullopt;
-        }
-        for (const auto& note : disk::readNotes(read))
-            err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
-        served.isDisk = true;
-        served.disk = *read.disk;
-        served.kind = disk::DiskFileKind::Folder;
-        return served;
+        return servedDisk(file, disk::readDiskFolder(folder), err);
     }
     const auto machine =
         disk::machineOfMemorySize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0)));
@@ -234,17 +240,7 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
         served.memory = *data;
         return served;
     }
-    auto read = disk::readDiskFile(*data);
-    if (!read.disk) {
-        err << "lorvan-cli: " << file << ": " << terminalText(disk::describe(*read.problem)) << "\n";
-        return std::nullopt;
-    }
-    for (const auto& note : disk::readNotes(read))
-        err << "lorvan-cli: " << file << ": " << terminalText(note) << "\n";
-    served.isDisk = true;
-    served.disk = *read.disk;
-    served.kind = read.kind;
-    return served;
+    return servedDisk(file, disk::readDiskFile(*data), err);
 }
 
 // The machine a transfer follows when FILE does not tell it: the one named

@@ -98,11 +98,7 @@ TEST_F(DiskAtMachine, ATrackOfADiskFileGoesToTheMachineAsThatTrack) {
     load.function = MachineScript::Function::Load551;
     load.model = MachineScript::Model::Kh940;
     load.track = 2;
-    useMachine(load);
-    ModalScript cable;
-    cable.then(okBox);
-    choose(MenuId::IDM_VB, MenuId::IDM_VB_ToKH);
-    ASSERT_TRUE(machineDone());
+    ASSERT_TRUE(transferWith(load, MenuId::IDM_VB_ToKH));
     ASSERT_TRUE(machine->complete()) << stateName(machine->state());
 
     // The knitter was told to key in track 2, and the machine found it.
@@ -125,11 +121,7 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
     save.model = MachineScript::Model::Kh930;
     save.track = 7;
     save.memory = asMachineMemory(memory);
-    useMachine(save);
-    ModalScript cable;
-    cable.then(okBox);
-    choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
-    ASSERT_TRUE(machineDone());
+    ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
     ASSERT_TRUE(machine->complete()) << stateName(machine->state());
     EXPECT_EQ(instruction, "Kies funktie 552 op de breimachine");
 
@@ -183,14 +175,10 @@ TEST_F(DiskAtMachine, AReceiveStoppedHalfWayKeepsTheOldSendFile) {
         save.function = MachineScript::Function::Save552;
         save.model = c.model;
         save.track = c.track;
-        save.memory = asMachineMemory(memoryWithPattern(
-            c.model == MachineScript::Model::Kh930 ? Machine::Kh930 : Machine::Kh940, 20));
+        save.memory = asMachineMemory(
+            memoryWithPattern(c.model == MachineScript::Model::Kh930 ? Machine::Kh930 : Machine::Kh940, 20));
         save.silentFromBlock = c.silentFrom;
-        useMachine(save);
-        ModalScript cable;
-        cable.then(okBox);
-        choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
-        ASSERT_TRUE(machineDone());
+        ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
         EXPECT_EQ(machine->state(), MachineSimulator::State::Silent);
         EXPECT_EQ(machine->blocksMoved(), c.silentFrom);
         EXPECT_TRUE(stopped);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "modal_script.h"
 #include "real_app_fixture.h"
 #include "support/machine_simulator.h"
 #include "ui/link/rec_form.h"
@@ -52,6 +53,16 @@ class KnitterAtMachine : public RealAppFixture {
         for (const auto& p : machine->problems())
             ADD_FAILURE() << "machine: " << p;
         return over;
+    }
+    // The knitter confirms the cable question and `item` of the send file's
+    // menu runs its transfer with the machine playing `script`; true when
+    // the machine's side is over.
+    bool transferWith(MachineScript script, MenuId item) {
+        useMachine(std::move(script));
+        ModalScript cable;
+        cable.then(okBox);
+        choose(MenuId::IDM_VB, item);
+        return machineDone();
     }
     static void okBox(QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);

@@ -5,10 +5,7 @@
 // received back.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 
 #include "machine_fixture.h"
@@ -54,11 +51,7 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     // To the machine: function 551.
     MachineScript load;
     load.function = MachineScript::Function::Load551;
-    useMachine(load);
-    ModalScript cable;
-    cable.then(okBox);
-    choose(MenuId::IDM_VB, MenuId::IDM_VB_ToKH);
-    ASSERT_TRUE(machineDone());
+    ASSERT_TRUE(transferWith(load, MenuId::IDM_VB_ToKH));
     ASSERT_TRUE(machine->complete());
     EXPECT_TRUE(machine->loaded() == g.sendFile.memImage.bytes());
 
@@ -69,12 +62,8 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     MachineScript save;
     save.function = MachineScript::Function::Save552;
     save.memory = memory;
-    useMachine(save);
-    ModalScript cable2;
-    cable2.then(okBox);
     g.sendFile.SendFileChanged = false;
-    choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
-    ASSERT_TRUE(machineDone());
+    ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
     EXPECT_TRUE(g.sendFile.memImage.bytes() == memory);
     EXPECT_TRUE(g.sendFile.SendFileChanged);
     EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
