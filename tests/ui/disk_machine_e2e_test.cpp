@@ -49,20 +49,13 @@ class DiskAtMachine : public KnitterAtMachine {
     // the track on line `line` of the list.
     void openTrackOfDisk(int line) {
         ModalScript open;
-        open.then([](QWidget* w) {
-                auto* d = qobject_cast<ui::FileFormDialog*>(w);
-                ASSERT_TRUE(d) << w->metaObject()->className();
-                d->nameBox()->selectAll();
-                QTest::keyClicks(d->nameBox(), "schijf.img");
-                d->okButton()->click();
-            })
-            .then([line](QWidget* w) {
-                auto* d = qobject_cast<ui::TrackListDialog*>(w);
-                ASSERT_TRUE(d) << w->metaObject()->className();
-                ASSERT_EQ(d->list()->topLevelItemCount(), 2);
-                d->list()->setCurrentItem(d->list()->topLevelItem(line));
-                d->okButton()->click();
-            });
+        open.then([](QWidget* w) { typeAndOk(w, "schijf.img"); }).then([line](QWidget* w) {
+            auto* d = qobject_cast<ui::TrackListDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->list()->topLevelItemCount(), 2);
+            d->list()->setCurrentItem(d->list()->topLevelItem(line));
+            d->okButton()->click();
+        });
         choose(MenuId::IDM_VB, MenuId::IDM_VB_Open);
         ASSERT_TRUE(open.done());
     }
@@ -138,13 +131,7 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
         << sendFileLine().toStdString();
 
     ModalScript saveAs;
-    saveAs.then([](QWidget* w) {
-        auto* d = qobject_cast<ui::FileFormDialog*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        d->nameBox()->selectAll();
-        QTest::keyClicks(d->nameBox(), "ontvang.bvb");
-        d->okButton()->click();
-    });
+    saveAs.then([](QWidget* w) { typeAndOk(w, "ontvang.bvb"); });
     choose(MenuId::IDM_VB, MenuId::IDM_VB_SaveAs);
     ASSERT_TRUE(saveAs.done());
     const auto saved = readFile(path("ontvang.bvb"));

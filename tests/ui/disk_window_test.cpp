@@ -124,9 +124,7 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
             ASSERT_TRUE(d) << w->metaObject()->className();
             for (int i = 0; i < d->fileList()->count(); ++i)
                 listed << d->fileList()->item(i)->text();
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "schijf.img");
-            d->okButton()->click();
+            typeAndOk(w, "schijf.img");
         })
         .then([](QWidget* w) {
             auto* d = qobject_cast<ui::TrackListDialog*>(w);
@@ -156,22 +154,14 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
 
     // "Ops&laan als" a new .pdd1, into track 2.
     ModalScript saveAs;
-    saveAs
-        .then([](QWidget* w) {
-            auto* d = qobject_cast<ui::FileFormDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "nieuw.pdd1");
-            d->okButton()->click();
-        })
-        .then([](QWidget* w) {
-            auto* d = qobject_cast<ui::TrackListDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            ASSERT_EQ(d->list()->topLevelItemCount(), 40);
-            EXPECT_EQ(d->list()->topLevelItem(1)->text(3), "vrij");
-            d->list()->setCurrentItem(d->list()->topLevelItem(1));
-            d->okButton()->click();
-        });
+    saveAs.then([](QWidget* w) { typeAndOk(w, "nieuw.pdd1"); }).then([](QWidget* w) {
+        auto* d = qobject_cast<ui::TrackListDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_EQ(d->list()->topLevelItemCount(), 40);
+        EXPECT_EQ(d->list()->topLevelItem(1)->text(3), "vrij");
+        d->list()->setCurrentItem(d->list()->topLevelItem(1));
+        d->okButton()->click();
+    });
     choose(MenuId::IDM_VB, MenuId::IDM_VB_SaveAs);
     ASSERT_TRUE(saveAs.done());
     const DiskRead written = readDiskFile(readFile(path("nieuw.pdd1")));

@@ -28,19 +28,12 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     ASSERT_TRUE(pictures.save(dir.filePath("golf.bpt").toStdString(), picture, error));
 
     ModalScript open;
-    open.then([](QWidget* w) {
-            auto* d = qobject_cast<ui::FileFormDialog*>(w);
-            ASSERT_TRUE(d);
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "golf");
-            d->okButton()->click();
-        })
-        .then([](QWidget* w) {
-            auto* palet = qobject_cast<ui::PaletDialog*>(w);
-            ASSERT_TRUE(palet);
-            palet->Col_Click(15);
-            palet->OKBut_Click();
-        });
+    open.then([](QWidget* w) { typeAndOk(w, "golf"); }).then([](QWidget* w) {
+        auto* palet = qobject_cast<ui::PaletDialog*>(w);
+        ASSERT_TRUE(palet);
+        palet->Col_Click(15);
+        palet->OKBut_Click();
+    });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
     EXPECT_EQ(g.pattern.label(), "golf.bpt ( 24 x 60 )");
