@@ -93,9 +93,10 @@ TEST_F(DiskAtMachine, ATrackOfADiskFileGoesToTheMachineAsThatTrack) {
     load.track = 2;
     ASSERT_TRUE(transferWith(load, MenuId::IDM_VB_ToKH));
     ASSERT_TRUE(machine->complete()) << stateName(machine->state());
+    EXPECT_FALSE(stopped) << "the program kept waiting after the machine's end";
 
     // The knitter was told to key in track 2, and the machine found it.
-    EXPECT_EQ(instruction, "Kies funktie 551 op de breimachine, patroonnummer 2");
+    EXPECT_EQ(instruction.toStdString(), "Kies funktie 551 op de breimachine, patroonnummer 2");
     EXPECT_FALSE(machine->searchAnswer().empty());
     EXPECT_TRUE(machine->loaded() == asMachineMemory(track2));
     // A send leaves the disk file and the send file as they were.
@@ -116,7 +117,8 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
     save.memory = asMachineMemory(memory);
     ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
     ASSERT_TRUE(machine->complete()) << stateName(machine->state());
-    EXPECT_EQ(instruction, "Kies funktie 552 op de breimachine");
+    EXPECT_FALSE(stopped) << "the program kept waiting after the machine's end";
+    EXPECT_EQ(instruction.toStdString(), "Kies funktie 552 op de breimachine");
 
     EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
     EXPECT_EQ(g.sendFile.memImage.memoryBytes(), memory);
@@ -169,7 +171,8 @@ TEST_F(DiskAtMachine, AReceiveStoppedHalfWayKeepsTheOldSendFile) {
         EXPECT_EQ(machine->state(), MachineSimulator::State::Silent);
         EXPECT_EQ(machine->blocksMoved(), c.silentFrom);
         EXPECT_TRUE(stopped);
-        EXPECT_EQ(messageAfterStop, "Was de breimachine gekoppeld, zet deze dan uit en weer aan");
+        EXPECT_EQ(messageAfterStop.toStdString(),
+                  "Was de breimachine gekoppeld, zet deze dan uit en weer aan");
 
         EXPECT_EQ(g.sendFile.memImage.memoryBytes(), track2);
         EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh940);

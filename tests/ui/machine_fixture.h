@@ -26,8 +26,9 @@ class KnitterAtMachine : public RealAppFixture {
     // The instruction the transfer window showed when the knitter selected
     // the function.
     QString instruction;
-    // Set when the knitter pressed "Stop Overdracht"; the text of the message
-    // the program showed after it.
+    // Set when the knitter pressed "Stop Overdracht" (the machine went quiet,
+    // or its side ended and the program kept waiting); the text of the
+    // message the program showed after it.
     bool stopped = false;
     QString messageAfterStop;
 
@@ -93,8 +94,13 @@ class KnitterAtMachine : public RealAppFixture {
                 machine->selectFunction();
             }
             // A moment of quiet, then the stop button; clicked from the event
-            // loop, as the message it brings up waits for this timer.
-            if (machine->state() == MachineSimulator::State::Silent && ++quietTicks == 20) {
+            // loop, as the message it brings up waits for this timer. A
+            // program still waiting a second after the machine's side ended
+            // is stopped too, so that the test fails rather than hangs.
+            const auto state = machine->state();
+            const bool over =
+                state != MachineSimulator::State::Waiting && state != MachineSimulator::State::Running;
+            if (over && ++quietTicks == (state == MachineSimulator::State::Silent ? 20 : 100)) {
                 stopped = true;
                 QTimer::singleShot(0, form->stopButt(), [button = form->stopButt()] { button->click(); });
             }
