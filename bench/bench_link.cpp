@@ -4,8 +4,9 @@
 //
 // Answering at once: wall time of a whole transfer, the turnaround of every
 // exchange (the machine's last byte to the program's first answer byte) and
-// the program's processor time. Paced at 9600 baud: the transfer's wall time
-// against the time its bytes take on the wire.
+// the program's processor time. Paced at 9600 baud, each machine's tracks
+// both ways: the transfer's wall time, to the last byte on the line, against
+// the time its bytes take on the wire.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -156,42 +157,45 @@ void BM_SendAtOnce(benchmark::State& state) {
     for (auto _ : state)
         report(state, transfer(false, false), false, false);
 }
-void BM_ReceivePaced9600(benchmark::State& state) {
-    for (auto _ : state)
-        report(state, transfer(true, true), true, true);
-}
-void BM_SendPaced9600(benchmark::State& state) {
-    for (auto _ : state)
-        report(state, transfer(false, true), false, true);
-}
-
-// Another track than the first: the 940's track 2, and a 930's track.
-void BM_SendTrack2Paced9600(benchmark::State& state) {
-    for (auto _ : state)
-        report(state, transfer(false, true, MachineScript::Model::Kh940, 2), false, true);
-}
-void BM_Receive930Track7Paced9600(benchmark::State& state) {
-    for (auto _ : state)
-        report(state, transfer(true, true, MachineScript::Model::Kh930, 7), true, true);
-}
-void BM_Send930Track7Paced9600(benchmark::State& state) {
-    for (auto _ : state)
-        report(state, transfer(false, true, MachineScript::Model::Kh930, 7), false, true);
-}
-
 BENCHMARK(BM_ReceiveAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SendAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReceivePaced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_SendPaced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_SendTrack2Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_Receive930Track7Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_Send930Track7Paced9600)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// Serving a track at 9600 baud, each machine's tracks in both directions:
+// the wall time against the bytes' time on the wire, and the processor time.
+struct PacedRun {
+    const char* name;
+    bool receive;
+    MachineScript::Model model;
+    int track;
+};
+const PacedRun kPacedRuns[] = {
+    {"Receive940Track1Paced9600", true, MachineScript::Model::Kh940, 1},
+    {"Send940Track1Paced9600", false, MachineScript::Model::Kh940, 1},
+    {"Receive940Track2Paced9600", true, MachineScript::Model::Kh940, 2},
+    {"Send940Track2Paced9600", false, MachineScript::Model::Kh940, 2},
+    {"Receive930Track7Paced9600", true, MachineScript::Model::Kh930, 7},
+    {"Send930Track7Paced9600", false, MachineScript::Model::Kh930, 7},
+};
+
+void registerPacedRuns() {
+    for (const PacedRun& run : kPacedRuns)
+        benchmark::RegisterBenchmark(run.name,
+                                     [run](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             report(state, transfer(run.receive, true, run.model, run.track),
+                                                    run.receive, true);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerPacedRuns();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -197,6 +197,18 @@ bool isDiskFileSize(qint64 size) {
            size == static_cast<qint64>(disk::kShortPdd1FileSize);
 }
 
+// The disk read from FILE, served whole; a disk that could not be read is
+// refused, and what the reading noticed is said, both on `err`.
+std::optional<Served> servedDisk(const std::string& file, disk::DiskRead read, std::ostream& err) {
+    auto opened = reportDiskRead(file, std::move(read), err);
+    if (!opened) return std::nullopt;
+    Served served;
+    served.isDisk = true;
+    served.disk = std::move(opened->disk);
+    served.kind = opened->kind;
+    return served;
+}
+
 // Reads FILE for a transfer. A file of a send file's size is a send file,
 // a folder or a file of a disk file's size a disk; anything else is refused
 // as no send file. Problems go to `err`.
@@ -204,12 +216,8 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
     const QFileInfo info(QString::fromStdString(file));
     Served served;
     if (info.isDir()) {
-        auto opened = readDisk(file, err);
-        if (!opened) return std::nullopt;
-        served.isDisk = true;
-        served.disk = std::move(opened->disk);
-        served.kind = opened->kind;
-        return served;
+        disk::StdDiskFolder folder(file);
+        return servedDisk(file, disk::readDiskFolder(folder), err);
     }
     const auto machine =
         disk::machineOfMemorySize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0)));
@@ -229,12 +237,7 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
         served.memory = *data;
         return served;
     }
-    auto opened = reportDiskRead(file, disk::readDiskFile(*data), err);
-    if (!opened) return std::nullopt;
-    served.isDisk = true;
-    served.disk = std::move(opened->disk);
-    served.kind = opened->kind;
-    return served;
+    return servedDisk(file, disk::readDiskFile(*data), err);
 }
 
 // The machine a transfer follows when FILE does not tell it: the one named

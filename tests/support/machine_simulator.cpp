@@ -144,7 +144,7 @@ std::size_t MachineSimulator::programBytes() const {
 }
 double MachineSimulator::elapsedSeconds() const {
     std::lock_guard lock(m_mutex);
-    return std::chrono::duration<double>(m_endedAt - m_startedAt).count();
+    return std::chrono::duration<double>(m_lastByteAt - m_startedAt).count();
 }
 
 bool MachineSimulator::quitting() const {
@@ -178,7 +178,6 @@ void MachineSimulator::finish(State state) {
     {
         std::lock_guard lock(m_mutex);
         if (m_state == State::Running) m_state = state;
-        m_endedAt = Clock::now();
     }
     m_changed.notify_all();
 }
@@ -226,6 +225,7 @@ void MachineSimulator::send(const std::vector<std::uint8_t>& bytes) {
     m_answerAwaited = true;
     std::lock_guard lock(m_mutex);
     m_machineBytes += bytes.size();
+    if (!bytes.empty()) m_lastByteAt = m_script.paced ? m_lineFree : m_lastSent;
 }
 
 std::vector<std::uint8_t> MachineSimulator::receive(std::size_t n, const std::string& what) {
@@ -263,14 +263,17 @@ std::vector<std::uint8_t> MachineSimulator::receive(std::size_t n, const std::st
         }
         got.insert(got.end(), buf, buf + k);
     }
+    auto lastByteAt = Clock::now();
     if (m_script.paced) {
         // On a real line the bytes come in one after the other.
         const auto done = std::max(firstAt, m_lineFree) + kByteTime * static_cast<long>(n);
         std::this_thread::sleep_until(done);
         m_lineFree = done;
+        lastByteAt = done;
     }
     std::lock_guard lock(m_mutex);
     m_programBytes += n;
+    if (n > 0) m_lastByteAt = lastByteAt;
     return got;
 }
 

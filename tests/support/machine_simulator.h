@@ -100,7 +100,10 @@ class MachineSimulator {
     std::vector<double> turnaroundsMicros() const;
     std::size_t machineBytes() const;
     std::size_t programBytes() const;
-    // From selectFunction() to the end of the machine's side, in seconds.
+    // From selectFunction() to the last byte on the line (the machine's own,
+    // or the last one it took from the program), in seconds: what the
+    // transfer takes, without the moment the machine listens afterwards for
+    // bytes too many.
     double elapsedSeconds() const;
     // What the bytes exchanged take on a 9600 baud line.
     double wireSeconds() const {
@@ -152,7 +155,7 @@ class MachineSimulator {
     std::size_t m_machineBytes = 0;
     std::size_t m_programBytes = 0;
     Clock::time_point m_startedAt{};
-    Clock::time_point m_endedAt{};
+    Clock::time_point m_lastByteAt{};
 
     // The machine thread's own bookkeeping.
     Clock::time_point m_lastSent{};

@@ -4,7 +4,6 @@
 // window's menus with the real chooser and real files in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +13,9 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "disk/disk.h"
-#include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
+#include "disk_file_helpers.h"
 #include "modal_script.h"
-#include "platform/qt_files.h"
 #include "real_app_fixture.h"
 #include "ui/app/main_window.h"
 #include "ui/pattern/file_form_dialog.h"
@@ -91,19 +88,6 @@ class DiskWindowEndToEnd : public RealAppFixture {
   protected:
     std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
 
-    // The empty memory of `machine`.
-    static std::vector<std::uint8_t> emptyMemory(Machine machine) {
-        sendfile::MemImage image;
-        sendfile::makeEmptyImage(image, machine);
-        return image.memoryBytes();
-    }
-
-    static std::vector<std::uint8_t> readFile(const std::string& p) {
-        QtByteFiles files;
-        std::string error;
-        return files.readAll(p, error).value_or(std::vector<std::uint8_t>{});
-    }
-
     void placeSmallPattern() {
         g.pattern.replace(PatternGrid::fromAscii({"0FF0", "F00F"}), PatternName{"KLEIN.BPT"},
                           OpenPattern::Changed::No);
@@ -123,12 +107,7 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
     ASSERT_FALSE(putTrackMemory(disk, Machine::Kh930, 3, emptyMemory(Machine::Kh930)));
     ASSERT_FALSE(putTrackMemory(disk, Machine::Kh930, 5, emptyMemory(Machine::Kh930)));
     disk.sector(79).data.fill(0x3C);
-    {
-        QFile f(dir.filePath("schijf.img"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const auto bytes = writeDiskFile(disk, DiskFileKind::Img);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    }
+    ASSERT_TRUE(writeDisk(path("schijf.img"), disk, DiskFileKind::Img));
     Disk folderDisk;
     ASSERT_FALSE(putTrackMemory(folderDisk, Machine::Kh940, 1, emptyMemory(Machine::Kh940)));
     {
@@ -145,9 +124,7 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
             ASSERT_TRUE(d) << w->metaObject()->className();
             for (int i = 0; i < d->fileList()->count(); ++i)
                 listed << d->fileList()->item(i)->text();
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "schijf.img");
-            d->okButton()->click();
+            typeAndOk(w, "schijf.img");
         })
         .then([](QWidget* w) {
             auto* d = qobject_cast<ui::TrackListDialog*>(w);
@@ -177,22 +154,14 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
 
     // "Ops&laan als" a new .pdd1, into track 2.
     ModalScript saveAs;
-    saveAs
-        .then([](QWidget* w) {
-            auto* d = qobject_cast<ui::FileFormDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "nieuw.pdd1");
-            d->okButton()->click();
-        })
-        .then([](QWidget* w) {
-            auto* d = qobject_cast<ui::TrackListDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            ASSERT_EQ(d->list()->topLevelItemCount(), 40);
-            EXPECT_EQ(d->list()->topLevelItem(1)->text(3), "vrij");
-            d->list()->setCurrentItem(d->list()->topLevelItem(1));
-            d->okButton()->click();
-        });
+    saveAs.then([](QWidget* w) { typeAndOk(w, "nieuw.pdd1"); }).then([](QWidget* w) {
+        auto* d = qobject_cast<ui::TrackListDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_EQ(d->list()->topLevelItemCount(), 40);
+        EXPECT_EQ(d->list()->topLevelItem(1)->text(3), "vrij");
+        d->list()->setCurrentItem(d->list()->topLevelItem(1));
+        d->okButton()->click();
+    });
     choose(MenuId::IDM_VB, MenuId::IDM_VB_SaveAs);
     ASSERT_TRUE(saveAs.done());
     const DiskRead written = readDiskFile(readFile(path("nieuw.pdd1")));

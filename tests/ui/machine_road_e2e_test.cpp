@@ -5,17 +5,12 @@
 // received back.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 
+#include "machine_fixture.h"
 #include "modal_script.h"
-#include "real_app_fixture.h"
-#include "support/machine_simulator.h"
 #include "ui/app/wiring.h"
-#include "ui/link/rec_form.h"
 #include "ui/pattern/file_form_dialog.h"
 #include "ui/pattern/palet_dialog.h"
 
@@ -23,39 +18,7 @@ namespace lorvan::test {
 
 using namespace lorvan::pattern;
 
-class MachineRoad : public RealAppFixture {
-  protected:
-    std::unique_ptr<MachineSimulator> machine;
-    QTimer knitter;
-    bool selected = false;
-
-    void SetUp() override {
-        RealAppFixture::SetUp();
-        // The knitter selects the machine function once the transfer window asks for it.
-        QObject::connect(&knitter, &QTimer::timeout, [this] {
-            if (!machine || selected) return;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* form = qobject_cast<ui::RecForm*>(w);
-                if (form && form->isVisible() && form->label1()->text().startsWith("Kies funktie")) {
-                    selected = true;
-                    machine->selectFunction();
-                }
-            }
-        });
-        knitter.start(10);
-    }
-    void useMachine(MachineScript script) {
-        machine = std::make_unique<MachineSimulator>(std::move(script));
-        settings.textValues["Com2Device"] = machine->devicePath();
-        g.settings.ComPort = 2;
-        selected = false;
-    }
-    static void okBox(QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_TRUE(box) << w->metaObject()->className();
-        box->button(QMessageBox::Ok)->click();
-    }
-};
+using MachineRoad = KnitterAtMachine;
 
 TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     PatternGrid picture(24, 60, PaletteColor(15));
@@ -65,19 +28,12 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     ASSERT_TRUE(pictures.save(dir.filePath("golf.bpt").toStdString(), picture, error));
 
     ModalScript open;
-    open.then([](QWidget* w) {
-            auto* d = qobject_cast<ui::FileFormDialog*>(w);
-            ASSERT_TRUE(d);
-            d->nameBox()->selectAll();
-            QTest::keyClicks(d->nameBox(), "golf");
-            d->okButton()->click();
-        })
-        .then([](QWidget* w) {
-            auto* palet = qobject_cast<ui::PaletDialog*>(w);
-            ASSERT_TRUE(palet);
-            palet->Col_Click(15);
-            palet->OKBut_Click();
-        });
+    open.then([](QWidget* w) { typeAndOk(w, "golf"); }).then([](QWidget* w) {
+        auto* palet = qobject_cast<ui::PaletDialog*>(w);
+        ASSERT_TRUE(palet);
+        palet->Col_Click(15);
+        palet->OKBut_Click();
+    });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_Open);
     ASSERT_TRUE(open.done());
     EXPECT_EQ(g.pattern.label(), "golf.bpt ( 24 x 60 )");
@@ -88,13 +44,7 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     // To the machine: function 551.
     MachineScript load;
     load.function = MachineScript::Function::Load551;
-    useMachine(load);
-    ModalScript cable;
-    cable.then(okBox);
-    choose(MenuId::IDM_VB, MenuId::IDM_VB_ToKH);
-    ASSERT_TRUE(machine->waitUntilOver(5000));
-    for (const auto& p : machine->problems())
-        ADD_FAILURE() << "machine: " << p;
+    ASSERT_TRUE(transferWith(load, MenuId::IDM_VB_ToKH));
     ASSERT_TRUE(machine->complete());
     EXPECT_TRUE(machine->loaded() == g.sendFile.memImage.bytes());
 
@@ -105,14 +55,8 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     MachineScript save;
     save.function = MachineScript::Function::Save552;
     save.memory = memory;
-    useMachine(save);
-    ModalScript cable2;
-    cable2.then(okBox);
     g.sendFile.SendFileChanged = false;
-    choose(MenuId::IDM_VB, MenuId::IDM_Vb_FromKH);
-    ASSERT_TRUE(machine->waitUntilOver(5000));
-    for (const auto& p : machine->problems())
-        ADD_FAILURE() << "machine: " << p;
+    ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
     EXPECT_TRUE(g.sendFile.memImage.bytes() == memory);
     EXPECT_TRUE(g.sendFile.SendFileChanged);
     EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "platform/qt_files.h"
 #include "support/fakes.h"
 #include "ui/app/program.h"
+#include "ui/pattern/file_form_dialog.h"
 
 namespace lorvan::test {
 
@@ -46,6 +49,14 @@ class RealAppFixture : public ::testing::Test {
         // Nothing to save: the window closes without questions.
         g.pattern.markSaved();
         g.sendFile.SendFileChanged = false;
+    }
+    // The file chooser `w`: the name typed over the one shown, then OK.
+    static void typeAndOk(QWidget* w, const QString& name) {
+        auto* d = qobject_cast<ui::FileFormDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->nameBox()->selectAll();
+        QTest::keyClicks(d->nameBox(), name);
+        d->okButton()->click();
     }
     // Opens the menu (its items are enabled by the state) and chooses the item.
     void choose(MenuId menu, MenuId item) {

@@ -26,13 +26,6 @@ using namespace lorvan::pattern;
 
 class SendFileEndToEnd : public RealAppFixture {
   protected:
-    static void typeAndOk(QWidget* w, const QString& name) {
-        auto* d = qobject_cast<ui::FileFormDialog*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        d->nameBox()->selectAll();
-        QTest::keyClicks(d->nameBox(), name);
-        d->okButton()->click();
-    }
     static void colour(QWidget* w, int index) {
         auto* palet = qobject_cast<ui::PaletDialog*>(w);
         ASSERT_TRUE(palet) << w->metaObject()->className();
