@@ -25,6 +25,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/program.h"
 #include "ui/editor/tools_palette.h"
+#include "ui/window_fixture.h"
 
 namespace lorvan::test {
 namespace {
@@ -85,17 +86,8 @@ std::multiset<int> runsOf(const QImage& img, int y, int fromX, int toX, QRgb col
     return runs;
 }
 
-class ScaledView : public ::testing::Test {
+class ScaledView : public WindowFixture {
   protected:
-    Globals g;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
-    MemoryPictures pictures;
-    MemoryBytes bytes;
-    MemorySettings settings;
-    ui::Program program{g, settings, pictures, bytes, prompter, dialogs};
-    ui::MainWindow& window = program.window();
-    App& app = program.app();
     ui::EditPic* pic = window.editPic();
     double scale = requestedScale();
 
@@ -110,17 +102,11 @@ class ScaledView : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_GT(scale, 1.0) << "QT_SCALE_FACTOR";
-        ASSERT_TRUE(program.start(1024, 768, "Sans"));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), scale);
         EXPECT_EQ(window.innerWidth(), 669);
         EXPECT_EQ(window.innerHeight(), 373);
         window.resize(900, 500);
-    }
-    void TearDown() override {
-        g.pattern.markSaved();
-        g.sendFile.SendFileChanged = false;
-        window.close();
     }
     void showPattern(int zoom, int raster) {
         dialogs.newPatResults.push_back({false, kStitches.width(), kStitches.height()});
