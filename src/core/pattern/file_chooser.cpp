@@ -112,7 +112,10 @@ bool FileChooser::chooseFolder(const std::string& entry, const std::string& dir)
     if (cut == std::string::npos || cut + 1 >= dir.size()) return false; // the root
     const std::string parent = cut == 0 ? std::string("/") : dir.substr(0, cut);
     if (!enterDirectory(parent)) return false;
-    m_nameBox = dir.substr(cut + 1);
+    // The folder's name as it is on disk, also where the file system took a
+    // name typed in other letters for it.
+    const std::string typedName = dir.substr(cut + 1);
+    m_nameBox = m_fs.findNoCase(parent, typedName).value_or(typedName);
     return true;
 }
 
