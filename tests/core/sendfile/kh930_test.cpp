@@ -43,17 +43,6 @@ MemImage empty930() {
     return image;
 }
 
-// Places the pattern as a new one and returns its number.
-int place(MemImage& image, const PatternGrid& grid) {
-    PlacementRequest r;
-    r.BackColor = kBack;
-    r.answers.colourPasses = true;
-    const Placement p = planPlacement(image, ReadDirectory(image), grid, r);
-    EXPECT_EQ(p.kind, Placement::Kind::Place) << (p.refusal ? p.refusal->text : "");
-    const PatDirectoryT dir = applyPlacement(image, grid, kBack, p).directory;
-    return dir[static_cast<std::size_t>(p.ChosenPatNo - kFirstPatternNumber)].Number;
-}
-
 void removeNumber(MemImage& image, int number) {
     const PatDirectoryT dir = ReadDirectory(image);
     for (int slot = 0; slot < kDirectorySlots; ++slot)

@@ -32,16 +32,6 @@ PatternGrid randomPattern(int w, int h, unsigned seed) {
     return g;
 }
 
-int place(MemImage& image, const PatternGrid& grid) {
-    PlacementRequest r;
-    r.BackColor = kWhite;
-    r.answers.colourPasses = true;
-    const Placement p = planPlacement(image, ReadDirectory(image), grid, r);
-    EXPECT_EQ(p.kind, Placement::Kind::Place) << (p.refusal ? p.refusal->text : "");
-    const PatDirectoryT dir = applyPlacement(image, grid, kWhite, p).directory;
-    return dir[static_cast<std::size_t>(p.ChosenPatNo - kFirstPatternNumber)].Number;
-}
-
 // Every stored pattern by its number, read back with a colour of its own
 // for each yarn digit; and the bytes of its block.
 struct Read {

@@ -17,12 +17,27 @@
 #include "ports/disk_folder.h"
 #include "ports/files.h"
 #include "sendfile/mem_image.h"
+#include "sendfile/placement.h"
 #include "state/globals.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
 
 namespace lorvan::test {
+
+// Places `grid`, white its main yarn, into `image` as a new pattern (in
+// colour passes where it has more colours) and returns its number.
+inline int place(sendfile::MemImage& image, const PatternGrid& grid) {
+    using namespace sendfile;
+    const Rgb back = PaletteColor(15);
+    PlacementRequest r;
+    r.BackColor = back;
+    r.answers.colourPasses = true;
+    const Placement p = planPlacement(image, ReadDirectory(image), grid, r);
+    EXPECT_EQ(p.kind, Placement::Kind::Place) << (p.refusal ? p.refusal->text : "");
+    const PatDirectoryT dir = applyPlacement(image, grid, back, p).directory;
+    return dir[static_cast<std::size_t>(p.ChosenPatNo - kFirstPatternNumber)].Number;
+}
 
 inline std::string hex2(int v) {
     char buf[4];
