@@ -249,8 +249,7 @@ disk::Machine namedMachine(const Invocation& a) {
         throw UsageError("--machine must be 930 or 940, not " + *m);
     }
     QtSettingsStore settings;
-    return sendfile::machineOfFamily(std::to_string(LoadSettings(settings).KnitMachine))
-        .value_or(disk::Machine::Kh940);
+    return sendfile::machineOfSetting(LoadSettings(settings).KnitMachine);
 }
 
 // Writes what the machine wrote into FILE: the memory of its track into a

@@ -136,8 +136,7 @@ void SendFileCommands::DetachPattern() {
 Outcome SendFileCommands::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     auto& s = m_state.sendFile;
-    makeEmptyImage(s.memImage,
-                   machineOfFamily(std::to_string(m_state.settings.KnitMachine)).value_or(Machine::Kh940));
+    makeEmptyImage(s.memImage, machineOfSetting(m_state.settings.KnitMachine));
     s.SendFileChanged = false;
     s.SendFileName.clear();
     s.SendFileDir.clear();

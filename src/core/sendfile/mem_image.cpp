@@ -24,6 +24,10 @@ std::optional<Machine> machineOfFamily(const std::string& family) {
     return std::nullopt;
 }
 
+Machine machineOfSetting(int family) {
+    return machineOfFamily(std::to_string(family)).value_or(Machine::Kh940);
+}
+
 void makeEmptyImage(MemImage& image, Machine machine) {
     image = MemImage(machine);
     const MemLayout& layout = image.layout();

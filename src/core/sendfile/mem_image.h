@@ -135,6 +135,9 @@ const char* machineName(Machine machine);
 // "930", "940": the family as the command line and the settings name it.
 const char* machineFamily(Machine machine);
 std::optional<Machine> machineOfFamily(const std::string& family);
+// The machine the knitter's setting "Breimachine" names by its number (930
+// or 940); the 940 for any other number.
+Machine machineOfSetting(int family);
 
 // The 940's values, by which most of the program's tests name them.
 inline constexpr int kMemImageSize = kLayout940.size; // also the largest memory

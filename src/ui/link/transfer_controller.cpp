@@ -46,8 +46,7 @@ void TransferController::transfer(bool receive) {
         session.drive.disk = m_sendFile.diskAround();
     }
     // A receive follows the track map of the machine the knitter has.
-    session.drive.receiveMachine = sendfile::machineOfFamily(std::to_string(m_g.settings.KnitMachine))
-                                       .value_or(sendfile::Machine::Kh940);
+    session.drive.receiveMachine = sendfile::machineOfSetting(m_g.settings.KnitMachine);
     driver.setSession(&session);
     form.setStopHandler([&session] { session.stop(); });
     m_form = &form;
