@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "cli/pattern_file.h"
+#include "common/translate.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -18,6 +19,9 @@ namespace {
 constexpr const char* kHeader =
     "lorvan-cli: send files, the knitting machine link and charts from the command line.\n";
 constexpr const char* kExitStatus = "Exit status: 0 done, 1 refused or failed, 2 usage error.\n";
+constexpr const char* kLanguageNote =
+    "The program's messages come in the language chosen in lorvan-se: \"Standaard\n"
+    "instellingen\" in the \"Patroon\" menu (\"Default Settings\" in the \"Pattern\" menu).\n";
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
@@ -43,7 +47,8 @@ void printToolHelp(std::ostream& out, const std::vector<Command>& commands) {
     std::set<std::string> shown;
     for (const auto& c : commands)
         if (!c.help.empty() && shown.insert(c.help).second) out << c.help << "\n";
-    out << "Every command takes --help (its usage and description) and --version.\n" << kExitStatus;
+    out << "Every command takes --help (its usage and description) and --version.\n"
+        << kLanguageNote << kExitStatus;
 }
 
 void printCommandHelp(std::ostream& out, const Command& c) {
@@ -269,12 +274,12 @@ std::optional<sendfile::MemImage> readSendFile(const std::string& path, std::ost
     std::string error;
     const auto data = files.readAll(path, error);
     if (!data) {
-        err << path << texts::kCannotReadSendFile << "\n" << error << "\n";
+        err << path << tr(texts::kCannotReadSendFile) << "\n" << error << "\n";
         return std::nullopt;
     }
     sendfile::MemImage image;
     if (!sendfile::loadImage(image, *data)) {
-        err << path << texts::kNotASendFile << "\n";
+        err << path << tr(texts::kNotASendFile) << "\n";
         return std::nullopt;
     }
     return image;
@@ -285,7 +290,7 @@ std::optional<PatternGrid> readPatternFile(const std::string& path, std::ostream
     auto picture = readPatternFile(pictures, path, err);
     if (!picture) return std::nullopt;
     if (picture->width() > kMaxStitches || picture->height() > kMaxRows) {
-        err << texts::kPatternTooLarge << "\n";
+        err << tr(texts::kPatternTooLarge) << "\n";
         *picture = picture->cropped(kMaxStitches, kMaxRows);
     }
     return picture;

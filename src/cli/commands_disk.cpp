@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/disk_file.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "disk/disk.h"
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
@@ -45,7 +46,7 @@ bool writeDisk(const std::string& path, const Disk& disk, DiskFileKind kind, std
     QtByteFiles files;
     std::string error;
     if (files.writeAll(path, writeDiskFile(disk, kind), error)) return true;
-    err << path << texts::kDiskCannotWrite << "\n" << error << "\n";
+    err << path << tr(texts::kDiskCannotWrite) << "\n" << error << "\n";
     return false;
 }
 
@@ -106,7 +107,7 @@ int runGet(const Invocation& a, std::ostream& out, std::ostream& err) {
     QtByteFiles files;
     std::string error;
     if (!files.writeAll(file, memory.bytes, error)) {
-        err << file << texts::kCannotWriteSendFile << "\n" << error << "\n";
+        err << file << tr(texts::kCannotWriteSendFile) << "\n" << error << "\n";
         return kExitRefused;
     }
     out << file << ": track" << Str(track) << " of the " << machineName(*found) << ","

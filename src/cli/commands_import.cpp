@@ -8,6 +8,7 @@
 
 #include "app/picture_import.h"
 #include "cli/cli.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "picture/importer.h"
 #include "picture/texts.h"
@@ -73,13 +74,13 @@ int runImport(const Invocation& a, std::ostream& out, std::ostream& err) {
     QtPictureFiles files;
     const PictureDecode decoded = files.decode(in, kImportDecodeWidth, kImportDecodeHeight);
     if (decoded.outcome == PictureRead::Outcome::CannotOpen) {
-        err << in << texts::kCannotReadFile << "\n" << decoded.error << "\n";
+        err << in << tr(texts::kCannotReadFile) << "\n" << decoded.error << "\n";
         return kExitRefused;
     }
     if (decoded.outcome != PictureRead::Outcome::Read || decoded.picture.empty()) {
         const bool tooLarge = decoded.outcome == PictureRead::Outcome::TooLarge;
         err << QFileInfo(QString::fromStdString(in)).fileName().toStdString()
-            << (tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture) << "\n";
+            << tr(tooLarge ? texts::kPictureTooLarge : texts::kNotAPicture) << "\n";
         return kExitRefused;
     }
     picture::Importer importer(decoded.picture, decoded.width, decoded.height);
@@ -100,7 +101,7 @@ int runImport(const Invocation& a, std::ostream& out, std::ostream& err) {
     const picture::Conversion& result = importer.result();
     std::string error;
     if (!files.save(outFile, result.pattern, error)) {
-        err << texts::kPatternNotSaved << outFile << ": " << error << "\n";
+        err << tr(texts::kPatternNotSaved) << outFile << ": " << error << "\n";
         return kExitRefused;
     }
     out << "wrote " << outFile << " (" << result.pattern.width() << " stitches, " << result.pattern.height()

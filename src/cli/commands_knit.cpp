@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "common/translate.h"
 #include "knit/knit_view.h"
 #include "knit/needles.h"
 #include "pattern/texts.h"
@@ -53,7 +54,7 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     if (!pattern) return kExitRefused;
     if (background && std::find(pattern->pixels().begin(), pattern->pixels().end(), *background) ==
                           pattern->pixels().end()) {
-        err << terminalText(texts::kColourNotInPattern) << "\n";
+        err << terminalText(tr(texts::kColourNotInPattern)) << "\n";
         return kExitRefused;
     }
     const Rgb BackColor = background ? *background : sendfile::chooseMainYarn(*pattern);

@@ -29,6 +29,7 @@
 #include "app/transfer_session.h"
 #include "cli/cli.h"
 #include "cli/disk_file.h"
+#include "common/translate.h"
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
 #include "link/comm_port.h"
@@ -59,9 +60,9 @@ class ConsolePrompter : public Prompter {
     ConsolePrompter(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
     Answer ask(const Prompt& p) override {
         if (p.icon == Icon::Exclamation || p.icon == Icon::Stop)
-            m_err << "lorvan-cli: " << terminalText(p.text) << "\n";
+            m_err << "lorvan-cli: " << terminalText(tr(p.text.c_str())) << "\n";
         else
-            m_out << terminalText(p.text) << "\n";
+            m_out << terminalText(tr(p.text.c_str())) << "\n";
         m_out.flush();
         return p.defaultButton;
     }
@@ -83,12 +84,12 @@ class ConsoleWindow : public TransferWindow {
     void showCentred() override {}
     void setInstruction(const std::string& text) override {
         endProgressLine();
-        m_out << text << "\n";
+        m_out << tr(text.c_str()) << "\n";
         m_out.flush();
     }
     void showProgress(int block) override {
         const int done = block + 1;
-        m_out << "\rOverdracht status: " << std::string(static_cast<std::size_t>(done), '#')
+        m_out << "\r" << tr(texts::kRecFormStatus) << " " << std::string(static_cast<std::size_t>(done), '#')
               << std::string(static_cast<std::size_t>(kBlockCount - done), '.') << " " << done << "/"
               << kBlockCount;
         m_out.flush();
@@ -222,14 +223,14 @@ std::optional<Served> readServed(const std::string& file, std::ostream& err) {
     const auto machine =
         disk::machineOfMemorySize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0)));
     if (info.exists() && !machine && !isDiskFileSize(info.size())) {
-        err << file << texts::kNotASendFile << "\n";
+        err << file << tr(texts::kNotASendFile) << "\n";
         return std::nullopt;
     }
     QtByteFiles files;
     std::string error;
     const auto data = files.readAll(file, error);
     if (!data) {
-        err << file << texts::kCannotReadSendFile << "\n" << error << "\n";
+        err << file << tr(texts::kCannotReadSendFile) << "\n" << error << "\n";
         return std::nullopt;
     }
     if (const auto m = disk::machineOfMemorySize(data->size())) {
@@ -265,7 +266,7 @@ bool keepReceived(const std::string& file, const Served& target, const TransferS
             err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
             return false;
         }
-        out << "Ontvangen in " << file << "\n";
+        out << tr(texts::kReceivedInto) << file << "\n";
         return true;
     }
     disk::Disk result = target.disk;
@@ -288,7 +289,8 @@ bool keepReceived(const std::string& file, const Served& target, const TransferS
             return false;
         }
     }
-    out << "Ontvangen in " << file << " (track " << track << ", " << disk::machineName(machine) << ")\n";
+    out << tr(texts::kReceivedInto) << file << " (track " << track << ", " << disk::machineName(machine)
+        << ")\n";
     return true;
 }
 

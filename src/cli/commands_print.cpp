@@ -11,6 +11,7 @@
 #include "app/print_commands.h"
 #include "cli/cli.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "pattern/texts.h"
 #include "platform/print/qt_chart_surface.h"
 #include "platform/qt_files.h"
@@ -25,8 +26,9 @@ namespace lorvan::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "  chart    writes a pattern file as a printed chart into a PDF file, as \"Afdrukken\" of the\n"
-    "           program prints it: one box per stitch with a grid (--no-grid leaves it out),\n"
+    "  chart    writes a pattern file as a printed chart into a PDF file, as the program prints\n"
+    "           it (\"Afdrukken\" in the \"Patroon\" menu; \"Print\", \"Pattern\" in English):\n"
+    "           one box per stitch with a grid (--no-grid leaves it out),\n"
     "           in colour or with black hatching per colour (--hatched), square or in the\n"
     "           proportions of the stitch gauge (--to-scale with --gauge, stitches and rows\n"
     "           per 10 cm, for instance 28/40), over sheets of up to 100 x 100 stitches, with\n"
@@ -61,7 +63,7 @@ int runChart(const Invocation& a, std::ostream& out, std::ostream& err) {
     if (!picture) return kExitRefused;
     if (background && std::find(picture->pixels().begin(), picture->pixels().end(), *background) ==
                           picture->pixels().end()) {
-        err << terminalText(texts::kColourNotInPattern) << "\n";
+        err << terminalText(tr(texts::kColourNotInPattern)) << "\n";
         return kExitRefused;
     }
 
@@ -86,15 +88,15 @@ int runChart(const Invocation& a, std::ostream& out, std::ostream& err) {
     platform::PdfChartSurface surface(QString::fromStdString(pdfFile), page);
     const auto metrics = surface.begin();
     if (!metrics) {
-        err << texts::kPdfNotWritten << pdfFile << "\n" << surface.errorText() << "\n";
+        err << tr(texts::kPdfNotWritten) << pdfFile << "\n" << surface.errorText() << "\n";
         return kExitRefused;
     }
     request.page = print::pageMetricsOf(*metrics);
     request.lineHeight = metrics->lineHeight;
     const print::ChartPlan plan = print::planChart(*picture, request);
-    if (plan.ratioWarning) err << texts::kRatioTooLarge << "\n";
+    if (plan.ratioWarning) err << tr(texts::kRatioTooLarge) << "\n";
     if (!print::drawChart(plan, surface)) {
-        err << texts::kPdfNotWritten << pdfFile << "\n" << surface.errorText() << "\n";
+        err << tr(texts::kPdfNotWritten) << pdfFile << "\n" << surface.errorText() << "\n";
         return kExitRefused;
     }
     out << pdfFile << ": " << plan.sheets.size() << (plan.sheets.size() == 1 ? " sheet" : " sheets")

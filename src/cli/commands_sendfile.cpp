@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "common/text_format.h"
+#include "common/translate.h"
 #include "platform/qt_files.h"
 #include "sendfile/decoder.h"
 #include "sendfile/memo.h"
@@ -32,7 +33,7 @@ bool writeSendFile(const std::string& path, const MemImage& image, std::ostream&
     QtByteFiles files;
     std::string error;
     if (files.writeAll(path, image.memoryBytes(), error)) return true;
-    err << path << texts::kCannotWriteSendFile << "\n" << error << "\n";
+    err << path << tr(texts::kCannotWriteSendFile) << "\n" << error << "\n";
     return false;
 }
 
@@ -124,7 +125,8 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
 
     const Placement plan = planPlacement(*image, directory, *pattern, request);
     if (plan.kind == Placement::Kind::Declined && plan.question == PlacementQuestion::ColourPasses) {
-        err << terminalText(texts::kAskMultiColour) << "\n(add --multicolour to place it as colour passes)\n";
+        err << terminalText(tr(texts::kAskMultiColour))
+            << "\n(add --multicolour to place it as colour passes)\n";
         return kExitRefused;
     }
     if (replaceSlot && plan.sourceSizeDiffers) {
@@ -159,7 +161,7 @@ int runExtract(const Invocation& a, std::ostream& out, std::ostream& err) {
     const Rgb background = parseColour(*a.value("background"), "--background");
     Rgb drawing = background == PaletteColor(0) ? PaletteColor(15) : PaletteColor(0);
     if (const auto v = a.value("colour")) drawing = parseColour(*v, "--colour");
-    if (drawing == background) throw UsageError("--colour: " + std::string(texts::kColourIsBackground));
+    if (drawing == background) throw UsageError("--colour: " + tr(texts::kColourIsBackground));
     std::map<int, Rgb> yarns;
     for (const auto& given : a.values("yarn")) {
         const auto eq = given.find('=');
@@ -226,7 +228,7 @@ int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
     if (!slot) return kExitRefused;
     const DirEntry& entry = directory[static_cast<std::size_t>(*slot)];
     if (const auto why = slotUnreadable(*image, *slot, entry)) {
-        err << terminalText(texts::kPatternTitlePrefix + Str(entry.Number) + *why) << "\n";
+        err << terminalText(tr(texts::kPatternTitlePrefix) + Str(entry.Number) + *why) << "\n";
         return kExitRefused;
     }
     const int base = memoBaseOfSlot(*image, *slot);
@@ -281,12 +283,12 @@ std::vector<Command> sendFileCommands() {
          {kSendFile, {"PATTERN.BPT", "pattern file"}},
          {{"background", "COLOUR"}, {"multicolour"}, {"replace", "NUMBER"}},
          "  add      places a pattern file into the send file under the next free number,\n"
-         "           with the checks of the program's \"In VerzendBestand\"; refusals are\n"
-         "           printed on standard error. --background is the main yarn (default: the\n"
-         "           colour of most stitches with which the pattern passes the checks);\n"
-         "           --multicolour places a pattern with several colours in a row as colour\n"
-         "           passes; --replace puts it in place of the stored pattern NUMBER, which\n"
-         "           must have the same size.\n",
+         "           with the checks of the program's \"In VerzendBestand\" (\"Into Send File\" in\n"
+         "           English); refusals are printed on standard error. --background is the main\n"
+         "           yarn (default: the colour of most stitches with which the pattern passes\n"
+         "           the checks); --multicolour places a pattern with several colours in a row\n"
+         "           as colour passes; --replace puts it in place of the stored pattern NUMBER,\n"
+         "           which must have the same size.\n",
          runAdd},
         {"extract",
          {kSendFile, kNumber, {"OUT.BPT", "pattern file to write"}},

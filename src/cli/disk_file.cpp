@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "common/translate.h"
 #include "disk/std_disk_folder.h"
 #include "disk/texts.h"
 #include "platform/qt_files.h"
@@ -29,7 +30,7 @@ std::optional<OpenedDisk> readDisk(const std::string& path, std::ostream& err) {
     std::string error;
     const auto data = files.readAll(path, error);
     if (!data) {
-        err << path << texts::kDiskCannotRead << "\n" << error << "\n";
+        err << path << tr(texts::kDiskCannotRead) << "\n" << error << "\n";
         return std::nullopt;
     }
     return reportDiskRead(path, disk::readDiskFile(*data), err);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "platform/qt_settings.h"
+#include "platform/system/catalogue.h"
 #include "platform/system/picture_messages.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,13 @@ int main(int argc, char** argv) {
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // The program's messages in the language the knitter chose in the
+    // window's settings ("Standaard instellingen" in the "Patroon" menu,
+    // "Default Settings" in the "Pattern" menu in English).
+    {
+        const lorvan::QtSettingsStore settings;
+        lorvan::platform::installCatalogue(lorvan::platform::chosenLanguage(settings));
     }
     return lorvan::cli::runCli(args, std::cout, std::cerr);
 }

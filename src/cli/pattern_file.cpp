@@ -3,6 +3,7 @@
 #include <limits>
 #include <ostream>
 
+#include "common/translate.h"
 #include "pattern/texts.h"
 
 namespace lorvan::cli {
@@ -15,15 +16,15 @@ std::optional<PatternGrid> readPatternFile(PictureFiles& files, const std::strin
         if (!read.picture.empty()) return std::move(read.picture);
         break;
     case PictureRead::Outcome::CannotOpen:
-        err << path << texts::kCannotReadFile << "\n" << read.error << "\n";
+        err << path << tr(texts::kCannotReadFile) << "\n" << read.error << "\n";
         return std::nullopt;
     case PictureRead::Outcome::TooLarge:
-        err << path << texts::kPictureTooLarge << "\n";
+        err << path << tr(texts::kPictureTooLarge) << "\n";
         return std::nullopt;
     case PictureRead::Outcome::NotAPicture:
         break;
     }
-    err << path << texts::kNotAPatternFile << "\n";
+    err << path << tr(texts::kNotAPatternFile) << "\n";
     return std::nullopt;
 }
 

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "platform/qt_settings.h"
+#include "platform/system/catalogue.h"
 #include "platform/system/picture_messages.h"
 #include "tools/version.h"
 #include "ui/app/program.h"
+#include "ui/app/translation.h"
 
 namespace {
 
@@ -25,9 +27,16 @@ void describeArguments(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        "bestand",
+        QCoreApplication::translate("lorvan", "bestand"),
         QCoreApplication::translate("lorvan", "Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen"),
-        "[bestand]");
+        QCoreApplication::translate("lorvan", "[bestand]"));
+}
+
+// The texts in the language the knitter chose in "Standaard instellingen"
+// (read only: asking for the help writes nothing).
+void speakChosenLanguage() {
+    const lorvan::QtSettingsStore settings;
+    lorvan::ui::installTranslators(lorvan::platform::chosenLanguage(settings));
 }
 
 // Whether the arguments ask only for the help or the version: those are
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
     nameProgram();
     if (onlyAsksForText(argc, argv)) {
         QCoreApplication application(argc, argv);
+        speakChosenLanguage();
         QCommandLineParser parser;
         describeArguments(parser);
         parser.process(application); // prints the text and ends the program
@@ -59,6 +69,7 @@ int main(int argc, char** argv) {
     // The menu entry and the file types are installed under this name.
     QGuiApplication::setDesktopFileName("nl.kelmordata.LorvanSE");
     QApplication::setWindowIcon(lorvan::ui::programIcon());
+    speakChosenLanguage();
     QCommandLineParser parser;
     describeArguments(parser);
     parser.process(application);

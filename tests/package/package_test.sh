@@ -74,6 +74,8 @@ for path in "${expected[@]}"; do
 done
 grep -qF "./usr/share/lorvan-se/help/Lorvan Documentatie.html" "$work/listing" ||
     fail "not in the package: the manual's start page"
+grep -qF "./usr/share/lorvan-se/help/Lorvan Documentation.html" "$work/listing" ||
+    fail "not in the package: the English manual's start page"
 
 echo "== unpacked files"
 dpkg-deb -x "$deb" "$work/root"

@@ -26,6 +26,9 @@ inline constexpr const char* kChooseFunction551OnTrack =
     LV_TEXT("Kies funktie 551 op de breimachine, patroonnummer %1");
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
+// The command-line tool's report of where it kept what the machine saved,
+// followed by the file's name.
+inline constexpr const char* kReceivedInto = LV_TEXT("Ontvangen in ");
 
 // Names of the serial operations in a failure report. They name the system's
 // calls and stay as they are in every language (not marked).

@@ -66,6 +66,16 @@ std::optional<Fill> hatchOf(int paletteIndex) {
     return kTable[paletteIndex];
 }
 
+HatchSpacing hatchSpacingOf(int paletteIndex) {
+    using S = HatchSpacing;
+    static constexpr S kTable[kPaletteSize] = {
+        S::Normal, S::Normal, S::Close, S::Wide, S::Normal, S::Close, S::Wide, S::Wide,
+        S::Close,  S::Normal, S::Close, S::Wide, S::Normal, S::Close, S::Wide, S::Normal,
+    };
+    if (paletteIndex < 0 || paletteIndex >= kPaletteSize) return S::Normal;
+    return kTable[paletteIndex];
+}
+
 ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
     ChartPlan plan;
     const PageMetrics& page = request.page;
@@ -113,6 +123,7 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
             if (request.options.hatched) {
                 box.color = PaletteColor(0);
                 box.fill = hatchOf(e.paletteIndex).value_or(Fill::None);
+                box.spacing = hatchSpacingOf(e.paletteIndex);
             }
             keyBoxes.push_back(box);
             keyTexts.push_back({x + 2 * swatch, y, knit::yarnKeyLabel(e, key.kind), ChartText::Align::Left});
@@ -156,6 +167,7 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
     // With hatching, a colour outside the palette keeps the fill of the stitch
     // before it.
     Fill fill = Fill::None;
+    HatchSpacing spacing = HatchSpacing::Normal;
     int number = 0;
     for (int pc = 0; pc < plan.sheetsAcross; ++pc) {
         for (int pr = 0; pr < plan.sheetsDown; ++pr) {
@@ -179,9 +191,13 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
                                  c,
                                  Fill::Solid};
                     if (hatched) {
-                        if (const auto f = hatchOf(paletteIndexOf(c))) fill = *f;
+                        if (const auto f = hatchOf(paletteIndexOf(c))) {
+                            fill = *f;
+                            spacing = hatchSpacingOf(paletteIndexOf(c));
+                        }
                         box.color = PaletteColor(0);
                         box.fill = fill;
+                        box.spacing = spacing;
                     }
                     sheet.boxes.push_back(box);
                 }
@@ -230,7 +246,9 @@ ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request) {
 std::vector<ChartLine> hatchLines(const ChartBox& box, int spacing) {
     std::vector<ChartLine> lines;
     if (box.width <= 0 || box.height <= 0) return lines;
-    const int s = std::max(spacing, 1);
+    int s = std::max(spacing, 1);
+    if (box.spacing == HatchSpacing::Close) s = std::max(2, s / 2);
+    if (box.spacing == HatchSpacing::Wide) s *= 2;
     const int w = box.width - 1; // the last pixel column and row inside the box
     const int h = box.height - 1;
     const bool across = box.fill == Fill::Horizontal || box.fill == Fill::Cross;

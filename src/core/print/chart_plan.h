@@ -49,6 +49,7 @@
 // Without the grid, boxes have no outline, begin one pixel to the left and
 // above their place so that they overlap their neighbours by one pixel
 // (no paper shows between them), and a frame surrounds the chart.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,14 @@ enum class Fill { None, Solid, Horizontal, Vertical, Cross, UpDiagonal, DownDiag
 // right), 12..14 downward diagonal, 15 none; `std::nullopt` outside 0..15.
 std::optional<Fill> hatchOf(int paletteIndex);
 
+// How close the lines of a hatching lie. The colours that share a kind of
+// hatching (blue, green and cyan all horizontal) are told apart by it, so
+// that every yarn of a chart has a hatching of its own: the first colour of
+// such a group at the chart's spacing, the second twice as close, the third
+// twice as wide (light grey wide, dark grey close).
+enum class HatchSpacing : std::uint8_t { Normal, Close, Wide };
+HatchSpacing hatchSpacingOf(int paletteIndex);
+
 struct ChartBox {
     int x = 0;
     int y = 0;
@@ -116,6 +125,7 @@ struct ChartBox {
     int height = 0;
     Rgb color = 0; // the stitch's colour, or black when hatched
     Fill fill = Fill::Solid;
+    HatchSpacing spacing = HatchSpacing::Normal; // of the hatch lines
     bool operator==(const ChartBox&) const = default;
 };
 
@@ -182,7 +192,8 @@ struct ChartPlan {
 ChartPlan planChart(const PatternGrid& pattern, const ChartRequest& request);
 
 // The hatch lines of a box, clipped to it, for a fill other than None and
-// Solid; evenly spaced `spacing` apart (on diagonals, along the box's edge)
+// Solid; evenly spaced `spacing` apart (on diagonals, along the box's edge),
+// half or twice that as the box's own spacing says (never closer than 2),
 // and laid out from the box's top-left corner, so that every box of a colour
 // looks the same.
 struct ChartLine {

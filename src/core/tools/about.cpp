@@ -21,17 +21,25 @@ AboutTexts aboutTexts(const MemoryFigures& memory) {
     return t;
 }
 
+const char* helpStartPage(UiLanguage language) {
+    return language == UiLanguage::English ? texts::kHelpStartPageEnglish : texts::kHelpStartPage;
+}
+
 std::vector<std::string> helpPageCandidates(const PlatformFacts& system, const std::string& programDir,
-                                            const std::string& installPrefix) {
+                                            const std::string& installPrefix, UiLanguage language) {
     std::vector<std::string> places;
     const std::string share = std::string("share/") + texts::kHelpFolder;
-    if (!programDir.empty()) {
-        places.push_back(joinPath(joinPath(programDir, "help"), texts::kHelpStartPage));
-        if (system.sharedDataFolder)
-            places.push_back(joinPath(joinPath(programDir, "../" + share), texts::kHelpStartPage));
+    std::vector<const char*> pages{helpStartPage(language)};
+    if (language != UiLanguage::Dutch) pages.push_back(helpStartPage(UiLanguage::Dutch));
+    for (const char* page : pages) {
+        if (!programDir.empty()) {
+            places.push_back(joinPath(joinPath(programDir, "help"), page));
+            if (system.sharedDataFolder)
+                places.push_back(joinPath(joinPath(programDir, "../" + share), page));
+        }
+        if (!installPrefix.empty() && system.sharedDataFolder)
+            places.push_back(joinPath(joinPath(installPrefix, share), page));
     }
-    if (!installPrefix.empty() && system.sharedDataFolder)
-        places.push_back(joinPath(joinPath(installPrefix, share), texts::kHelpStartPage));
     return places;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ports/platform_facts.h"
+#include "ports/settings_store.h"
 #include "ports/system_info.h"
 
 namespace lorvan::tools {
@@ -29,8 +30,13 @@ std::string kilobytes(std::uint64_t bytes);
 // share folder, in that of the install prefix the program lies in
 // (`programDir`/../share/lorvan-se/help) and in that of the prefix it was
 // built for. `programDir` and `installPrefix` are folders without a trailing
-// separator; an empty one is left out.
+// separator; an empty one is left out. The manual in `language` is looked for
+// first; the Dutch one, which every installation has, after it.
 std::vector<std::string> helpPageCandidates(const PlatformFacts& system, const std::string& programDir,
-                                            const std::string& installPrefix);
+                                            const std::string& installPrefix,
+                                            UiLanguage language = UiLanguage::Dutch);
+
+// The start page of the manual in `language`.
+const char* helpStartPage(UiLanguage language);
 
 } // namespace lorvan::tools

@@ -69,9 +69,10 @@ inline constexpr const char* kAboutFreeMemory = LV_TEXT("Vrij geheugen    ");
 inline constexpr const char* kAboutKb = LV_TEXT(" Kb");
 inline constexpr const char* kAboutOk = LV_TEXT("OK");
 
-// The manual: its start page, and the folder it is installed in below
-// <prefix>/share.
+// The manual: its start page in Dutch and in English, kept in step section by
+// section, and the folder both are installed in below <prefix>/share.
 inline constexpr const char* kHelpStartPage = "Lorvan Documentatie.html";
+inline constexpr const char* kHelpStartPageEnglish = "Lorvan Documentation.html";
 inline constexpr const char* kHelpFolder = "lorvan-se/help";
 
 } // namespace lorvan::texts

@@ -65,16 +65,17 @@ std::optional<MemoryFigures> QtSystemInfo::memory() const {
 #endif
 }
 
-QtHelpViewer::QtHelpViewer() : m_installPrefix(LORVAN_INSTALL_PREFIX) {}
+QtHelpViewer::QtHelpViewer(UiLanguage language)
+    : m_installPrefix(LORVAN_INSTALL_PREFIX), m_language(language) {}
 
-QtHelpViewer::QtHelpViewer(QString programDir, QString installPrefix)
-    : m_programDir(std::move(programDir)), m_installPrefix(std::move(installPrefix)), m_ownProgramDir(false) {
-}
+QtHelpViewer::QtHelpViewer(QString programDir, QString installPrefix, UiLanguage language)
+    : m_programDir(std::move(programDir)), m_installPrefix(std::move(installPrefix)), m_ownProgramDir(false),
+      m_language(language) {}
 
 QString QtHelpViewer::startPage() const {
     const QString dir = m_ownProgramDir ? QCoreApplication::applicationDirPath() : m_programDir;
-    for (const std::string& place :
-         tools::helpPageCandidates(hostFacts(), dir.toStdString(), m_installPrefix.toStdString())) {
+    for (const std::string& place : tools::helpPageCandidates(hostFacts(), dir.toStdString(),
+                                                              m_installPrefix.toStdString(), m_language)) {
         const QFileInfo page(QString::fromStdString(place));
         if (page.isFile()) return page.canonicalFilePath();
     }

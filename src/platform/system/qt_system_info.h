@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ports/settings_store.h"
 #include "ports/system_info.h"
 
 namespace lorvan::platform {
@@ -19,14 +20,15 @@ class QtSystemInfo : public SystemInfo {
     std::optional<MemoryFigures> memory() const override;
 };
 
-// Looks for the manual beside the program, then in the share folder of the
-// installation, and opens the first found with QDesktopServices.
+// Looks for the manual in the knitter's language beside the program, then in
+// the share folder of the installation (the Dutch one where that is
+// missing), and opens the first found with QDesktopServices.
 class QtHelpViewer : public HelpViewer {
   public:
     // Looks beside this program and in the prefix it was built for.
-    QtHelpViewer();
+    explicit QtHelpViewer(UiLanguage language = UiLanguage::Dutch);
     // Looks beside `programDir` and in `installPrefix` (tests).
-    QtHelpViewer(QString programDir, QString installPrefix);
+    QtHelpViewer(QString programDir, QString installPrefix, UiLanguage language = UiLanguage::Dutch);
 
     bool openHelp() override;
     // The start page that openHelp() opens, empty when none is found.
@@ -36,6 +38,7 @@ class QtHelpViewer : public HelpViewer {
     QString m_programDir;
     QString m_installPrefix;
     bool m_ownProgramDir = true;
+    UiLanguage m_language = UiLanguage::Dutch;
 };
 
 } // namespace lorvan::platform

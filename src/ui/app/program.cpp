@@ -29,7 +29,8 @@ Program::Program(Globals& g, SettingsStore& settings, PictureFiles& pictures, By
     : m_ownPrompter(std::make_unique<QtPrompter>()),
       m_ownDialogs(std::make_unique<QtDialogHost>(*m_ownPrompter, files, startDir)),
       m_prompter(*m_ownPrompter), m_dialogs(*m_ownDialogs) {
-    m_help = std::make_unique<platform::QtHelpViewer>();
+    // The manual in the language the program speaks since it started.
+    m_help = std::make_unique<platform::QtHelpViewer>(platform::chosenLanguage(settings));
     assemble(g, settings, pictures, bytes);
     m_ownPrompter->setOwner(m_window.get());
     m_ownDialogs->setOwner(m_window.get());

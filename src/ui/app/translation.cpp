@@ -5,28 +5,17 @@
 #include <QTranslator>
 #include <memory>
 
-#include "common/translate.h"
-
 namespace lorvan::ui {
 namespace {
 
-// The translators now installed; replaced by the next installTranslators.
-std::unique_ptr<QTranslator> g_program;
+// Qt's own Dutch texts, when installed; replaced by the next
+// installTranslators.
 std::unique_ptr<QTranslator> g_qtBase;
-
-std::string coreLookup(const char* text) {
-    return trText(text).toStdString();
-}
 
 } // namespace
 
 QString trText(const char* text) {
-    const QString source = QString::fromUtf8(text);
-    for (const char* context : kTextContexts) {
-        const QString translated = QCoreApplication::translate(context, text);
-        if (translated != source) return translated;
-    }
-    return source;
+    return platform::lookUpText(text);
 }
 
 QString trText(const std::string& text) {
@@ -34,23 +23,16 @@ QString trText(const std::string& text) {
 }
 
 void removeTranslators() {
-    setTextLookup(nullptr);
-    for (auto* slot : {&g_program, &g_qtBase}) {
-        if (*slot) QCoreApplication::removeTranslator(slot->get());
-        slot->reset();
-    }
+    platform::removeCatalogue();
+    if (g_qtBase) QCoreApplication::removeTranslator(g_qtBase.get());
+    g_qtBase.reset();
 }
 
 TranslatorsLoaded installTranslators(UiLanguage language) {
     removeTranslators();
     TranslatorsLoaded loaded;
     if (language == UiLanguage::English) {
-        auto program = std::make_unique<QTranslator>();
-        if (program->load(QStringLiteral("lorvan_en"), QString::fromUtf8(kCatalogueFolder)) &&
-            QCoreApplication::installTranslator(program.get())) {
-            g_program = std::move(program);
-            loaded.program = true;
-        }
+        loaded.program = platform::installCatalogue(language);
     } else {
         auto qtBase = std::make_unique<QTranslator>();
         if (qtBase->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
@@ -59,7 +41,6 @@ TranslatorsLoaded installTranslators(UiLanguage language) {
             loaded.qtBase = true;
         }
     }
-    setTextLookup(g_program ? &coreLookup : nullptr);
     return loaded;
 }
 

@@ -2,22 +2,20 @@
 // The program's texts in the knitter's language. The texts are written in
 // Dutch and marked in the core (LV_TEXT); lupdate files them under the
 // namespace they stand in. English comes from the catalogue
-// translations/lorvan_en.ts, built into the program; Qt's own texts (the
+// translations/lorvan_en.ts, built into the program (platform/system/
+// catalogue.h, shared with the command-line tool); Qt's own texts (the
 // buttons of a message box, say) come from Qt's Dutch catalogue when Dutch is
 // chosen.
 #include <QString>
 #include <string>
 
+#include "platform/system/catalogue.h"
 #include "ports/settings_store.h"
 
 namespace lorvan::ui {
 
-// The contexts of the marked texts: the texts.h files, and the menu table and
-// the program's title.
-inline constexpr const char* kTextContexts[] = {"lorvan::texts", "lorvan"};
-
-// Where the English catalogue is kept among the program's resources.
-inline constexpr const char* kCatalogueFolder = ":/i18n";
+using platform::kCatalogueFolder;
+using platform::kTextContexts;
 
 // A marked text in the language now loaded, looked up whole; a text that is
 // not in the catalogue (a file name, a message glued together by the core,

@@ -174,6 +174,7 @@ const Text kLinkTexts[] = {
     LORVAN_TEXT(kSwitchMachineOffAndOn, "Was de breimachine gekoppeld, zet deze dan uit en weer aan"),
     LORVAN_TEXT(kRecFormCaption, "Overdracht VerzendBestand"),
     LORVAN_TEXT(kRecFormStatus, "Overdracht status:"),
+    LORVAN_TEXT(kReceivedInto, "Ontvangen in "),
     LORVAN_TEXT(kRecFormStop, "Stop Overdracht"),
     LORVAN_TEXT(kChooseFunction552, "Kies funktie 552 op de breimachine"),
     LORVAN_TEXT(kChooseFunction551OnTrack, "Kies funktie 551 op de breimachine, patroonnummer %1"),

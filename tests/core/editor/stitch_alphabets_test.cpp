@@ -3,6 +3,7 @@
 // and the system's fonts reached for every other family.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -104,6 +105,54 @@ TEST(StitchAlphabets, EveryLetterFillsItsCellAndNoTwoAreAlike) {
     }
 }
 
+// In a cell of three by five stitches two letters that differ in a single
+// stitch are read as one another, and a letter that is another upside down
+// is read as that one from the other side of the fabric.
+TEST(StitchAlphabets, TheSmallLettersAreToldApart) {
+    const StitchAlphabet& a = small();
+    const auto difference = [](const std::vector<std::string>& x, const std::vector<std::string>& y) {
+        int n = 0;
+        for (std::size_t r = 0; r < x.size(); ++r)
+            for (std::size_t c = 0; c < x[r].size(); ++c)
+                n += x[r][c] != y[r][c];
+        return n;
+    };
+    // Signs that are another sign with one stitch added, as in print.
+    const std::set<std::pair<char32_t, char32_t>> addedStitch = {{U' ', U'.'}, {U':', U';'}};
+    const std::vector<char32_t> drawn = drawnCharacters(a);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const char32_t x = drawn[i], y = drawn[j];
+            if (addedStitch.count({x, y}) || addedStitch.count({y, x})) continue;
+            EXPECT_GE(difference(glyphRows(a, x), glyphRows(a, y)), 2)
+                << characterName(x) << " and " << characterName(y) << " differ in one stitch";
+        }
+
+    for (char32_t x = U'A'; x <= U'Z'; ++x)
+        for (char32_t y = U'A'; y <= U'Z'; ++y) {
+            if (x == y) continue;
+            auto turned = glyphRows(a, y);
+            std::reverse(turned.begin(), turned.end());
+            EXPECT_NE(glyphRows(a, x), turned)
+                << characterName(x) << " is " << characterName(y) << " upside down";
+        }
+
+    // A knitter reads the 3 x 5 shape of a lower-case e where none is meant.
+    const std::vector<std::string> smallE = {".#.", "#.#", "###", "#..", ".##"};
+    for (char32_t x : drawn)
+        EXPECT_GE(difference(glyphRows(a, x), smallE), 2) << characterName(x) << " reads as e";
+
+    // The ampersand and the dollar: a loop above a loop with a tail, and an
+    // S on a bar; neither is the other's zigzag with a stitch moved.
+    const auto amp = glyphRows(a, U'&');
+    const auto dollar = glyphRows(a, U'$');
+    EXPECT_EQ(amp[0], ".#.") << "the ampersand's upper loop is closed at the top";
+    EXPECT_EQ(amp[2], ".#.") << "and its waist is narrow, as an 8's";
+    EXPECT_EQ(std::count_if(dollar.begin(), dollar.end(), [](const std::string& r) { return r[1] == '#'; }),
+              5)
+        << "the dollar's bar runs the whole height";
+}
+
 TEST(StitchAlphabets, OneStitchBetweenLettersAndTheCellsHeight) {
     struct Case {
         const StitchAlphabet* alphabet;
@@ -161,9 +210,9 @@ TEST(StitchAlphabets, AWordStampedIntoThePatternExactlyAsDrawn) {
          {
              "FFFFFFFFFFFFF",
              "FF0FF0F0FF0FF",
-             "F0F0F0F0F00FF",
+             "F0F0F00FF00FF",
+             "F0F0F0FFFF0FF",
              "F0F0F00FFF0FF",
-             "F0F0F0F0FF0FF",
              "FF0FF0F0F000F",
              "FFFFFFFFFFFFF",
          }},

@@ -4,6 +4,8 @@
 // sheet labels.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,43 @@ TEST(ChartHatching, FillByPaletteColourAllInBlack) {
         EXPECT_EQ(b.color, PaletteColor(0)) << "no colour is printed";
     }
     EXPECT_EQ(fills, expected);
+}
+
+// Sixteen yarns, hatched: each yarn's boxes, in the chart and in the key,
+// are drawn with lines of their own, so no two yarns look alike on paper.
+TEST(ChartHatching, EveryYarnHasAHatchingOfItsOwn) {
+    const PatternGrid grid = PatternGrid::fromAscii({"0123456789ABCDEF", "0123456789ABCDEF"});
+    ChartRequest r = request({false, false, true});
+    r.options.key = true;
+    const ChartPlan plan = planChart(grid, r);
+    // What a box looks like: its fill and its lines, from its top-left corner.
+    const auto look = [&plan](const ChartBox& b) {
+        std::vector<int> drawn{static_cast<int>(b.fill)};
+        for (const ChartLine& l : hatchLines(b, plan.hatchSpacing))
+            drawn.insert(drawn.end(), {l.x1 - b.x, l.y1 - b.y, l.x2 - b.x, l.y2 - b.y});
+        return drawn;
+    };
+    const ChartSheet& sheet = plan.sheets[0];
+    ASSERT_EQ(sheet.keyBoxes.size(), 16u);
+    std::map<std::vector<int>, std::string> keyLooks;
+    for (std::size_t i = 0; i < sheet.keyBoxes.size(); ++i) {
+        const auto [it, added] = keyLooks.emplace(look(sheet.keyBoxes[i]), sheet.keyTexts[i + 1].text);
+        EXPECT_TRUE(added) << sheet.keyTexts[i + 1].text << " is hatched as " << it->second << " in the key";
+    }
+    // In the chart, column by column: the two boxes of a column alike, every
+    // column unlike the others.
+    std::set<std::vector<int>> chartLooks;
+    ASSERT_EQ(sheet.boxes.size(), 32u);
+    for (std::size_t column = 0; column < 16; ++column) {
+        const ChartBox& top = sheet.boxes[2 * column];
+        const ChartBox& bottom = sheet.boxes[2 * column + 1];
+        EXPECT_EQ(look(top), look(bottom)) << "colour " << column;
+        EXPECT_TRUE(chartLooks.insert(look(top)).second) << "colour " << column << " is hatched as another";
+    }
+    // Close lines stay apart, wide ones still cross a box.
+    for (const ChartBox& b : sheet.boxes)
+        if (b.fill != Fill::Solid && b.fill != Fill::None)
+            EXPECT_FALSE(hatchLines(b, plan.hatchSpacing).empty());
 }
 
 TEST(ChartHatching, AColourOutsideThePaletteKeepsTheFillBeforeIt) {
