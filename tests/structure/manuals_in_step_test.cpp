@@ -42,9 +42,9 @@ Manual readManual(const std::string& name) {
     EXPECT_TRUE(fs::is_regular_file(path)) << path;
     const std::string html = readFile(path);
     Manual m;
-    static const std::regex heading(R"(<h([23])([^>]*)>([\s\S]*?)</h\1>)");
-    static const std::regex idAttribute(R"(\bid="([^"]*)") ");
-        static const std::regex number(R"(^(\d+\.)\s)");
+    static const std::regex heading(R"re(<h([23])([^>]*)>([\s\S]*?)</h\1>)re");
+    static const std::regex idAttribute(R"re(\bid="([^"]*)")re");
+    static const std::regex number(R"re(^(\d+\.)\s)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), heading); it != std::sregex_iterator();
          ++it) {
         Heading h;
@@ -56,12 +56,12 @@ Manual readManual(const std::string& name) {
         if (std::regex_search(h.text, found, number)) h.number = found[1];
         m.headings.push_back(h);
     }
-    static const std::regex anyId(R"(\bid="([^"]*)") ");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), anyId); it != std::sregex_iterator();
-             ++it) m.ids.insert((*it)[1]);
-    static const std::regex link(R"(href="#([^"]*)") ");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator();
-             ++it) m.links.push_back((*it)[1]);
+    static const std::regex anyId(R"re(\bid="([^"]*)")re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), anyId); it != std::sregex_iterator(); ++it)
+        m.ids.insert((*it)[1]);
+    static const std::regex link(R"re(href="#([^"]*)")re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it)
+        m.links.push_back((*it)[1]);
     return m;
 }
 

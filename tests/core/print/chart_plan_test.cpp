@@ -228,9 +228,11 @@ TEST(ChartHatching, EveryYarnHasAHatchingOfItsOwn) {
         EXPECT_TRUE(chartLooks.insert(look(top)).second) << "colour " << column << " is hatched as another";
     }
     // Close lines stay apart, wide ones still cross a box.
-    for (const ChartBox& b : sheet.boxes)
-        if (b.fill != Fill::Solid && b.fill != Fill::None)
+    for (const ChartBox& b : sheet.boxes) {
+        if (b.fill != Fill::Solid && b.fill != Fill::None) {
             EXPECT_FALSE(hatchLines(b, plan.hatchSpacing).empty());
+        }
+    }
 }
 
 TEST(ChartHatching, AColourOutsideThePaletteKeepsTheFillBeforeIt) {
