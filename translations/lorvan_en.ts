@@ -175,6 +175,14 @@
         <source>Ver&amp;wijderen uit VerzendBestand</source>
         <translation>&amp;Remove from Send File</translation>
     </message>
+    <message>
+        <source>bestand</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>[bestand]</source>
+        <translation>[file]</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1317,6 +1325,10 @@
     <message>
         <source>, spoor </source>
         <translation>, track </translation>
+    </message>
+    <message>
+        <source>Ontvangen in </source>
+        <translation>Received into </translation>
     </message>
 </context>
 </TS>

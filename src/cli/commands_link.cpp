@@ -33,6 +33,7 @@
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
 #include "link/comm_port.h"
+#include "link/texts.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
 #include "platform/serial/qt_serial_line.h"

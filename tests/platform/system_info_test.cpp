@@ -85,6 +85,35 @@ TEST(Help, OpensTheStartPageBesideTheProgramFirst) {
     EXPECT_EQ(catcher.opened.back().toLocalFile(), QFileInfo(beside).canonicalFilePath());
 }
 
+// The manual in the language the program speaks: English when English is
+// chosen, the Dutch one where the English one is missing.
+TEST(Help, OpensTheManualInTheChosenLanguage) {
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+    };
+    const QString dutch = program.path() + "/help/Lorvan Documentatie.html";
+    const QString english = program.path() + "/help/Lorvan Documentation.html";
+    write(dutch);
+    UrlCatcher catcher;
+    QtHelpViewer inEnglish(program.path(), QString(), UiLanguage::English);
+    EXPECT_TRUE(inEnglish.openHelp());
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.back().toLocalFile(), QFileInfo(dutch).canonicalFilePath())
+        << "no English one yet";
+
+    write(english);
+    EXPECT_TRUE(inEnglish.openHelp());
+    EXPECT_EQ(catcher.opened.back().toLocalFile(), QFileInfo(english).canonicalFilePath());
+    QtHelpViewer inDutch(program.path(), QString(), UiLanguage::Dutch);
+    EXPECT_TRUE(inDutch.openHelp());
+    EXPECT_EQ(catcher.opened.back().toLocalFile(), QFileInfo(dutch).canonicalFilePath());
+}
+
 TEST(Help, NothingToOpenWithoutTheManual) {
     QTemporaryDir empty;
     UrlCatcher catcher;

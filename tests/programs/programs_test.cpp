@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -92,6 +93,55 @@ TEST(DesktopProgram, VersionAndHelpAnswerWithoutADisplay) {
         EXPECT_TRUE(r.out.contains("bestand")) << r.out.toStdString();
     }
     EXPECT_FALSE(QFile::exists(home.filePath("config"))) << "nothing is read or written for them";
+}
+
+// The language the knitter chose in the window's settings, read from the
+// settings file by both programs: the command-line tool's messages and the
+// desktop program's --help come in it, and asking for them writes nothing.
+TEST(BothPrograms, SpeakTheLanguageChosenInTheSettings) {
+    struct Case {
+        const char* code;
+        const char* notASendFile;
+        const char* helpLine;
+        const char* fileArgument;
+    };
+    const Case cases[] = {
+        {"en", " is not a valid send file\n", "Pattern file (.BPT) or send file (.BVB) to open", "[file]"},
+        {"nl", " is geen geldig verzendbestand\n",
+         "Patroonbestand (.BPT) of verzendbestand (.BVB) om te openen", "[bestand]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTemporaryDir home;
+        const QProcessEnvironment env = withoutDisplay(home);
+        ASSERT_TRUE(QDir().mkpath(home.filePath("config/KelmorData")));
+        const QString settingsFile = home.filePath("config/KelmorData/Lorvan-SE.conf");
+        const QByteArray settings = QByteArray("[Settings]\nLanguage=") + c.code + "\nComPort=2\n";
+        {
+            QFile f(settingsFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(settings);
+        }
+        QFile shortFile(home.filePath("kort.bvb"));
+        ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write(QByteArray(100, '\0'));
+        shortFile.close();
+
+        const Ran cli = runProgram(LORVAN_CLI_PROGRAM, {"list", shortFile.fileName()}, env);
+        EXPECT_FALSE(cli.crashed);
+        EXPECT_EQ(cli.status, 1);
+        EXPECT_EQ(cli.err, shortFile.fileName() + c.notASendFile);
+
+        const Ran help = runProgram(LORVAN_SE_PROGRAM, {"--help"}, env);
+        EXPECT_FALSE(help.crashed) << help.err.toStdString();
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.contains(c.helpLine)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(c.fileArgument)) << help.out.toStdString();
+
+        QFile after(settingsFile);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), settings) << "the settings are only read";
+    }
 }
 
 // A photo whose end is missing (a copy cut short): the picture readers' own

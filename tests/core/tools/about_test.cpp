@@ -36,6 +36,22 @@ TEST(Help, StartPageBesideTheProgramThenInTheShareFolder) {
               (std::vector<std::string>{"/usr/share/lorvan-se/help/Lorvan Documentatie.html"}));
 }
 
+// With English chosen the English manual is looked for first, everywhere;
+// the Dutch one, which every installation has, after it.
+TEST(Help, TheManualInTheChosenLanguageFirst) {
+    EXPECT_EQ(helpPageCandidates(unixFacts(), "/opt/lorvan/bin", "/usr", UiLanguage::English),
+              (std::vector<std::string>{
+                  "/opt/lorvan/bin/help/Lorvan Documentation.html",
+                  "/opt/lorvan/bin/../share/lorvan-se/help/Lorvan Documentation.html",
+                  "/usr/share/lorvan-se/help/Lorvan Documentation.html",
+                  "/opt/lorvan/bin/help/Lorvan Documentatie.html",
+                  "/opt/lorvan/bin/../share/lorvan-se/help/Lorvan Documentatie.html",
+                  "/usr/share/lorvan-se/help/Lorvan Documentatie.html",
+              }));
+    EXPECT_EQ(helpPageCandidates(unixFacts(), "", "/usr", UiLanguage::Dutch),
+              (std::vector<std::string>{"/usr/share/lorvan-se/help/Lorvan Documentatie.html"}));
+}
+
 // A system without share folders keeps the manual beside the program alone.
 TEST(Help, StartPageOnlyBesideTheProgramWhereThereIsNoShareFolder) {
     EXPECT_EQ(helpPageCandidates(windowsFacts(), "C:/Programs/Lorvan-SE", "C:/Programs/Lorvan-SE"),
