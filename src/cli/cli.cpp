@@ -208,6 +208,7 @@ sendfile::Machine parseMachine(const std::string& text, const std::string& what)
 }
 
 std::string terminalText(std::string text) {
+    text = tr(text.c_str());
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text;
 }

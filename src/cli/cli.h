@@ -95,8 +95,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 // --- Shared by the commands ---------------------------------------------------
 
-// The program's messages break lines with carriage returns; a terminal
-// wants new lines.
+// A message of the program as the knitter reads it on a terminal: looked up
+// whole in the chosen language, as the windows show a message (a text the
+// core glued together from pieces it looked up itself comes back as it is),
+// and with new lines for the carriage returns that break its lines.
 std::string terminalText(std::string text);
 
 // A whole number from `low` to `high`; `what` names it in the message.

@@ -190,7 +190,7 @@ int runExtract(const Invocation& a, std::ostream& out, std::ostream& err) {
         if (it == yarns.end())
             throw UsageError("yarn" + Str(v) + " needs a colour: --yarn " + std::to_string(v) + "=COLOUR");
         if (const auto refusal = yarnColourRefusal(it->second, background, given))
-            throw UsageError("--yarn " + std::to_string(v) + ": " + refusal->text);
+            throw UsageError("--yarn " + std::to_string(v) + ": " + tr(refusal->text.c_str()));
         colours.yarnColour[static_cast<std::size_t>(v)] = it->second;
         given.push_back(it->second);
     }
