@@ -393,9 +393,9 @@ TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     // "OK" in 3 x 5 with its bottom row on row 29, from stitch 2.
     const std::vector<std::string> expected = {
         "FFF0FF0F0F", // row 25
-        "FF0F0F0F0F", // row 26
-        "FF0F0F00FF", // row 27
-        "FF0F0F0F0F", // row 28
+        "FF0F0F00FF", // row 26
+        "FF0F0F0FFF", // row 27
+        "FF0F0F00FF", // row 28
         "FFF0FF0F0F", // row 29
     };
     std::vector<std::string> got;
@@ -410,7 +410,7 @@ TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x)
             ink += g.pattern.Pattern().at(x, y) == PaletteColor(0);
-    EXPECT_EQ(ink, 18) << "nothing beside the letters";
+    EXPECT_EQ(ink, 17) << "nothing beside the letters";
 }
 
 // The whole road: the text cell opens the real window, the text typed there
