@@ -20,8 +20,9 @@ constexpr const char* kHeader =
     "lorvan-cli: send files, the knitting machine link and charts from the command line.\n";
 constexpr const char* kExitStatus = "Exit status: 0 done, 1 refused or failed, 2 usage error.\n";
 constexpr const char* kLanguageNote =
-    "The program's messages come in the language chosen in lorvan-se: \"Standaard\n"
-    "instellingen\" in the \"Patroon\" menu (\"Default Settings\" in the \"Pattern\" menu).\n";
+    "The program's messages come in the language chosen in lorvan-se: \"Taal\" in the window\n"
+    "\"Standaard instellingen\" of the \"Patroon\" menu (\"Language\", \"Default Settings\" and\n"
+    "\"Pattern\" in English).\n";
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
