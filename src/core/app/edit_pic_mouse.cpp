@@ -47,6 +47,7 @@ auto painter(PatternGrid& pattern, Rgb pen) {
 
 void EditPicMouse::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_Herstel, [this] { IDM_Herstel_Click(); });
+    commands.add(MenuId::IDM_Opnieuw, [this] { IDM_Opnieuw_Click(); });
 }
 
 editor::ViewGeometry EditPicMouse::geometry() const {
@@ -222,6 +223,8 @@ void EditPicMouse::endOperation() {
     d.pencilStroke = false;
     m_state.tool.Dragging = false;
     m_view.setEditPointer(EditPointer::Arrow);
+    // What the stroke drew is one step for "&Herstel".
+    m_state.pattern.endStroke();
 }
 
 void EditPicMouse::patternChanged() {
@@ -457,9 +460,14 @@ void EditPicMouse::releaseBox(const ToolDef& tool) {
 }
 
 void EditPicMouse::IDM_Herstel_Click() {
-    // The undo copy always has the pattern's size when "&Herstel" is offered;
-    // a copy of another size is never put back into this pattern's frame.
+    // One stroke back. The steps always have the pattern's size: replacing
+    // the pattern forgets them, so nothing is put back into another frame.
     m_state.pattern.undo();
+    m_view.PaintEditPic();
+}
+
+void EditPicMouse::IDM_Opnieuw_Click() {
+    m_state.pattern.redo();
     m_view.PaintEditPic();
 }
 
