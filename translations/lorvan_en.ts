@@ -175,6 +175,10 @@
         <source>Ver&amp;wijderen uit VerzendBestand</source>
         <translation>&amp;Remove from Send File</translation>
     </message>
+    <message>
+        <source>&amp;Opnieuw</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1317,6 +1321,10 @@
     <message>
         <source>, spoor </source>
         <translation>, track </translation>
+    </message>
+    <message>
+        <source>Het VerzendBestand is een geheugen van de %1,<byte value="xd"/>maar als Breimachine is de %2 ingesteld.<byte value="xd"/>Toch naar de breimachine verzenden?</source>
+        <translation>The send file is a memory of the %1,<byte value="xd"/>but the knitting machine set is the %2.<byte value="xd"/>Send it to the knitting machine all the same?</translation>
     </message>
 </context>
 </TS>

@@ -224,7 +224,7 @@ class DialogHost {
     virtual PatternsResult Patterns(const PatternsRequest& /*request*/) { return {}; }
     virtual DiskTracksResult DiskTracks(const DiskTracksRequest& /*request*/) { return {}; }
     virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner /*over*/) {
-        return {stitchesPer10cm, rowsPer10cm};
+        return {stitchesPer10cm, rowsPer10cm, true};
     }
     // `RasterInst`: the grid window; returns the grid type chosen (0..3).
     virtual int RasterInst(int rasterType) { return rasterType; }
