@@ -1,9 +1,9 @@
 #pragma once
 // The open pattern: its stitches, the steps back and forward through the
 // drawing on it, what it is called and where its file is, and whether it has
-// unsaved changes. Its size and the caption
-// above the 1:1 picture are read from what it holds, so they cannot disagree
-// with the stitches. Another pattern comes on show through `replace` only.
+// unsaved changes. Its size and the caption above the 1:1 picture are read
+// from what it holds, so they cannot disagree with the stitches. Another
+// pattern comes on show through `replace` only.
 #include <cstdint>
 #include <string>
 #include <utility>
