@@ -72,9 +72,15 @@ void EditPicMouse::readOut(int x, int y) {
             if (m_state.view.posUnit == PositionUnit::Millimetres) {
                 const tools::Gauge gauge =
                     ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
-                a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
-                b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
-                unit = texts::kPosUnitMillimetres;
+                if (gauge.entered()) {
+                    a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
+                    b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
+                    unit = texts::kPosUnitMillimetres;
+                } else {
+                    // The gauge window was cancelled: stitches and rows
+                    // again, rather than the window at every move.
+                    m_state.view.posUnit = PositionUnit::StitchesRows;
+                }
             }
             std::string text = Str(a) + "," + Str(b);
             if (text.size() < 15) text.append(15 - text.size(), ' ');

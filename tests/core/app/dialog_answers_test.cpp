@@ -31,6 +31,37 @@ TEST_F(AppFixture, ACancelledGaugeWindowChangesNothing) {
     }
 }
 
+// Where a command asks for the gauge first, cancelling the gauge window
+// leaves things as they were: "&Op Schaal" stays off, the read-out goes back
+// to stitches and rows (and asks no more), a printout to scale is not made.
+TEST_F(AppFixture, ACancelledGaugeWindowCancelsWhatAskedForIt) {
+    start();
+    newPattern(10, 10);
+    const GaugeResult cancelled{0, 0, true};
+
+    dialogs.gaugeResults.push_back(cancelled);
+    app.run(M::IDM_Schaal);
+    EXPECT_FALSE(g.view.ToScale);
+    EXPECT_EQ(g.view.CellWidth, g.view.CellHeight);
+
+    app.run(M::IDM_Pos_CM);
+    dialogs.gaugeResults.push_back(cancelled);
+    app.editPicMouse().EditPic_MouseMove(0, 0, 3, 3);
+    EXPECT_EQ(g.view.posUnit, PositionUnit::StitchesRows);
+    EXPECT_EQ(g.view.posLabelText.substr(0, 4), "1,10");
+    app.editPicMouse().EditPic_MouseMove(0, 0, 11, 3); // no second window
+    EXPECT_EQ(dialogs.gaugeOwners.size(), 2u);
+
+    PrintQryResult toScale;
+    toScale.PrintCancelled = false;
+    toScale.toScale = true;
+    dialogs.printQryResults.push_back(toScale);
+    dialogs.gaugeResults.push_back(cancelled);
+    EXPECT_EQ(app.print().IDM_Pat_Print_Click(), Outcome::Cancelled);
+    EXPECT_TRUE(g.print.PrintCancelled);
+    EXPECT_EQ(g.gauge.StitchesPer10cm, 0);
+}
+
 TEST_F(AppFixture, ACancelledTextWindowKeepsTheTextAndTypeface) {
     start();
     g.text.TextContent = "Trui";
