@@ -48,7 +48,7 @@ TEST_F(AppFixture, ACancelledGaugeWindowCancelsWhatAskedForIt) {
     dialogs.gaugeResults.push_back(cancelled);
     app.editPicMouse().EditPic_MouseMove(0, 0, 3, 3);
     EXPECT_EQ(g.view.posUnit, PositionUnit::StitchesRows);
-    EXPECT_EQ(g.view.posLabelText.substr(0, 4), "1,10");
+    EXPECT_EQ(g.view.posLabelText.substr(0, 6), " 1, 10") << "stitch and row";
     app.editPicMouse().EditPic_MouseMove(0, 0, 11, 3); // no second window
     EXPECT_EQ(dialogs.gaugeOwners.size(), 2u);
 
