@@ -183,6 +183,10 @@
         <source>[bestand]</source>
         <translation>[file]</translation>
     </message>
+    <message>
+        <source>&amp;Opnieuw</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1329,6 +1333,10 @@
     <message>
         <source>Ontvangen in </source>
         <translation>Received into </translation>
+    </message>
+    <message>
+        <source>Het VerzendBestand is een geheugen van de %1,<byte value="xd"/>maar als Breimachine is de %2 ingesteld.<byte value="xd"/>Toch naar de breimachine verzenden?</source>
+        <translation>The send file is a memory of the %1,<byte value="xd"/>but the knitting machine set is the %2.<byte value="xd"/>Send it to the knitting machine all the same?</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // the wheel, the text window with a real font, and the system clipboard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -121,8 +122,67 @@ TEST_F(EditorWindow, PencilStrokeWithTheLeftAndTheRightButton) {
 
     window.menu(M::IDM_Edit)->aboutToShow();
     window.action(M::IDM_Herstel)->trigger();
-    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(15)) << "both strokes undone together";
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(0)) << "the right button's stroke taken back";
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(0)) << "the left button's stroke stays";
+    window.action(M::IDM_Herstel)->trigger();
+    EXPECT_EQ(g.pattern.Pattern().at(1, 1), PaletteColor(15));
     EXPECT_EQ(g.pattern.Pattern().at(3, 2), PaletteColor(15));
+}
+
+// Ctrl+Z takes back stroke by stroke, Ctrl+Y draws them again; the menu
+// item "&Herstel" carries Ctrl+Z, "&Opnieuw" Ctrl+Y.
+TEST_F(EditorWindow, CtrlZAndCtrlYStepThroughTheStrokes) {
+    EXPECT_EQ(window.action(M::IDM_Herstel)->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(window.action(M::IDM_Opnieuw)->shortcut(), QKeySequence("Ctrl+Y"));
+    newPattern(20, 10);
+    for (int column : {1, 2, 3}) {
+        QTest::mouseClick(pic, Qt::LeftButton, {}, cell(column, 1));
+        EXPECT_EQ(g.pattern.Pattern().at(column, 1), PaletteColor(0));
+    }
+    const auto row = [&] {
+        std::string out;
+        for (int x = 1; x <= 3; ++x)
+            out += g.pattern.Pattern().at(x, 1) == PaletteColor(0) ? '0' : 'F';
+        return out;
+    };
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row(), "00F");
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row(), "0FF");
+    EXPECT_TRUE(screenShowsThePattern()) << "the view shows each step";
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(row(), "00F");
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier); // nothing more to draw again
+    EXPECT_EQ(row(), "000");
+    EXPECT_TRUE(screenShowsThePattern());
+}
+
+// Ctrl+S does what "Op&slaan" chosen from its menu does, the menu's opening
+// included; a step back after the save leaves something to save, so that
+// "&Afsluiten" asks.
+TEST_F(EditorWindow, CtrlSIsOpslaanFromTheMenuAndAStepBackAfterItIsUnsaved) {
+    newPattern(20, 10);
+    g.pattern.rename({"a.bpt", CaptionForm::Plain, "a.bpt", "/w"});
+    QTest::mouseClick(pic, Qt::LeftButton, {}, cell(1, 1));
+    QTest::mouseClick(pic, Qt::LeftButton, {}, cell(2, 1));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(pictures.files.count("/w/a.bpt"), 1u);
+    EXPECT_EQ(pictures.files.at("/w/a.bpt").at(2, 1), PaletteColor(0));
+    EXPECT_FALSE(g.pattern.PatChanged());
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "as opening \"&Patroon\" does";
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.pattern.Pattern().at(2, 1), PaletteColor(15));
+    EXPECT_TRUE(g.pattern.PatChanged());
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
+    window.menu(M::IDM_Pat)->aboutToShow();
+    window.action(M::IDM_Stop)->trigger();
+    prompter.verifyDone();
+    EXPECT_TRUE(window.isVisible()) << "\"Annuleren\" keeps the program running";
+
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(g.pattern.PatChanged()) << "the pattern as saved";
 }
 
 TEST_F(EditorWindow, RectangleRubberBandOnTheScreenOnlyWhileDragging) {
@@ -244,15 +304,45 @@ TEST_F(TextWindow, TooWideShowsLightRedAndShorterBlackAgain) {
     EXPECT_NE(form.tb()->styleSheet().indexOf("#000000"), -1);
 }
 
-TEST_F(TextWindow, WissenThenOkLeavesNoTextAndEscapeOnlyClears) {
+TEST_F(TextWindow, WissenThenOkLeavesNoText) {
     form.Form_Load(request());
     form.show();
-    QTest::keyClick(&form, Qt::Key_Escape);
+    form.wisButton()->click();
     EXPECT_TRUE(form.isVisible()) << "the window stays open";
     EXPECT_TRUE(form.text1()->text().isEmpty());
     form.okButton()->click();
+    EXPECT_FALSE(form.result().Cancelled);
     EXPECT_FALSE(form.result().TextReady);
     EXPECT_TRUE(form.result().TextContent.empty());
+}
+
+// Escape, the close box and "Annuleer" leave the window without a change,
+// also after something was typed; "OK" after them hands back the text.
+TEST_F(TextWindow, EscapeTheCloseBoxAndAnnuleerCancel) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::TextInputForm&)> leave;
+    };
+    const Case cases[] = {
+        {"Escape", [](ui::TextInputForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"the close box", [](ui::TextInputForm& f) { f.close(); }},
+        {"Annuleer", [](ui::TextInputForm& f) { f.cancelButton()->click(); }},
+    };
+    for (const Case& c : cases) {
+        form.Form_Load(request());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClicks(form.text1(), "xyz");
+        c.leave(form);
+        EXPECT_FALSE(form.isVisible()) << c.name;
+        EXPECT_TRUE(form.result().Cancelled) << c.name;
+        EXPECT_EQ(form.result().TextContent, "") << c.name << ": nothing handed back";
+    }
+    form.Form_Load(request());
+    form.show();
+    form.okButton()->click();
+    EXPECT_FALSE(form.result().Cancelled);
+    EXPECT_EQ(form.result().TextContent, "Lorvan");
 }
 
 TEST_F(TextWindow, OpensAgainOnWhatOkKept) {

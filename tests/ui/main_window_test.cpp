@@ -110,17 +110,20 @@ TEST_F(WindowFixture, ScrollingByTheUserRepaintsTheView) {
     EXPECT_EQ(img.pixelColor(3, 3), QColor(128, 0, 0)); // first cell now shows stitch 6 of the top row
 }
 
-// A scroll value the program sets (here by zooming in) runs no change
-// handler, so it takes no undo snapshot; the knitter's scroll does.
+// A scroll value the program sets (here by zooming in, without the menu)
+// runs no change handler, so it takes no undo snapshot; the knitter's
+// scroll does.
 TEST_F(WindowFixture, OnlyTheUsersScrollTakesTheUndoSnapshot) {
     newPattern(60, 80);
     const int before = window.vScroll()->value();
-    g.pattern.markEdited(); // as after a drawing
-    trigger(M::IDM_Groter);
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // as during a drawing
+    g.pattern.markEdited();
+    app.run(M::IDM_Groter);
+    window.refresh();
     ASSERT_NE(window.vScroll()->value(), before);
-    EXPECT_TRUE(g.pattern.HerstelEnabled());
+    EXPECT_NE(g.pattern.EditBak(), g.pattern.Pattern());
     window.hScroll()->setValue(window.hScroll()->value() + 1);
-    EXPECT_FALSE(g.pattern.HerstelEnabled());
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
 }
 
 TEST_F(WindowFixture, ZoomShortcutsFollowTheEnabledState) {

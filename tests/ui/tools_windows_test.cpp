@@ -3,6 +3,8 @@
 // window, the about box and the print window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -161,8 +163,45 @@ TEST(GaugeWindow, ZeroStitchesAreRefused) {
     d.findChild<QPushButton*>("OKbutt")->click();
     prompter.verifyDone();
     EXPECT_TRUE(d.isVisible());
-    d.reject(); // "Herstel" only puts the values back
+    d.findChild<QPushButton*>("Herstbutt")->click(); // "Herstel" only puts the values back
     EXPECT_TRUE(d.isVisible());
+}
+
+// Escape, the close box and "Annuleer" leave the gauge window as cancelled,
+// whatever was typed; "Herstel" only puts the gauge back into the boxes.
+TEST(GaugeWindow, EscapeTheCloseBoxAndAnnuleerCancel) {
+    ScriptedPrompter prompter;
+    pattern::StdFileSystem fs;
+    ui::QtDialogHost host(prompter, fs, "/");
+    struct Case {
+        const char* name;
+        std::function<void(ui::XYFactDialog*)> leave;
+    };
+    const Case cases[] = {
+        {"Escape", [](ui::XYFactDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"the close box", [](ui::XYFactDialog* d) { d->close(); }},
+        {"Annuleer", [](ui::XYFactDialog* d) { d->findChild<QPushButton*>("Annuleer")->click(); }},
+    };
+    for (const Case& c : cases) {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* d = qobject_cast<ui::XYFactDialog*>(w);
+            ASSERT_TRUE(d);
+            auto* steken = d->findChild<QLineEdit*>("Steken");
+            steken->selectAll();
+            QTest::keyClicks(steken, "31");
+            d->findChild<QPushButton*>("Herstbutt")->click();
+            EXPECT_EQ(steken->text(), " 28") << "\"Herstel\" shows the gauge again";
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClicks(steken, "5");
+            c.leave(d);
+        });
+        const GaugeResult r = host.XYFact(28, 36, DialogOwner::Main);
+        EXPECT_TRUE(script.done()) << c.name;
+        EXPECT_TRUE(r.Cancelled) << c.name;
+        EXPECT_EQ(r.StitchesPer10cm, 28) << c.name;
+        EXPECT_EQ(r.RowsPer10cm, 36) << c.name;
+    }
 }
 
 TEST(SettingsWindow, ChoicesGoToTheHandlersAtOnce) {

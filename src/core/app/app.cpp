@@ -71,6 +71,8 @@ App::App(Globals& g, AppPorts ports)
     // The palette's first row: the gauge window and the calculator.
     m_palette.setGauge([this] { m_tools.showGauge(); });
     m_palette.setCalculator([this] { m_tools.showCalculator(); });
+    // A send file nobody has used yet follows the machine the knitter sets.
+    m_tools.setSettingsChanged([this] { m_c.sendFile.followMachineSetting(); });
     m_commands.add(MenuId::IDM_Stop, [this] { m_quit = IDM_Stop_Click(); });
 }
 
@@ -186,6 +188,10 @@ Outcome App::openFile(const std::string& path) {
 }
 
 bool App::shortcut(MenuId id) {
+    // A shortcut does what choosing its item does, the opening of its menu
+    // included: Ctrl+S leaves the drawing as "Op&slaan" from the menu does.
+    const MenuId menu = menuItem(id).menu;
+    if (menuState().isEnabled(menu)) menuOpened(menu);
     if (!menuState().offers(id)) return false;
     run(id);
     return true;

@@ -84,8 +84,9 @@ class App {
     // refused with a message. `path` is as the chooser would return it,
     // directory and name; then shows the state again.
     Outcome openFile(const std::string& path);
-    // A shortcut key, or an item chosen in an open menu: runs the handler
-    // only when the state now offers the item (it and its menu enabled).
+    // A shortcut key, or an item chosen in an open menu: first what opening
+    // the item's menu does (the undo copy), then the handler, only when the
+    // state now offers the item (it and its menu enabled).
     bool shortcut(MenuId id);
     // Set once "&Afsluiten" has ended the shutdown without a cancel.
     bool quitRequested() const { return m_quit; }

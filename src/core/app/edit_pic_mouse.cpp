@@ -47,6 +47,7 @@ auto painter(PatternGrid& pattern, Rgb pen) {
 
 void EditPicMouse::registerCommands(CommandRegistry& commands) {
     commands.add(MenuId::IDM_Herstel, [this] { IDM_Herstel_Click(); });
+    commands.add(MenuId::IDM_Opnieuw, [this] { IDM_Opnieuw_Click(); });
 }
 
 editor::ViewGeometry EditPicMouse::geometry() const {
@@ -71,9 +72,15 @@ void EditPicMouse::readOut(int x, int y) {
             if (m_state.view.posUnit == PositionUnit::Millimetres) {
                 const tools::Gauge gauge =
                     ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
-                a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
-                b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
-                unit = texts::kPosUnitMillimetres;
+                if (gauge.entered()) {
+                    a = tools::millimetres(v.MouseStitch, gauge.StitchesPer10cm);
+                    b = tools::millimetres(v.MouseRow, gauge.RowsPer10cm);
+                    unit = texts::kPosUnitMillimetres;
+                } else {
+                    // The gauge window was cancelled: stitches and rows
+                    // again, rather than the window at every move.
+                    m_state.view.posUnit = PositionUnit::StitchesRows;
+                }
             }
             std::string text = Str(a) + "," + Str(b);
             if (text.size() < 15) text.append(15 - text.size(), ' ');
@@ -222,6 +229,8 @@ void EditPicMouse::endOperation() {
     d.pencilStroke = false;
     m_state.tool.Dragging = false;
     m_view.setEditPointer(EditPointer::Arrow);
+    // What the stroke drew is one step for "&Herstel".
+    m_state.pattern.endStroke();
 }
 
 void EditPicMouse::patternChanged() {
@@ -457,9 +466,14 @@ void EditPicMouse::releaseBox(const ToolDef& tool) {
 }
 
 void EditPicMouse::IDM_Herstel_Click() {
-    // The undo copy always has the pattern's size when "&Herstel" is offered;
-    // a copy of another size is never put back into this pattern's frame.
+    // One stroke back. The steps always have the pattern's size: replacing
+    // the pattern forgets them, so nothing is put back into another frame.
     m_state.pattern.undo();
+    m_view.PaintEditPic();
+}
+
+void EditPicMouse::IDM_Opnieuw_Click() {
+    m_state.pattern.redo();
     m_view.PaintEditPic();
 }
 

@@ -42,14 +42,16 @@ class EditPicMouse {
         : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_text(text),
           m_sendFile(sendFile), m_editView(editView), m_tools(tools) {}
 
-    // "&Herstel".
+    // "&Herstel" and "&Opnieuw".
     void registerCommands(CommandRegistry& commands);
 
     void EditPic_MouseMove(int buttons, int shift, int x, int y);
     void EditPic_MouseDown(int button, int shift, int x, int y);
     void EditPic_MouseUp(int button, int shift, int x, int y);
-    // "&Herstel": the undo copy back into the pattern.
+    // "&Herstel" (Ctrl+Z): the last stroke taken back.
     void IDM_Herstel_Click();
+    // "&Opnieuw" (Ctrl+Y): the stroke last taken back is drawn again.
+    void IDM_Opnieuw_Click();
 
     // An operation is running (a button went down on the view and has not
     // come up): the wheel leaves the view alone meanwhile.

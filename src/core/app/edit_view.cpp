@@ -202,6 +202,11 @@ void EditView::IDM_Schaal_Click() {
     v.ToScale = !v.ToScale;
     // The gauge window may take the mode off again when its ratio is too steep.
     const tools::Gauge gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
+    // Without a gauge (the window was cancelled) the view stays as it was.
+    if (!gauge.entered()) {
+        v.ToScale = false;
+        return;
+    }
     const tools::ScaleClick click = tools::scaleClicked(v.ToScale, gauge);
     if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
     v.ToScale = click.state.checked;

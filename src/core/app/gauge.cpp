@@ -10,6 +10,7 @@ tools::Gauge gaugeOf(const GaugeState& gauge) {
 
 tools::Gauge XYFact(GaugeSlices g, DialogHost& dialogs, DialogOwner over) {
     const GaugeResult r = dialogs.XYFact(g.gauge.StitchesPer10cm, g.gauge.RowsPer10cm, over);
+    if (r.Cancelled) return gaugeOf(g.gauge);
     const tools::Gauge entered{std::min(r.StitchesPer10cm, 32767), std::min(r.RowsPer10cm, 32767)};
     // The window closes only with both values above 0.
     if (!entered.entered()) return gaugeOf(g.gauge);

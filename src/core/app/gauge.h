@@ -19,8 +19,8 @@ tools::Gauge gaugeOf(const GaugeState& gauge);
 
 // Shows `XYFact` centred over `over` with the gauge in use, and takes the
 // gauge entered: `RowFactor` follows it, and a ratio beyond 1:4 ends the
-// to-scale view, "&Op Schaal" (without a message). Returns the gauge now in
-// use.
+// to-scale view, "&Op Schaal" (without a message). A cancelled window
+// changes nothing. Returns the gauge now in use.
 tools::Gauge XYFact(GaugeSlices g, DialogHost& dialogs, DialogOwner over);
 
 // The gauge, after showing `XYFact` first while none has been entered.

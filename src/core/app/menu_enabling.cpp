@@ -15,21 +15,18 @@ struct Facts {
     bool multiColour; // the patterns were placed with multi-colour rows
     bool clip;        // there is a clip
     bool clipboardImage;
-    bool undo; // the undo copy differs from the pattern by strokes made since
+    bool undo; // there is a stroke to take back
+    bool redo; // and one taken back to draw again
     int zoom;
 };
 
 Facts factsOf(const Globals& g) {
     return {
-        g.pattern.PatLoaded(),
-        g.sendFile.PatDirectory[0].Stitches > 0,
-        g.sendFile.MemoEditing,
-        g.pattern.SourcePatNo > 0,
-        g.sendFile.MultiColourRows,
-        g.clip.exists(),
-        g.clip.clipboardOffersImage,
-        g.pattern.HerstelEnabled(),
-        g.view.Zoom,
+        g.pattern.PatLoaded(),       g.sendFile.PatDirectory[0].Stitches > 0,
+        g.sendFile.MemoEditing,      g.pattern.SourcePatNo > 0,
+        g.sendFile.MultiColourRows,  g.clip.exists(),
+        g.clip.clipboardOffersImage, g.pattern.HerstelEnabled(),
+        g.pattern.OpnieuwEnabled(),  g.view.Zoom,
     };
 }
 
@@ -78,6 +75,8 @@ bool enabled(M id, const Facts& f) {
 
     case M::IDM_Herstel:
         return f.undo;
+    case M::IDM_Opnieuw:
+        return f.redo;
 
     case M::IDM_Groter:
         return f.loaded && f.zoom != 16;

@@ -8,8 +8,8 @@
 // `MenuOpening` is what else happens when a top-level menu opens: the undo
 // copy is taken (opening a menu leaves the drawing, so "&Herstel" goes back
 // to the pattern as it is now), and the clip menu asks the clipboard whether
-// it holds a picture. A shortcut does neither: Ctrl+G after a stroke leaves
-// that stroke to "&Herstel".
+// it holds a picture. A shortcut does the same for its item's menu before
+// its handler runs: a shortcut does exactly what choosing the item does.
 #include "app/pattern_document.h"
 #include "ports/clipboard.h"
 #include "state/globals.h"

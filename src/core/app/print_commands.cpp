@@ -85,10 +85,17 @@ Outcome PrintCommands::IDM_Pat_Print_Click() {
         pdfPath = choosePdfFile();
         if (pdfPath.empty()) return Outcome::Cancelled;
     }
-    // A to-scale chart needs the gauge; the gauge window cannot be left
-    // without one.
+    // A to-scale chart needs the gauge; cancelling the gauge window cancels
+    // the printout.
     tools::Gauge gauge = gaugeOf(m_state.gauge);
-    if (choice.toScale) gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
+    if (choice.toScale) {
+        gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
+        if (!gauge.entered()) {
+            m_state.print.PrintCancelled = true;
+            m_prompter.setBusy(false);
+            return Outcome::Cancelled;
+        }
+    }
 
     m_editView.HideEditView();
     m_prompter.ShowMsg(texts::kPrinting);

@@ -146,6 +146,30 @@ Outcome SendFileCommands::IDM_VB_New_Click() {
     return Outcome::Done;
 }
 
+void SendFileCommands::followMachineSetting() {
+    auto& s = m_state.sendFile;
+    const Machine machine = machineOfSetting(m_state.settings.KnitMachine);
+    if (s.memImage.machine() == machine) return;
+    const bool untouched =
+        s.SendFileName.empty() && !s.SendFileDisk && !s.SendFileChanged && s.PatDirectory[0].Stitches <= 0;
+    if (!untouched) return;
+    makeEmptyImage(s.memImage, machine);
+    s.PatDirectory = ReadDirectory(s.memImage);
+}
+
+bool SendFileCommands::confirmMachineForSend() {
+    const Machine set = machineOfSetting(m_state.settings.KnitMachine);
+    const Machine held = m_state.sendFile.memImage.machine();
+    if (held == set) return true;
+    std::string question = tr(texts::kAskSendOtherMachine);
+    const auto put = [&question](const char* mark, const char* value) {
+        if (const auto at = question.find(mark); at != std::string::npos) question.replace(at, 2, value);
+    };
+    put("%1", machineName(held));
+    put("%2", machineName(set));
+    return askYesNo(m_prompter, question, Answer::No) == Answer::Yes;
+}
+
 Outcome SendFileCommands::IDM_VB_Open_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     auto& s = m_state.sendFile;
@@ -587,6 +611,11 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
     p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
                          p.PatDir()});
+    // The pattern is now kept in the memory image, stitch for stitch; it has
+    // no file of its own. What is unsaved from here on is the send file, which
+    // asks its own question before it is closed; the pattern has unsaved
+    // changes again only when it is drawn on (or stepped back) after this.
+    p.markSaved();
     if (p.SourcePatNo > 0 && s.MemoInfo && !s.MultiColourRows) s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
@@ -657,12 +686,13 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     }
 
     // The stored pattern comes on show blank, in its size and under its
-    // number, while its colours are asked; it has no file. Whether there is
-    // something to save stays as the save question left it.
+    // number, while its colours are asked; it has no file. It is what the
+    // memory image holds, so it has nothing unsaved of its own: the pattern
+    // before was saved, or the knitter chose not to save it.
     m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
                               PatternName{tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number),
                                           CaptionForm::SendFile, "", p.PatDir()},
-                              OpenPattern::Changed::AsBefore);
+                              OpenPattern::Changed::No);
     m_document.GetContrastColor();
     p.editableGrid().fill(p.BackColor);
 
@@ -704,11 +734,15 @@ void SendFileCommands::DecodePattern(int slot) {
     for (const int v : plan.yarns()) {
         for (;;) {
             s.ColourCount = static_cast<std::int16_t>(v);
+            // The chooser shows the colour "OK" takes, and "Herstel" comes
+            // back to it.
             p.PaletteChoice = offeredYarnColour(p.BackColor, given);
+            p.PaletteStart = p.PaletteChoice;
             PaletRequest request;
             request.caption = tr(texts::kChooseYarnColour) + Str(v);
             request.PaletteChoice = p.PaletteChoice;
             request.PaletteStart = p.PaletteStart;
+            request.currentFill = p.PaletteChoice;
             p.PaletteChoice = m_dialogs.Palet(request);
             const auto refusal = yarnColourRefusal(p.PaletteChoice, p.BackColor, given);
             if (!refusal) break;

@@ -61,6 +61,13 @@ class SendFileCommands {
     // The save question for a changed image; returns true (and sets
     // `Cancelled`) when the caller must stop: cancelled, or the save that
     // the answer Yes asked for did not happen.
+    // After the settings changed: an untitled send file that holds no
+    // pattern and no change becomes an empty memory of the machine now set
+    // under "Breimachine". Any other send file stays as it is.
+    void followMachineSetting();
+    // Before "Naar &Breimachine": true when the send file is a memory of the
+    // machine set, or the knitter answers Ja to sending it all the same.
+    bool confirmMachineForSend();
     bool AskSaveSendFile();
     // The pattern on screen no longer belongs to the image.
     void DetachPattern();

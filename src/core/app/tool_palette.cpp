@@ -47,6 +47,7 @@ void ToolPalette::showTextInput() {
     request.PatWidth = m_state.pattern.PatLoaded() ? m_state.pattern.PatWidth() : 0;
     request.PatHeight = m_state.pattern.PatLoaded() ? m_state.pattern.PatHeight() : 0;
     const TextInputResult r = m_dialogs.TextInput(request);
+    if (r.Cancelled) return;
     text.TextContent = r.TextContent;
     text.TextReady = r.TextReady;
     text.TextFontName = r.TextFontName;

@@ -120,6 +120,7 @@ Outcome ToolsCommands::IDM_Pat_instel_Click() {
     if (m_dialogs.Settings(session)) {
         session.Settings_OKButt_Click();
         m_state.settings = session.values();
+        if (m_settingsChanged) m_settingsChanged();
         return Outcome::Done;
     }
     // `Settings_StopButt_Click`

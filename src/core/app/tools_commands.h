@@ -2,6 +2,7 @@
 // The utilities: the default-settings window, the about box, the help, and
 // the two palette cells that open the gauge window and the calculator.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/command_registry.h"
@@ -80,6 +81,8 @@ class ToolsCommands {
     void showGauge();
     // The palette's calculator cell.
     void showCalculator();
+    // Told after "OK" of the settings window stored new values.
+    void setSettingsChanged(std::function<void()> changed) { m_settingsChanged = std::move(changed); }
 
   private:
     Slices m_state;
@@ -92,6 +95,7 @@ class ToolsCommands {
     EditView& m_editView;
     bool m_infoLoaded = false;
     InfoFormRequest m_info;
+    std::function<void()> m_settingsChanged;
 };
 
 } // namespace lorvan

@@ -92,10 +92,12 @@ struct DiskTracksResult {
     int line = 0; // the line chosen, counted from 0
 };
 
-// `XYFact`: the gauge window. It cannot be left without a gauge.
+// `XYFact`: the gauge window. "OK" takes a valid gauge; "Annuleer", Escape
+// and the close box leave it without changing anything (`Cancelled`).
 struct GaugeResult {
     int StitchesPer10cm = 0;
     int RowsPer10cm = 0;
+    bool Cancelled = false;
 };
 
 // The window a dialog is centred over: the main window, or the calculator
@@ -157,8 +159,9 @@ struct InfoFormRequest {
 using GaugeSource = std::function<GaugeResult(bool ask)>;
 
 // `TextInput`: the text window. It opens on the text, typeface and size of
-// the state, measures the text against the pattern's size, and can only be
-// left with "OK".
+// the state and measures the text against the pattern's size. "OK" hands
+// back the text and typeface; "Annuleer", Escape and the close box leave it
+// without changing anything (`Cancelled`).
 struct TextInputRequest {
     std::string TextContent;
     std::string TextFontName;
@@ -174,6 +177,7 @@ struct TextInputResult {
     int TextFontIndex = 0;
     int TextSizeIndex = 0;
     int TextFontSize = 12;
+    bool Cancelled = false;
 };
 
 // `ImportPicture`: the import window. It shows the choices and the preview
@@ -220,7 +224,7 @@ class DialogHost {
     virtual PatternsResult Patterns(const PatternsRequest& /*request*/) { return {}; }
     virtual DiskTracksResult DiskTracks(const DiskTracksRequest& /*request*/) { return {}; }
     virtual GaugeResult XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwner /*over*/) {
-        return {stitchesPer10cm, rowsPer10cm};
+        return {stitchesPer10cm, rowsPer10cm, true};
     }
     // `RasterInst`: the grid window; returns the grid type chosen (0..3).
     virtual int RasterInst(int rasterType) { return rasterType; }
@@ -233,7 +237,11 @@ class DialogHost {
     // `Rekenmachine`: shows the calculator beside the main window, without
     // waiting for it; it keeps its readout while hidden.
     virtual void Rekenmachine(const GaugeSource& /*gauge*/) {}
-    virtual TextInputResult TextInput(const TextInputRequest& /*request*/) { return {}; }
+    virtual TextInputResult TextInput(const TextInputRequest& /*request*/) {
+        TextInputResult cancelled;
+        cancelled.Cancelled = true;
+        return cancelled;
+    }
     // `ImportPicture`: true when closed with "OK".
     virtual bool ImportPicture(ImportPictureForm& /*form*/) { return false; }
 };

@@ -84,6 +84,13 @@ inline constexpr const char* kNoSuchPattern = LV_TEXT("Dit patroon staat niet in
 inline constexpr const char* kCannotRemove =
     LV_TEXT("Het verzendbestand is beschadigd;\rer kan geen patroon uit verwijderd worden.");
 
+// "Naar &Breimachine" with a send file made for the other family than the
+// machine set under "Breimachine": "%1" is the send file's machine, "%2" the
+// one set ("KH-940", "KH-930").
+inline constexpr const char* kAskSendOtherMachine =
+    LV_TEXT("Het VerzendBestand is een geheugen van de %1,\rmaar als Breimachine is de %2 "
+            "ingesteld.\rToch naar de breimachine verzenden?");
+
 // Merging colour passes ("Samenvoegen &toeren").
 inline constexpr const char* kCheckingMerge = LV_TEXT("Patroon wordt gecontroleerd...");
 inline constexpr const char* kMerging = LV_TEXT("Patroon wordt samengevoegd...");

@@ -1,8 +1,9 @@
 #pragma once
-// The open pattern: its stitches, the undo copy, what it is called and where
-// its file is, and whether it has unsaved changes. Its size and the caption
-// above the 1:1 picture are read from what it holds, so they cannot disagree
-// with the stitches. Another pattern comes on show through `replace` only.
+// The open pattern: its stitches, the steps back and forward through the
+// drawing on it, what it is called and where its file is, and whether it has
+// unsaved changes. Its size and the caption above the 1:1 picture are read
+// from what it holds, so they cannot disagree with the stitches. Another
+// pattern comes on show through `replace` only.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "common/text_format.h"
 #include "model/pattern_grid.h"
 #include "pattern/texts.h"
+#include "state/undo_history.h"
 
 namespace lorvan {
 
@@ -43,7 +45,9 @@ class OpenPattern {
 
     // The facts, under the names the handlers have always used.
     const PatternGrid& Pattern() const { return m_grid; }
-    const PatternGrid& EditBak() const { return m_undo; }
+    // The pattern as it was when the drawing last began: when the last
+    // stroke ended, or when the drawing was last left (`SaveUndo`).
+    const PatternGrid& EditBak() const { return m_base; }
     bool PatLoaded() const { return m_loaded; }
     bool PatChanged() const { return m_changed; }
     std::int16_t PatWidth() const { return static_cast<std::int16_t>(m_grid.width()); }
@@ -52,8 +56,11 @@ class OpenPattern {
     const std::string& PatDir() const { return m_name.dir; }
     const std::string& PatTitle() const { return m_name.title; }
     const PatternName& name() const { return m_name; }
-    // "&Herstel" is offered: the stitches changed since the undo copy.
-    bool HerstelEnabled() const { return m_undoOffered; }
+    // "&Herstel" is offered: there is a stroke to take back.
+    bool HerstelEnabled() const { return m_strokeOpen || m_history.canGoBack(); }
+    // "&Opnieuw" is offered: strokes were taken back and none drawn since.
+    bool OpnieuwEnabled() const { return !m_strokeOpen && m_history.canGoForward(); }
+    const UndoHistory& history() const { return m_history; }
     // The text of `Patternlabel`, untranslated when no pattern is open.
     std::string label() const {
         if (!m_loaded) return texts::kNoPattern;
@@ -69,52 +76,86 @@ class OpenPattern {
         return m_name.title + " " + size + " )";
     }
 
-    // Puts `grid` on show under `name`. The undo copy becomes the new
-    // pattern and "&Herstel" is not offered: undoing the first strokes on it
-    // goes back to it, never into a pattern of another size.
+    // Puts `grid` on show under `name`. The steps through the drawing on the
+    // pattern before are forgotten: taking back the first strokes on it goes
+    // back to it, never into a pattern of another size.
     void replace(PatternGrid grid, PatternName name, Changed changed) {
         m_grid = std::move(grid);
-        m_undo = m_grid;
-        m_undoOffered = false;
+        m_base = m_grid;
+        m_strokeOpen = false;
+        m_history.clear();
         m_loaded = true;
         m_name = std::move(name);
         if (changed != Changed::AsBefore) m_changed = changed == Changed::Yes;
+        m_savedRevision = m_changed ? kNoRevision : m_history.revision();
     }
 
     // The stitches for drawing in place; the size changes through `replace`.
     PatternGrid& editableGrid() { return m_grid; }
-    // After a drawing operation: unsaved, and "&Herstel" offered.
+    // After a drawing operation changed stitches: unsaved, and the stroke
+    // under way can be taken back.
     void markEdited() {
         m_changed = true;
-        m_undoOffered = true;
+        m_strokeOpen = true;
     }
-    // `SaveUndo`: the undo copy is taken of the stitches as they are now.
+    // The stroke under way is over (the button released): it becomes one
+    // step back.
+    void endStroke() {
+        if (!m_strokeOpen) return;
+        m_history.record(m_base, m_grid);
+        m_base = m_grid;
+        m_strokeOpen = false;
+    }
+    // `SaveUndo`: the drawing is left. The stroke under way ends, and
+    // `EditBak` is the pattern as it is now. Stitches changed other than by
+    // drawing (a pattern read into place) cannot be stepped through: the
+    // steps before them are forgotten.
     void takeUndoCopy() {
         if (!m_loaded) return;
-        m_undo = m_grid;
-        m_undoOffered = false;
+        endStroke();
+        if (m_base == m_grid) return;
+        m_base = m_grid;
+        m_history.clear();
+        m_savedRevision = m_changed ? kNoRevision : m_history.revision();
     }
-    // "&Herstel": the undo copy comes back (it is kept for the next time).
+    // "&Herstel" (Ctrl+Z): one stroke back. The pattern has unsaved changes
+    // unless that brings back the pattern as last saved.
     void undo() {
-        if (m_undo.width() == m_grid.width() && m_undo.height() == m_grid.height()) m_grid = m_undo;
-        m_undoOffered = false;
+        endStroke();
+        if (m_history.back(m_grid, m_base)) m_changed = m_history.revision() != m_savedRevision;
+    }
+    // "&Opnieuw" (Ctrl+Y): the stroke last taken back is drawn again.
+    void redo() {
+        if (m_strokeOpen) return;
+        if (m_history.forward(m_grid, m_base)) m_changed = m_history.revision() != m_savedRevision;
     }
     void rename(PatternName name) { m_name = std::move(name); }
-    // The pattern was written to its file.
-    void markSaved() { m_changed = false; }
+    // The pattern was written to its file, or stored where it is kept as
+    // it is now (the send file).
+    void markSaved() {
+        endStroke();
+        m_changed = false;
+        m_savedRevision = m_history.revision();
+    }
     // As at start-up: no pattern, nothing to save, no directory chosen.
     void close() {
         m_loaded = false;
         m_changed = false;
+        m_strokeOpen = false;
+        m_history.clear();
         m_name.dir.clear();
     }
 
   private:
+    static constexpr std::uint64_t kNoRevision = ~std::uint64_t{0};
+
     PatternGrid m_grid;
-    PatternGrid m_undo;
+    PatternGrid m_base; // the stitches before the stroke under way
+    UndoHistory m_history;
+    std::uint64_t m_savedRevision = kNoRevision; // the revision in the file
     bool m_loaded = false;
     bool m_changed = false;
-    bool m_undoOffered = false;
+    bool m_strokeOpen = false;
     PatternName m_name;
 };
 

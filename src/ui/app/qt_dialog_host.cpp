@@ -145,8 +145,8 @@ GaugeResult QtDialogHost::XYFact(int stitchesPer10cm, int rowsPer10cm, DialogOwn
     const QWidget* centre = m_owner;
     if (over == DialogOwner::Calculator && m_calculator && m_calculator->isVisible()) centre = m_calculator;
     centreOver(m_gauge.data(), centre);
-    m_gauge->exec();
-    return {m_gauge->stitches(), m_gauge->rows()};
+    if (m_gauge->exec() != QDialog::Accepted) return {stitchesPer10cm, rowsPer10cm, true};
+    return {m_gauge->stitches(), m_gauge->rows(), false};
 }
 
 int QtDialogHost::RasterInst(int rasterType) {

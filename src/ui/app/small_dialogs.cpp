@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,8 +53,11 @@ void RasterInstDialog::setType(int type) {
     if (type >= 0 && type < 4) m_options[type]->setChecked(true);
 }
 
+// Escape, the close box and "Annuleer" reject the window: the gauge stays
+// as it was.
 XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_prompter(prompter) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_prompter(prompter) {
     setObjectName("XYFact");
     setWindowTitle(trText(texts::kGaugeCaption));
     auto* grid = new QGridLayout(this);
@@ -72,8 +76,14 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     auto* herstel = new QPushButton(trText(texts::kGaugeReset));
     herstel->setObjectName("Herstbutt");
     herstel->setAutoDefault(false);
-    grid->addWidget(ok, 3, 0);
-    grid->addWidget(herstel, 3, 1);
+    auto* cancel = new QPushButton(trText(texts::kButtonCancel));
+    cancel->setObjectName("Annuleer");
+    cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(herstel);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 2);
     // At most three digits per box as they are typed (the leading blank does
     // not count); a pasted text is held to the same.
     const NumberBox::KeyRule threeDigits = tools::gaugeKeyAccepted;
@@ -82,7 +92,8 @@ XYFactDialog::XYFactDialog(Prompter& prompter, QWidget* parent)
     for (QLineEdit* box : {m_steken, m_toeren})
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(" *[0-9]{0,3}"), box));
     connect(ok, &QPushButton::clicked, this, &XYFactDialog::okClicked);
-    connect(herstel, &QPushButton::clicked, this, &XYFactDialog::reject);
+    connect(herstel, &QPushButton::clicked, this, &XYFactDialog::Herstbutt_Click);
+    connect(cancel, &QPushButton::clicked, this, &XYFactDialog::reject);
     // Room for the title in the title bar; the heading has its own from
     // the layout.
     setMinimumWidth(titleBarWidth(*this));
@@ -104,7 +115,7 @@ int XYFactDialog::toerenFocusCount() const {
     return m_toerenBox->focusCount();
 }
 
-void XYFactDialog::reject() {
+void XYFactDialog::Herstbutt_Click() {
     prepare(m_stitches, m_rows);
 }
 

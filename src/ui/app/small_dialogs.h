@@ -37,11 +37,10 @@ class XYFactDialog : public QDialog {
     // How often `Toeren` got the focus since the opening or "Herstel".
     int toerenFocusCount() const;
 
-  public Q_SLOTS:
-    void reject() override; // "Herstel": the boxes show the gauge again
-
   private:
     void okClicked();
+    // "Herstel": the boxes show the gauge again.
+    void Herstbutt_Click();
 
     Prompter& m_prompter;
     QLineEdit* m_steken;

@@ -1,6 +1,5 @@
 #include "ui/editor/text_input_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/texts.h"
 #include "editor/stitch_alphabets.h"
 #include "editor/text_stamp.h"
 #include "editor/texts.h"
@@ -33,8 +33,8 @@ void showReadout(QLabel* target, const editor::SizeReadout& r) {
 } // namespace
 
 TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_textFont(text),
-      m_families(std::move(families)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_textFont(text), m_families(std::move(families)) {
     setObjectName("TextInput");
     setWindowTitle(trText(texts::kTextInputCaption));
 
@@ -97,9 +97,14 @@ TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget
     m_wis->setObjectName("Wisbutt");
     m_wis->setMinimumWidth(80);
     m_wis->setAutoDefault(false);
+    m_cancel = new QPushButton(trText(texts::kButtonCancel));
+    m_cancel->setObjectName("Annuleer");
+    m_cancel->setMinimumWidth(80);
+    m_cancel->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_wis);
+    buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
     // The room the title needs in the title bar, too.
     layout->activate();
@@ -110,11 +115,11 @@ TextInputForm::TextInputForm(TextRasteriser& text, QStringList families, QWidget
     connect(m_list1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { OKButt_Click(); });
     connect(m_wis, &QPushButton::clicked, this, [this] { Wisbutt_Click(); });
+    connect(m_cancel, &QPushButton::clicked, this, &TextInputForm::reject);
 }
 
 void TextInputForm::Form_Load(const TextInputRequest& request) {
     m_formLoading = true;
-    m_closing = false;
     m_patWidth = request.PatWidth;
     m_patHeight = request.PatHeight;
     m_fontName = request.TextFontName;
@@ -214,7 +219,7 @@ void TextInputForm::OKButt_Click() {
     m_result.TextFontIndex = std::max(0, m_list1->currentRow());
     m_result.TextFontName = m_fontName;
     m_result.TextFontSize = m_fontSize;
-    m_closing = true;
+    m_result.Cancelled = false;
     accept();
 }
 
@@ -224,14 +229,9 @@ void TextInputForm::Wisbutt_Click() {
 }
 
 void TextInputForm::reject() {
-    Wisbutt_Click();
-}
-
-void TextInputForm::closeEvent(QCloseEvent* e) {
-    if (m_closing)
-        e->accept();
-    else
-        e->ignore();
+    m_result = TextInputResult{};
+    m_result.Cancelled = true;
+    QDialog::reject();
 }
 
 } // namespace lorvan::ui

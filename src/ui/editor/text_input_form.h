@@ -3,7 +3,8 @@
 // a typeface from the system's fonts (or a stitch alphabet) and a size; the window shows how many
 // stitches wide and rows high the text will be, in light red when it is
 // larger than the pattern. It measures with the same font machinery as the
-// text tool stamps with. It can only be left with "OK".
+// text tool stamps with. "OK" hands the choice back; "Annuleer", Escape and
+// the close box leave it without changing anything.
 #include <QDialog>
 #include <QStringList>
 
@@ -26,7 +27,7 @@ class TextInputForm : public QDialog {
 
     // Fills the window from the state (before it is shown).
     void Form_Load(const TextInputRequest& request);
-    // What "OK" handed back.
+    // What "OK" handed back, or `Cancelled`.
     const TextInputResult& result() const { return m_result; }
 
     QLineEdit* text1() const { return m_text1; }
@@ -37,10 +38,10 @@ class TextInputForm : public QDialog {
     QLabel* voorbeeld() const { return m_voorbeeld; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* wisButton() const { return m_wis; }
+    QPushButton* cancelButton() const { return m_cancel; }
 
   protected:
-    void reject() override;                   // Escape: "Wissen"
-    void closeEvent(QCloseEvent* e) override; // no way out but "OK"
+    void reject() override; // "Annuleer", Escape and the close box
 
   private:
     void Text1_Change();
@@ -63,8 +64,8 @@ class TextInputForm : public QDialog {
     QLabel* m_voorbeeld;
     QPushButton* m_ok;
     QPushButton* m_wis;
+    QPushButton* m_cancel;
     bool m_formLoading = false;
-    bool m_closing = false;
     std::string m_fontName;
     int m_fontSize = 12;
     int m_patWidth = 0;

@@ -31,6 +31,9 @@ void TransferController::IDM_Vb_FromKH_Click() {
 void TransferController::transfer(bool receive) {
     // One transfer at a time: the port is the machine's only cable.
     if (m_running) return;
+    // A memory of the other family than the machine set is sent only when
+    // the knitter confirms it.
+    if (!receive && !m_sendFile.confirmMachineForSend()) return;
     m_running = true;
 
     QtSerialLine line;

@@ -246,7 +246,9 @@ TEST_F(EditorFixture, APressOfTheSameButtonAfterALostReleaseStartsAfresh) {
     EXPECT_TRUE(view.inverted.empty());
 }
 
-TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
+// Each stroke is a step of its own: "&Herstel" takes back the last one, and
+// the pattern brought back as it was has nothing left to save.
+TEST_F(EditorFixture, HerstelTakesBackTheLastStrokeOnly) {
     pattern(5, 2);
     const PatternGrid before = g.pattern.Pattern();
     auto strokes = [&] {
@@ -258,9 +260,13 @@ TEST_F(EditorFixture, HerstelTakesAwaySeveralStrokesAtOnce) {
     strokes();
     ASSERT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     app.run(M::IDM_Herstel);
-    EXPECT_EQ(g.pattern.Pattern(), before) << "all three strokes at once";
+    EXPECT_EQ(ascii()[0], "0F0FF") << "the last stroke only";
+    EXPECT_TRUE(g.pattern.PatChanged());
+    app.run(M::IDM_Herstel);
+    app.run(M::IDM_Herstel);
+    EXPECT_EQ(g.pattern.Pattern(), before);
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
-    EXPECT_TRUE(g.pattern.PatChanged()) << "undo does not clear the changed flag";
+    EXPECT_FALSE(g.pattern.PatChanged()) << "the pattern is as it was";
 
     strokes();
     choose(kToolLine); // leaving the drawing: a new undo copy

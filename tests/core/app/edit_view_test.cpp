@@ -128,7 +128,8 @@ TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
     app.editView().Pattern_MouseDown(5, 5);
     EXPECT_EQ(view.paints, paints);
     EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
-    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
+    app.run(M::IDM_Herstel);
+    EXPECT_EQ(g.pattern.Pattern().at(0, 0), PaletteColor(15)) << "the stroke is one step back";
 }
 
 TEST_F(ViewFixture, ResizeHidesTheViewBelowThePatternPicture) {

@@ -145,9 +145,9 @@ TEST(MenuState, AnItemIsOfferedOnlyWhileItsMenuIsEnabled) {
 }
 
 // A shortcut is offered by the state as it is, not as the menu showed it
-// when it was last opened; and it takes no undo copy, so a stroke followed
-// by Ctrl+G can still be undone.
-TEST_F(AppFixture, ShortcutsFollowTheStateAndKeepTheUndoCopy) {
+// when it was last opened; and it does what opening its menu does: Ctrl+G
+// after a stroke takes the undo copy, as "Ver&groten" from the menu would.
+TEST_F(AppFixture, ShortcutsFollowTheStateAndOpenTheirMenu) {
     start();
     newPattern(10, 10);
     dialogs.fileResults.push_back({"", ""}); // the save chooser, cancelled
@@ -155,16 +155,16 @@ TEST_F(AppFixture, ShortcutsFollowTheStateAndKeepTheUndoCopy) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Save);
 
-    const PatternGrid before = g.pattern.EditBak();
-    g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // a stroke
+    const PatternGrid before = g.pattern.Pattern();
+    g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // a stroke under way
     g.pattern.markEdited();
     EXPECT_TRUE(app.shortcut(M::IDM_Groter));
     EXPECT_EQ(g.view.Zoom, 16);
-    EXPECT_TRUE(g.pattern.HerstelEnabled());
-    EXPECT_EQ(g.pattern.EditBak(), before);
+    EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "opening the menu takes the undo copy";
+    EXPECT_TRUE(g.pattern.HerstelEnabled()) << "the stroke is a step back";
     EXPECT_FALSE(app.shortcut(M::IDM_Groter)) << "at zoom 16";
-    app.menuOpened(M::IDM_Afbeelding);
-    EXPECT_FALSE(g.pattern.HerstelEnabled()) << "opening the menu takes the undo copy";
+    app.run(M::IDM_Herstel);
+    EXPECT_EQ(g.pattern.Pattern(), before);
 }
 
 } // namespace lorvan::test

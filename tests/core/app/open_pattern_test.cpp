@@ -78,24 +78,41 @@ TEST(OpenPattern, ReplacingTakesTheNewPatternAsUndoCopyAndSetsTheChangedFlag) {
     }
 }
 
-TEST(OpenPattern, UndoBringsBackTheCopyAndKeepsIt) {
+// Each stroke is a step back; the changed flag follows the steps: the
+// pattern brought back to what its file holds has nothing unsaved.
+TEST(OpenPattern, StepsBackAndForwardFollowTheStrokesAndTheFile) {
     OpenPattern doc = opened(3, 2);
     const PatternGrid start = doc.Pattern();
     doc.editableGrid().set(1, 1, PaletteColor(4));
     doc.markEdited();
     EXPECT_TRUE(doc.PatChanged());
     EXPECT_TRUE(doc.HerstelEnabled());
+    EXPECT_FALSE(doc.OpnieuwEnabled());
     doc.undo();
     EXPECT_EQ(doc.Pattern(), start);
     EXPECT_FALSE(doc.HerstelEnabled());
-    EXPECT_TRUE(doc.PatChanged()) << "undo leaves the changed flag as it was";
+    EXPECT_TRUE(doc.OpnieuwEnabled());
+    EXPECT_FALSE(doc.PatChanged()) << "back to the pattern as opened";
+    doc.redo();
+    EXPECT_EQ(doc.Pattern().at(1, 1), PaletteColor(4));
+    EXPECT_TRUE(doc.PatChanged());
 
+    doc.markSaved();
     doc.editableGrid().set(0, 0, PaletteColor(4));
-    doc.takeUndoCopy();
+    doc.markEdited();
+    doc.takeUndoCopy(); // the drawing left: the stroke is a step
+    EXPECT_EQ(doc.EditBak(), doc.Pattern());
     doc.editableGrid().set(2, 1, PaletteColor(4));
+    doc.markEdited();
     doc.undo();
-    EXPECT_EQ(doc.Pattern().at(0, 0), PaletteColor(4)) << "the copy is the one taken last";
+    EXPECT_EQ(doc.Pattern().at(0, 0), PaletteColor(4)) << "one stroke at a time";
     EXPECT_EQ(doc.Pattern().at(2, 1), PaletteColor(15));
+    doc.undo();
+    EXPECT_EQ(doc.Pattern().at(0, 0), PaletteColor(15));
+    EXPECT_FALSE(doc.PatChanged()) << "as saved";
+    doc.undo();
+    EXPECT_EQ(doc.Pattern(), start);
+    EXPECT_TRUE(doc.PatChanged()) << "a step back past the save";
 }
 
 TEST(OpenPattern, ClosingLeavesNoPatternAndNothingToSave) {

@@ -336,7 +336,7 @@ TEST_F(AppFixture, UndoSnapshotOnlyWithAPattern) {
     g.pattern.markEdited(); // as after a stroke
     app.menuOpened(M::IDM_Pat);
     EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
-    EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
+    EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Herstel)) << "the stroke stays a step back";
 }
 
 } // namespace lorvan::test

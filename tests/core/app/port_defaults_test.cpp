@@ -24,10 +24,12 @@ TEST(PortDefaults, EveryWindowClosesWithoutAChoice) {
     const GaugeResult gauge = host.XYFact(28, 36, DialogOwner::Main);
     EXPECT_EQ(gauge.StitchesPer10cm, 28);
     EXPECT_EQ(gauge.RowsPer10cm, 36);
+    EXPECT_TRUE(gauge.Cancelled);
     EXPECT_EQ(host.RasterInst(2), 2);
     EXPECT_TRUE(host.PrintQry({}).PrintCancelled);
     EXPECT_FALSE(host.InfoForm({}));
     EXPECT_FALSE(host.TextInput({}).TextReady);
+    EXPECT_TRUE(host.TextInput({}).Cancelled);
 }
 
 TEST(PortDefaults, CommandsThroughWindowsLeftAsTheyAreChangeNothing) {

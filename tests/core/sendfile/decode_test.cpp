@@ -120,7 +120,7 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
     for (std::size_t i = 1; i < h.dialogs.paletRequests.size(); ++i) {
         const auto& r = h.dialogs.paletRequests[i];
         EXPECT_NE(r.PaletteChoice, kWhite) << "no yarn question starts on the background";
-        EXPECT_FALSE(r.currentFill.has_value());
+        EXPECT_EQ(r.currentFill, std::optional<Rgb>(r.PaletteChoice)) << "the box shows what \"OK\" takes";
     }
     EXPECT_NE(h.dialogs.paletRequests[3].PaletteChoice, kGreen) << "nor on the colour of yarn 2";
     // No question for the drawing colour: the yarns gave it.
