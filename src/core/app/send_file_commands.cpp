@@ -523,7 +523,8 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
             {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
     case PlacementQuestion::Replace:
         return askYesNo(m_prompter,
-                        tr(texts::kAskReplacePrefix) + Str(step.storedNumber) + tr(texts::kAskReplaceSuffix),
+                        tr(texts::kAskReplacePrefix) + std::to_string(step.storedNumber) +
+                            tr(texts::kAskReplaceSuffix),
                         Answer::Yes);
     case PlacementQuestion::SingleColourCopy:
         return askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes);
@@ -585,8 +586,8 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     s.SendFileChanged = true;
 
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
-                         p.PatDir()});
+    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number), CaptionForm::SendFile,
+                         "", p.PatDir()});
     if (p.SourcePatNo > 0 && s.MemoInfo && !s.MultiColourRows) s.MemoLabelVisible = true;
     m_prompter.HideMsg();
     m_view.refresh();
@@ -660,7 +661,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     // number, while its colours are asked; it has no file. Whether there is
     // something to save stays as the save question left it.
     m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
-                              PatternName{tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number),
+                              PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(plan.entry.Number),
                                           CaptionForm::SendFile, "", p.PatDir()},
                               OpenPattern::Changed::AsBefore);
     m_document.GetContrastColor();
