@@ -387,8 +387,8 @@
         <translation>Choose background colour</translation>
     </message>
     <message>
-        <source>Bewaar Patroon als..</source>
-        <translation>Save Pattern As..</translation>
+        <source>Bewaar Patroon als...</source>
+        <translation>Save Pattern As...</translation>
     </message>
     <message>
         <source>Aantal steken tussen 2 en 200!</source>
@@ -431,8 +431,8 @@
         <translation>File does not exist: </translation>
     </message>
     <message>
-        <source>Bewaar Verzendbestand als..</source>
-        <translation>Save Send File As..</translation>
+        <source>Bewaar Verzendbestand als...</source>
+        <translation>Save Send File As...</translation>
     </message>
     <message>
         <source>&amp;Bestandsnaam:</source>
@@ -527,8 +527,8 @@
         <translation>To &amp;PDF...</translation>
     </message>
     <message>
-        <source>Bewaar afdruk als..</source>
-        <translation>Save Printout As..</translation>
+        <source>Bewaar afdruk als...</source>
+        <translation>Save Printout As...</translation>
     </message>
     <message>
         <source>De afdruk is niet bewaard: </source>
@@ -1317,6 +1317,18 @@
     <message>
         <source>, spoor </source>
         <translation>, track </translation>
+    </message>
+    <message>
+        <source>Niet in VerzendBestand te plaatsen:</source>
+        <translation>Cannot be placed in the send file:</translation>
+    </message>
+    <message>
+        <source>De handleiding kon niet worden geopend.</source>
+        <translation>The manual could not be opened.</translation>
+    </message>
+    <message>
+        <source>Open dit bestand met een webbrowser:</source>
+        <translation>Open this file with a web browser:</translation>
     </message>
 </context>
 </TS>
