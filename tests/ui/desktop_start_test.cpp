@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,10 +52,40 @@ TEST(DesktopStart, ADisplayTooSmallEndsBeforeAnySettingIsTouched) {
     }
 }
 
+// A window manager that takes its time: the main window's first expose is
+// held back, and the window is put in the middle of the screen before it
+// comes, as a window manager that centres windows puts it.
+class SlowWindowManager : public QObject {
+  public:
+    SlowWindowManager() { qApp->installEventFilter(this); }
+    ~SlowWindowManager() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (m_held || event->type() != QEvent::Expose) return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        QWidget* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Main" && w->windowHandle() == window) main = w;
+        if (!main) return false;
+        m_held = true;
+        QTimer::singleShot(300, main, [main, window] {
+            main->move(200, 150);
+            QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window->size())));
+            QCoreApplication::sendEvent(window, &expose);
+        });
+        return true;
+    }
+
+  private:
+    bool m_held = false;
+};
+
 // A file named on the command line opens once the main window is on the
 // screen: the colour question comes up centred over the main window where
 // the window manager has put it, not at the screen's corner.
 TEST(DesktopStart, AFileNamedOnTheCommandLineAsksCentredOverTheShownWindow) {
+    const SlowWindowManager windowManager;
     QTemporaryDir home;
     const QString file = home.filePath("Golf.bpt");
     QtPictureFiles pictures;
@@ -76,6 +107,7 @@ TEST(DesktopStart, AFileNamedOnTheCommandLineAsksCentredOverTheShownWindow) {
         ASSERT_TRUE(palet);
         QWidget* owner = palet->parentWidget() ? palet->parentWidget()->window() : nullptr;
         ASSERT_TRUE(owner);
+        QTest::qWait(400); // the window manager has done its work
         exposed = owner->windowHandle() && owner->windowHandle()->isExposed();
         main = owner->frameGeometry();
         dialog = palet->frameGeometry();
