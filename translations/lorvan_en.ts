@@ -399,8 +399,8 @@
         <translation>Choose background colour</translation>
     </message>
     <message>
-        <source>Bewaar Patroon als..</source>
-        <translation>Save Pattern As..</translation>
+        <source>Bewaar Patroon als...</source>
+        <translation>Save Pattern As...</translation>
     </message>
     <message>
         <source>Aantal steken tussen 2 en 200!</source>
@@ -443,8 +443,8 @@
         <translation>File does not exist: </translation>
     </message>
     <message>
-        <source>Bewaar Verzendbestand als..</source>
-        <translation>Save Send File As..</translation>
+        <source>Bewaar Verzendbestand als...</source>
+        <translation>Save Send File As...</translation>
     </message>
     <message>
         <source>&amp;Bestandsnaam:</source>
@@ -539,8 +539,8 @@
         <translation>To &amp;PDF...</translation>
     </message>
     <message>
-        <source>Bewaar afdruk als..</source>
-        <translation>Save Printout As..</translation>
+        <source>Bewaar afdruk als...</source>
+        <translation>Save Printout As...</translation>
     </message>
     <message>
         <source>De afdruk is niet bewaard: </source>
@@ -1337,6 +1337,18 @@
     <message>
         <source>Het VerzendBestand is een geheugen van de %1,<byte value="xd"/>maar als Breimachine is de %2 ingesteld.<byte value="xd"/>Toch naar de breimachine verzenden?</source>
         <translation>The send file is a memory of the %1,<byte value="xd"/>but the knitting machine set is the %2.<byte value="xd"/>Send it to the knitting machine all the same?</translation>
+    </message>
+    <message>
+        <source>Niet in VerzendBestand te plaatsen:</source>
+        <translation>Cannot be placed in the send file:</translation>
+    </message>
+    <message>
+        <source>De handleiding kon niet worden geopend.</source>
+        <translation>The manual could not be opened.</translation>
+    </message>
+    <message>
+        <source>Open dit bestand met een webbrowser:</source>
+        <translation>Open this file with a web browser:</translation>
     </message>
 </context>
 </TS>

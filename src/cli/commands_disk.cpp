@@ -110,8 +110,9 @@ int runGet(const Invocation& a, std::ostream& out, std::ostream& err) {
         err << file << tr(texts::kCannotWriteSendFile) << "\n" << error << "\n";
         return kExitRefused;
     }
-    out << file << ": track" << Str(track) << " of the " << machineName(*found) << ","
-        << Str(patternCount(memory.bytes)) << " patterns\n";
+    const int count = patternCount(memory.bytes);
+    out << file << ": track" << Str(track) << " of the " << machineName(*found) << "," << Str(count)
+        << (count == 1 ? " pattern\n" : " patterns\n");
     return kExitOk;
 }
 

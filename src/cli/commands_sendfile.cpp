@@ -228,7 +228,8 @@ int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
     if (!slot) return kExitRefused;
     const DirEntry& entry = directory[static_cast<std::size_t>(*slot)];
     if (const auto why = slotUnreadable(*image, *slot, entry)) {
-        err << terminalText(tr(texts::kPatternTitlePrefix) + Str(entry.Number) + *why) << "\n";
+        err << terminalText(tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number) + *why) << "
+";
         return kExitRefused;
     }
     const int base = memoBaseOfSlot(*image, *slot);

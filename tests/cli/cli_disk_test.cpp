@@ -136,6 +136,9 @@ TEST_F(CliDisk, GetAndPutKeepEveryOtherSectorAndEveryId) {
         ASSERT_EQ(putBack.status, cli::kExitOk) << putBack.err;
         const Disk after = diskAt(file);
         EXPECT_EQ(trackMemory(after, Machine::Kh930, 12).bytes, bytes(send));
+        // Its one pattern counted in the singular.
+        const CliRun again = run({"disk", "get", file, "12", send + "-again.bvb"});
+        EXPECT_NE(again.out.find(", 1 pattern\n"), std::string::npos) << again.out;
         for (int s = 0; s < kSectorCount; ++s) {
             EXPECT_EQ(after.sector(s).id, disk.sector(s).id) << "sector " << s;
             if (s != 22 && s != 23) EXPECT_EQ(after.sector(s).data, disk.sector(s).data) << "sector " << s;

@@ -174,7 +174,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
                     {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
             if (replaceSlot >= 0) {
                 window.g.pattern.SourcePatNo = static_cast<std::int16_t>(kFirstPatternNumber + replaceSlot);
-                window.prompter.expectYesNo("Patroon  " + number + texts::kAskReplaceSuffix, Answer::Yes,
+                window.prompter.expectYesNo("Patroon " + number + texts::kAskReplaceSuffix, Answer::Yes,
                                             Answer::Yes);
             }
             ASSERT_EQ(window.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);

@@ -78,6 +78,9 @@ TEST(Help, OpensTheStartPageBesideTheProgramFirst) {
     EXPECT_TRUE(viewer.openHelp());
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0].toLocalFile(), QFileInfo(installed).canonicalFilePath());
+    // Where the knitter finds it when no browser opens it.
+    EXPECT_EQ(QString::fromStdString(viewer.manualPlace()),
+              QDir::toNativeSeparators(QFileInfo(installed).canonicalFilePath()));
 
     const QString beside = program.path() + "/help/Lorvan Documentatie.html";
     write(beside);
@@ -120,6 +123,9 @@ TEST(Help, NothingToOpenWithoutTheManual) {
     QtHelpViewer viewer(empty.path(), empty.path());
     EXPECT_FALSE(viewer.openHelp());
     EXPECT_TRUE(catcher.opened.isEmpty());
+    // Where the package puts it.
+    EXPECT_EQ(QString::fromStdString(viewer.manualPlace()),
+              QDir::toNativeSeparators(empty.path() + "/share/lorvan-se/help/Lorvan Documentatie.html"));
 }
 
 } // namespace

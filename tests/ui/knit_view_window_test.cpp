@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "knit/texts.h"
+#include "sendfile/pattern_check.h"
 #include "support/fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_prompter.h"
@@ -73,35 +76,73 @@ TEST(KnitViewPlace, BesideTheMainWindowAndOnTheScreen) {
         QRect main;
         QSize size;
         QRect screen;
-        QRect expected;
+        ui::KnitViewPlace expected;
     };
+    const auto beside = [](QRect main, QRect view) { return ui::KnitViewPlace{false, main.topLeft(), view}; };
+    const auto moved = [](QPoint main, QRect view) { return ui::KnitViewPlace{false, main, view}; };
+    const auto docked = [](QRect main) { return ui::KnitViewPlace{true, main.topLeft(), {}}; };
     const Case cases[] = {
-        {"room at the right", {0, 0, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {670, 0, 900, 560}},
+        {"room at the right",
+         {0, 0, 670, 420},
+         {900, 560},
+         {0, 0, 1920, 1080},
+         beside({0, 0, 670, 420}, {670, 0, 900, 560})},
         {"too little room at the right: narrowed there",
          {100, 50, 670, 420},
          {900, 560},
          {0, 0, 1280, 1024},
-         {770, 50, 510, 560}},
-        {"room at the left only", {1000, 50, 670, 420}, {900, 560}, {0, 0, 1920, 1080}, {100, 50, 900, 560}},
+         beside({100, 50, 670, 420}, {770, 50, 510, 560})},
+        {"room at the left only",
+         {1000, 50, 670, 420},
+         {900, 560},
+         {0, 0, 1920, 1080},
+         beside({1000, 50, 670, 420}, {100, 50, 900, 560})},
         {"more room at the left: narrowed there",
          {600, 50, 670, 420},
          {900, 560},
          {0, 0, 1400, 900},
-         {0, 50, 600, 560}},
-        {"no room for a useful width: over it at the right edge",
-         {200, 0, 670, 420},
+         beside({600, 50, 670, 420}, {0, 50, 600, 560})},
+        // A window manager that centres the main window leaves too little
+        // on either side: the main window goes aside to make room.
+        {"1366 x 768, centred: moved to the left edge",
+         {348, 149, 670, 470},
+         {900, 560},
+         {0, 0, 1366, 768},
+         moved({0, 149}, {670, 149, 696, 560})},
+        {"1280 x 1024, centred: moved to the left edge",
+         {305, 277, 670, 470},
+         {900, 560},
+         {0, 0, 1280, 1024},
+         moved({0, 277}, {670, 277, 610, 560})},
+        {"more room at the left: moved to the right edge",
+         {306, 0, 670, 420},
+         {900, 560},
+         {0, 0, 1280, 1024},
+         moved({610, 0}, {0, 0, 610, 560})},
+        {"1024 x 768: docked",
+         {177, 149, 670, 470},
          {900, 560},
          {0, 0, 1024, 768},
-         {124, 0, 900, 560}},
-        {"a small screen: made smaller", {0, 0, 670, 420}, {900, 560}, {0, 0, 800, 500}, {0, 0, 800, 500}},
+         docked({177, 149, 670, 470})},
+        {"a small screen: docked", {0, 0, 670, 420}, {900, 560}, {0, 0, 800, 500}, docked({0, 0, 670, 420})},
         {"a second screen to the right",
          {1920, 0, 670, 420},
          {900, 560},
          {1920, 0, 1920, 1080},
-         {2590, 0, 900, 560}},
+         beside({1920, 0, 670, 420}, {2590, 0, 900, 560})},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::besideRect(c.main, c.size, c.screen), c.expected) << c.name;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::KnitViewPlace got = ui::placeBeside(c.main, c.size, c.screen);
+        EXPECT_EQ(got.docked, c.expected.docked);
+        EXPECT_EQ(got.mainAt, c.expected.mainAt);
+        EXPECT_EQ(got.rect, c.expected.rect);
+        if (!got.docked) {
+            EXPECT_FALSE(got.rect.intersects(QRect(got.mainAt, c.main.size()))) << "covers the main window";
+            EXPECT_TRUE(c.screen.contains(got.rect)) << "off the screen";
+            EXPECT_TRUE(c.screen.contains(QRect(got.mainAt, c.main.size()))) << "main window off the screen";
+        }
+    }
 }
 
 TEST_F(KnitViewWindowTest, F5OpensTheWindowOnTheFabric) {
@@ -110,8 +151,11 @@ TEST_F(KnitViewWindowTest, F5OpensTheWindowOnTheFabric) {
     ui::KnitViewWindow* w = openView();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->isWindow());
-    EXPECT_EQ(w->windowTitle(), "Breiwerk");
+    // The test platform's screen (800 x 600) has no room beside the main
+    // window: a panel docked in it.
+    ASSERT_TRUE(w->dock());
+    EXPECT_EQ(w->window(), &window);
+    EXPECT_EQ(w->dock()->windowTitle(), "Breiwerk");
     ASSERT_TRUE(w->view());
     // The whole bed, two repeats: 200 needles, 4 rows; square without a gauge.
     EXPECT_EQ(w->view()->fabric().columns, 200);
@@ -280,6 +324,76 @@ TEST_F(KnitViewWindowTest, TheMachineSideIsMirrored) {
     w->findChild<QCheckBox*>("Machinekant")->setChecked(true);
     EXPECT_TRUE(g.knit.machineSide);
     EXPECT_EQ(w->view()->fabric().needleOfColumn.front(), -100);
+}
+
+// A short pattern is shown as large as the view's height allows, not as a
+// thin strip at the bottom of an empty grey view; the whole of it in view.
+TEST_F(KnitViewWindowTest, AShortPatternOpensFittedToTheView) {
+    newPattern({"0FFF", "FF0F"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const int h = w->canvas()->fabricViewHeight();
+    ASSERT_GT(h, 0);
+    EXPECT_GT(g.knit.rowPixels, knit::kDefaultRowPixels);
+    EXPECT_LE(w->view()->fabricHeight(), h) << "the whole of it in view";
+    const int rows = w->view()->fabric().rows;
+    EXPECT_TRUE(w->view()->fabricHeight() + rows > h / 2 || g.knit.rowPixels == 32)
+        << "fabric " << w->view()->fabricHeight() << " of " << h;
+    EXPECT_EQ(w->originY(), w->view()->fabricHeight() - h) << "row 1 on the needle numbers";
+}
+
+// What "In  VerzendBestand" would refuse the knitted view says, in its own
+// words: a colour changer's even row with another contrast yarn than its
+// odd row. A pattern it takes shows nothing of the kind.
+TEST_F(KnitViewWindowTest, TheSendFilesRefusalIsShown) {
+    newPattern({"4FF4", "0FF0"});
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    const auto* check = w->findChild<QLabel*>("VerzendControle");
+    ASSERT_TRUE(check);
+    const sendfile::SendFileCheck expected =
+        sendfile::analyseForSendFile(g.pattern.Pattern(), g.pattern.BackColor);
+    ASSERT_TRUE(expected.refusal);
+    EXPECT_TRUE(check->isVisible());
+    QString reason = QString::fromStdString(expected.refusal->text);
+    reason.replace('\r', ' ');
+    EXPECT_TRUE(check->text().startsWith(QString::fromUtf8(texts::kKnitSendFileRefuses)))
+        << check->text().toStdString();
+    EXPECT_TRUE(check->text().endsWith(reason)) << check->text().toStdString();
+
+    // The same rows in one contrast yarn: taken, and the line goes.
+    g.pattern.replace(PatternGrid::fromAscii({"0FF0", "0FF0"}), g.pattern.name(),
+                      lorvan::OpenPattern::Changed::AsBefore);
+    window.refresh();
+    EXPECT_FALSE(check->isVisible());
+}
+
+// The needle and row under a pointer that stands still follow a scroll by
+// the wheel.
+TEST_F(KnitViewWindowTest, TheReadOutFollowsAWheelScroll) {
+    PatternGrid big(40, 200, PaletteColor(15));
+    for (int y = 0; y < 200; ++y)
+        big.set(y % 40, y, PaletteColor(0));
+    dialogs.newPatResults.push_back({false, 40, 200});
+    dialogs.paletResults.push_back(PaletteColor(15));
+    choose(M::IDM_Pat, M::IDM_Pat_New);
+    g.pattern.replace(big, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
+    window.refresh();
+    ui::KnitViewWindow* w = openView();
+    ASSERT_TRUE(w);
+    QWidget* canvas = w->canvas();
+    const QPoint at(knit::kRowRulerWidth + 40, w->canvas()->fabricViewHeight() / 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(canvas->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    const QString before = text(w, "Positie");
+    ASSERT_FALSE(before.isEmpty());
+    wheel(w, 1, {}, at);
+    const QString after = text(w, "Positie");
+    EXPECT_NE(after, before) << "a row higher up the fabric under the pointer now";
+    const int row = w->view()->fabric().rowNumber(w->view()->rowAt(at.y() + w->originY()));
+    EXPECT_TRUE(after.endsWith(QString::number(row))) << after.toStdString() << " row " << row;
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 #include <optional>
 
 #include "app/app.h"
@@ -253,20 +255,67 @@ TEST_F(WindowFixture, ClosingAsksTheSaveQuestionAndCancelKeepsTheWindow) {
     EXPECT_TRUE(window.close());
 }
 
-TEST_F(WindowFixture, ResizingBelowThePatternHidesTheView) {
-    newPattern(10, 300);
-    EXPECT_TRUE(window.editPic()->isVisible());
-    window.resize(669, 200 + window.menuBar()->height());
+// A 200 x 400 pattern opens in the window at its first size with the view
+// and its scroll bars; a shorter window and the first size again show them
+// again. Only a window with no room for the view hides it.
+TEST_F(WindowFixture, TheViewComesBackWhenTheWindowIsMadeSmallerAndLargerAgain) {
+    newPattern(200, 400);
+    const QSize first = window.size();
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return window.editPic()->isVisible() && window.vScroll()->isVisible() &&
+               window.hScroll()->isVisible();
+    };
+    EXPECT_TRUE(shown());
+    window.resize(first.width(), first.height() - 120);
+    EXPECT_TRUE(shown()) << "shorter";
+    window.resize(first);
+    EXPECT_TRUE(shown()) << "back to the first size";
+    window.resize(first.width(), first.height() - window.innerHeight() + 60); // inner height 60
     QApplication::processEvents();
     EXPECT_FALSE(window.editPic()->isVisible());
-    window.resize(900, 600);
-    QApplication::processEvents();
-    EXPECT_TRUE(window.editPic()->isVisible());
+    window.resize(first);
+    EXPECT_TRUE(shown()) << "after a window too small for it";
 }
 
 } // namespace lorvan::test
 
 namespace lorvan::test {
+
+// A file dropped on the window from the file manager opens as "&Openen"
+// would: a changed pattern gets the save question first (Annuleren keeps
+// it), and the colour question follows. A file of no known kind is not
+// taken.
+TEST_F(WindowFixture, AFileDroppedOnTheWindowOpensAsOpenenWould) {
+    newPattern(10, 10);
+    g.pattern.markEdited();
+    pictures.files["/patronen/Golf.bpt"] = PatternGrid::fromAscii({"0F4", "F40"});
+    const auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(300, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        QApplication::processEvents();
+        return true;
+    };
+    EXPECT_FALSE(drop("/patronen/notities.txt"));
+
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
+    ASSERT_TRUE(drop("/patronen/Golf.bpt"));
+    EXPECT_TRUE(prompter.done());
+    EXPECT_EQ(g.pattern.PatWidth(), 10);
+
+    prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::No);
+    dialogs.paletResults.push_back(PaletteColor(15));
+    ASSERT_TRUE(drop("/patronen/Golf.bpt"));
+    EXPECT_TRUE(prompter.done());
+    EXPECT_EQ(g.pattern.label(), "Golf.bpt ( 3 x 2 )");
+    EXPECT_EQ(window.patternLabel()->text(), "Golf.bpt ( 3 x 2 )");
+}
 
 TEST_F(WindowFixture, PaletteFirstRowOpensTheGaugeAndTheCalculator) {
     dialogs.gaugeResults.push_back({28, 40});

@@ -60,7 +60,7 @@ TEST_F(EndToEnd, NewSaveAsAndOpenAgain) {
     save.then([](QWidget* w) {
         auto* d = qobject_cast<ui::FileFormDialog*>(w);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->windowTitle(), "Bewaar Patroon als..");
+        EXPECT_EQ(d->windowTitle(), "Bewaar Patroon als...");
         typeInto(d->nameBox(), "Proef");
         d->okButton()->click();
     });

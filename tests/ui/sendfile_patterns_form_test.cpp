@@ -31,11 +31,37 @@ TEST(PatternsForm, ShowsOneLinePerStoredPatternUnderItsHeading) {
     EXPECT_EQ(form.windowTitle(), "Kies Patroonnummer");
     EXPECT_EQ(form.heading()->text(), "Patroon      Steken      Toeren");
     ASSERT_EQ(form.list()->count(), 3);
-    EXPECT_EQ(form.list()->item(0)->text(), " 901      24      60");
-    EXPECT_EQ(form.list()->item(2)->text(), " 904       5       2");
+    EXPECT_EQ(form.list()->item(0)->text(), "    901          24          60");
+    EXPECT_EQ(form.list()->item(2)->text(), "    904           5           2");
     EXPECT_EQ(form.list()->currentRow(), 0);
     EXPECT_TRUE(form.okButton()->isDefault());
     EXPECT_TRUE(form.result().Cancelled);
+}
+
+// On the screen too: the last digit of each number ends where the last
+// letter of its heading ends (the rightmost ink of a line that is not
+// selected against the rightmost ink of the heading inside its box).
+TEST(PatternsForm, TheNumbersStandUnderTheirHeadingsOnTheScreen) {
+    ui::PatternsForm form(request());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = form.grab().toImage();
+    const auto rightmostInk = [&](const QRect& area) {
+        for (int x = area.right(); x >= area.left(); --x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(shown.pixel(x, y)) < 110) return x;
+        return -1;
+    };
+    const QLabel* heading = form.heading();
+    const int frame = heading->frameWidth() + 1;
+    const QRect headingArea =
+        QRect(heading->mapTo(&form, QPoint(0, 0)), heading->size()).adjusted(frame, frame, -frame, -frame);
+    QListWidget* list = form.list();
+    const QRect item = list->visualItemRect(list->item(1));
+    const QRect lineArea(list->viewport()->mapTo(&form, item.topLeft()), item.size());
+    const int headingEnd = rightmostInk(headingArea);
+    ASSERT_GT(headingEnd, 0);
+    EXPECT_NEAR(rightmostInk(lineArea), headingEnd, 3) << "the rows' number ends under \"Toeren\"";
 }
 
 TEST(PatternsForm, OkHandsBackTheSlotOfTheSelectedLine) {

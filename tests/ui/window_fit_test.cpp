@@ -18,6 +18,8 @@
 
 #include "app/texts.h"
 #include "app/tools_commands.h"
+#include "common/translate.h"
+#include "disk/texts.h"
 #include "editor/texts.h"
 #include "link/texts.h"
 #include "modal_script.h"
@@ -37,6 +39,7 @@
 #include "ui/editor/text_input_form.h"
 #include "ui/link/rec_form.h"
 #include "ui/pattern/palet_dialog.h"
+#include "ui/sendfile/track_list_dialog.h"
 #include "ui/tools/calculator_window.h"
 #include "ui/tools/settings_dialog.h"
 
@@ -195,6 +198,19 @@ TEST_P(WindowTexts, TheColourChooserForEachOfItsCaptions) {
           ui::trText(texts::kChooseDrawColour), ui::trText(texts::kImportChooseYarn), yarn}) {
         ui::PaletDialog d;
         d.setWindowTitle(caption);
+        expectRoomForTexts(d);
+    }
+}
+
+// The list of a disk's tracks, opened and saved into, with a disk of two
+// short lines: its title still whole.
+TEST_P(WindowTexts, TheTrackList) {
+    for (const char* title : {texts::kTrackListOpenTitle, texts::kTrackListSaveTitle}) {
+        DiskTracksRequest request;
+        request.title = lorvan::tr(title);
+        request.headers = {"Spoor", "Machine", "Patronen"};
+        request.lines = {{"1", "KH-940", "3"}, {"2", "KH-940", "0"}};
+        ui::TrackListDialog d(request);
         expectRoomForTexts(d);
     }
 }

@@ -5,6 +5,7 @@
 // as the program itself does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -180,6 +181,65 @@ TEST(WindowReach, ATopBandOnOneOfTheScreens) {
     for (const Case& c : cases)
         EXPECT_EQ(ui::reachable(c.window, screens), c.reachable)
             << c.window.x() << "," << c.window.y() << " " << c.window.width() << "x" << c.window.height();
+}
+
+// A second program started while the first runs (a second file opened from
+// the file manager) gets the next number and so another place; a number
+// comes free when its program ends.
+TEST(RunningPrograms, EachRunningProgramHasItsOwnNumber) {
+    QTemporaryDir folder;
+    auto first = std::make_unique<ui::RunningProgramSlot>(folder.path());
+    EXPECT_EQ(first->number(), 0);
+    {
+        const ui::RunningProgramSlot second(folder.path());
+        EXPECT_EQ(second.number(), 1);
+        const ui::RunningProgramSlot third(folder.path());
+        EXPECT_EQ(third.number(), 2);
+    }
+    first.reset();
+    const ui::RunningProgramSlot again(folder.path());
+    EXPECT_EQ(again.number(), 0);
+}
+
+TEST(RunningPrograms, EachWindowComesDownAndRightOfTheOneBefore) {
+    const QRect screen(0, 0, 1366, 768);
+    const QSize frame(677, 470);
+    struct Case {
+        const char* name;
+        QPoint first;
+        int number;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"the second", {344, 149}, 1, {376, 181}},
+        {"the third", {344, 149}, 2, {408, 213}},
+        {"at the bottom: again from the top", {344, 290}, 1, {376, 23}},
+        {"at the right: again from the left", {680, 100}, 1, {22, 132}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint at = ui::placeOfRunning(c.first, frame, c.number, screen);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_NE(at, c.first);
+        EXPECT_TRUE(screen.contains(QRect(at, frame)));
+    }
+    // A window as large as the screen stays in its corner.
+    EXPECT_EQ(ui::placeOfRunning({0, 0}, screen.size(), 1, screen), QPoint(0, 0));
+}
+
+// The program as it starts: a second one started while the first runs comes
+// off the first one's place, from a stored place or from none.
+TEST_F(WindowPlacementTest, ASecondProgramComesOffTheFirstOnesPlace) {
+    store(QRect(40, 30, 669, 420), false);
+    ProgramRun first(file);
+    ASSERT_TRUE(first.started);
+    ProgramRun second(file);
+    ASSERT_TRUE(second.started);
+    ui::placeBesideRunning(second.window(), 1, true);
+    QApplication::processEvents();
+    EXPECT_EQ(second.window().pos(), first.window().pos() + QPoint(32, 32));
+    second.end();
+    first.end();
 }
 
 } // namespace

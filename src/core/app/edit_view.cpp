@@ -159,11 +159,13 @@ void EditView::ClearPosLabels() {
     m_view.refresh();
 }
 
+// The view goes only when the window is too small for it. The 1:1 picture of
+// a tall pattern reaches below the window at its first size already, and the
+// view beside it is shown then: a window made smaller and back again shows it
+// as before (the layout itself hides it while fewer than two cells fit).
 void EditView::Form_Resize(bool minimisedOrHidden) {
     if (minimisedOrHidden) return;
-    const int patternOuterHeight = m_state.pattern.PatLoaded() ? m_state.pattern.PatHeight() + 2 : 102;
-    const int limit = std::max(kPatternTop + patternOuterHeight + 10, 75);
-    if (m_view.innerHeight() < limit || m_view.innerWidth() < 100)
+    if (m_view.innerHeight() < kSmallestViewHeight || m_view.innerWidth() < kSmallestViewWidth)
         HideEditView();
     else
         LayoutEditView(false);

@@ -20,6 +20,9 @@ inline constexpr int kEditPicLeft = 267;
 inline constexpr int kEditPicTop = 18;
 inline constexpr int kViewMargin = 20;
 inline constexpr int kPatternTop = 18;
+// Below this inner size of the window the edit view is hidden.
+inline constexpr int kSmallestViewHeight = 75;
+inline constexpr int kSmallestViewWidth = 100;
 
 class EditView {
   public:

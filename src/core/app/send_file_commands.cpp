@@ -547,7 +547,8 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
             {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
     case PlacementQuestion::Replace:
         return askYesNo(m_prompter,
-                        tr(texts::kAskReplacePrefix) + Str(step.storedNumber) + tr(texts::kAskReplaceSuffix),
+                        tr(texts::kAskReplacePrefix) + std::to_string(step.storedNumber) +
+                            tr(texts::kAskReplaceSuffix),
                         Answer::Yes);
     case PlacementQuestion::SingleColourCopy:
         return askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes);
@@ -609,8 +610,8 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
     s.SendFileChanged = true;
 
     const DirEntry& entry = s.PatDirectory[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + Str(entry.Number), CaptionForm::SendFile, "",
-                         p.PatDir()});
+    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number), CaptionForm::SendFile,
+                         "", p.PatDir()});
     // The pattern is now kept in the memory image, stitch for stitch; it has
     // no file of its own. What is unsaved from here on is the send file, which
     // asks its own question before it is closed; the pattern has unsaved
@@ -690,7 +691,7 @@ Outcome SendFileCommands::IDM_Pat_FromVB_Click() {
     // memory image holds, so it has nothing unsaved of its own: the pattern
     // before was saved, or the knitter chose not to save it.
     m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
-                              PatternName{tr(texts::kPatternTitlePrefix) + Str(plan.entry.Number),
+                              PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(plan.entry.Number),
                                           CaptionForm::SendFile, "", p.PatDir()},
                               OpenPattern::Changed::No);
     m_document.GetContrastColor();

@@ -1,6 +1,7 @@
 #include "app/tools_commands.h"
 
 #include "app/gauge.h"
+#include "common/translate.h"
 #include "link/comm_port.h"
 #include "tools/about.h"
 #include "tools/settings.h"
@@ -139,7 +140,13 @@ void ToolsCommands::IDM_Info_Click() {
 }
 
 void ToolsCommands::IDM_Inhoud_Click() {
-    (void)m_help.openHelp();
+    if (m_help.openHelp()) return;
+    // No browser, or no manual: the knitter learns where it is.
+    const std::string place = m_help.manualPlace();
+    if (place.empty())
+        warn(m_prompter, tr(texts::kHelpNotOpened));
+    else
+        warn(m_prompter, tr(texts::kHelpNotOpened) + "\r" + tr(texts::kHelpOpenByHand) + "\r" + place);
 }
 
 void ToolsCommands::showGauge() {

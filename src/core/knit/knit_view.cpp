@@ -284,7 +284,11 @@ RgbImage KnitView::needleRuler(int left, int width) const {
         if (number % labelled == 0) {
             canvas.fill(middle, 1, 1, 6, kInkPixel);
             const std::string name = needleName(needle);
-            canvas.text(middle - textWidth(name) / 2, 9, name);
+            // Centred under its needle, but within the fabric's width, so
+            // that the labels at the ends of the bed are read whole.
+            const int x =
+                std::clamp(middle - textWidth(name) / 2, 0, std::max(0, fabricWidth() - textWidth(name)));
+            canvas.text(x, 9, name);
         } else if (number % minor == 0) {
             canvas.fill(middle, 1, 1, 3, kInkPixel);
         }
@@ -312,7 +316,11 @@ RgbImage KnitView::rowRuler(int top, int height) const {
         if (number % labelled == 0) {
             canvas.fill(kRowRulerWidth - 7, middle, 6, 1, kInkPixel);
             const std::string text = std::to_string(number);
-            canvas.text(kRowRulerWidth - 9 - textWidth(text), middle - kGlyphHeight / 2, text);
+            // Within the fabric's height, so that the top row's number is
+            // read whole.
+            const int y =
+                std::clamp(middle - kGlyphHeight / 2, 0, std::max(0, fabricHeight() - kGlyphHeight));
+            canvas.text(kRowRulerWidth - 9 - textWidth(text), y, text);
         } else if (number % minor == 0) {
             canvas.fill(kRowRulerWidth - 4, middle, 3, 1, kInkPixel);
         }

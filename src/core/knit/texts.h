@@ -17,6 +17,8 @@ inline constexpr const char* kKnitFloatsNone = LV_TEXT("geen");
 inline constexpr const char* kKnitFloatsNotCounted = LV_TEXT("alleen bij twee kleuren per toer");
 inline constexpr const char* kKnitSquareNote =
     LV_TEXT("Zonder stekenverhouding zijn de steken vierkant; de stekenverhouding geeft de ware verhouding.");
+// Before the reason "In  VerzendBestand" will give for refusing the pattern.
+inline constexpr const char* kKnitSendFileRefuses = LV_TEXT("Niet in VerzendBestand te plaatsen:");
 inline constexpr const char* kKnitGaugeButton = LV_TEXT("&Stekenverhouding...");
 // The read-out under the pointer: "Naald L12, toer 34".
 inline constexpr const char* kKnitNeedle = LV_TEXT("Naald ");

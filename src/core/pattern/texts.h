@@ -19,7 +19,7 @@ inline constexpr const char* kCheckingPattern = LV_TEXT("Patroon wordt gekontrol
 inline constexpr const char* kColourNotInPattern = LV_TEXT(" Gekozen kleur zit niet in patroon");
 inline constexpr const char* kChooseBackground = LV_TEXT("Kies achtergrondkleur");
 inline constexpr const char* kOpenPatternTitle = LV_TEXT("Open Patroon");
-inline constexpr const char* kSavePatternAsTitle = LV_TEXT("Bewaar Patroon als..");
+inline constexpr const char* kSavePatternAsTitle = LV_TEXT("Bewaar Patroon als...");
 inline constexpr const char* kStitchesRange = LV_TEXT("Aantal steken tussen 2 en 200!");
 inline constexpr const char* kRowsRange = LV_TEXT("Aantal toeren tussen 2 en 400!");
 inline constexpr const char* kRowsEven = LV_TEXT("aantal toeren moet even zijn");
@@ -33,7 +33,7 @@ inline constexpr const char* kNameTooLong = LV_TEXT("Naam te lang: '");
 inline constexpr const char* kReplaceExisting = LV_TEXT("Vervang bestaande ");
 inline constexpr const char* kFileMissing = LV_TEXT("Bestand bestaat niet: ");
 inline constexpr const char* kOpenSendFileTitle = LV_TEXT("Open Verzendbestand");
-inline constexpr const char* kSaveSendFileAsTitle = LV_TEXT("Bewaar Verzendbestand als..");
+inline constexpr const char* kSaveSendFileAsTitle = LV_TEXT("Bewaar Verzendbestand als...");
 
 // The file chooser's labels; the current directory's label starts as "---".
 inline constexpr const char* kFileNameLabel = LV_TEXT("&Bestandsnaam:");

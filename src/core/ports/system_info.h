@@ -24,6 +24,10 @@ class HelpViewer {
     // Opens the manual's start page in the system's browser; false when it
     // was not found or could not be shown.
     virtual bool openHelp() = 0;
+    // Where the manual's start page is, for the knitter to open by hand when
+    // no browser shows it (where it belongs when it is not found); empty
+    // when not known.
+    virtual std::string manualPlace() const { return {}; }
 };
 
 } // namespace lorvan

@@ -9,7 +9,7 @@
 namespace lorvan::print {
 
 std::string Print_Patname(const std::string& PatTitle) {
-    return toUpperAscii(PatTitle);
+    return PatTitle;
 }
 
 namespace {

@@ -7,7 +7,8 @@
 
 namespace lorvan::print {
 
-// `Print_Patname`: the pattern's title in capitals.
+// `Print_Patname`: the pattern's title with the letters of its file name as
+// they are ("m2.bpt" stays "m2.bpt").
 std::string Print_Patname(const std::string& PatTitle);
 
 // `Print_PatOrg`: where the pattern comes from. A pattern taken out of a send

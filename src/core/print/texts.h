@@ -21,7 +21,7 @@ inline constexpr const char* kPrintCancel = LV_TEXT("Annuleer");
 
 // Our own additions: the chart written to a PDF file instead of printed.
 inline constexpr const char* kPrintPdf = LV_TEXT("Naar &PDF...");
-inline constexpr const char* kPrintPdfTitle = LV_TEXT("Bewaar afdruk als..");
+inline constexpr const char* kPrintPdfTitle = LV_TEXT("Bewaar afdruk als...");
 inline constexpr const char* kPrintPdfFilter = "*.PDF";
 // Whose last four characters a PDF name typed without an extension gets: in
 // lower case, as the chooser's other new names are.

@@ -12,6 +12,11 @@ namespace lorvan::sendfile {
 inline constexpr int kPatternsMaxRows = 400;
 
 std::string patternsLine(const DirEntry& entry);
+// The line under the chooser's column heading ("Patroon      Steken
+// Toeren"): each number ends under the last letter of its heading's word,
+// as numbers stand under their headings (" 901" under "Patroon", "24" under
+// "Steken", "60" under "Toeren").
+std::string patternsLineUnder(const DirEntry& entry, const std::string& heading);
 
 // A line for every slot whose `Stitches` is above 0, in slot order.
 PatternsRequest makePatternsRequest(const PatDirectoryT& directory);

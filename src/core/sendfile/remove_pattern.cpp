@@ -27,7 +27,7 @@ std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
         return Refusal{Icon::Stop, texts::kNoSuchPattern, RefusalReason::Unreadable};
     const DirEntry& removed = directory[static_cast<std::size_t>(slot)];
     if (const auto why = slotUnreadable(image, slot, removed))
-        return Refusal{Icon::Stop, tr(texts::kPatternTitlePrefix) + Str(removed.Number) + *why,
+        return Refusal{Icon::Stop, tr(texts::kPatternTitlePrefix) + std::to_string(removed.Number) + *why,
                        RefusalReason::Unreadable};
 
     // The removed block starts at offset A and takes the space up to the

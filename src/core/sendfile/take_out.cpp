@@ -24,8 +24,9 @@ TakeOut planTakeOut(const MemImage& image, const PatDirectoryT& directory, int s
     // A damaged image may describe a block that does not fit: it is refused
     // rather than read in part.
     if (const auto why = slotUnreadable(image, slot, t.entry)) {
-        t.refusal = Refusal{Icon::Stop, tr(texts::kPatternTitlePrefix) + Str(t.entry.Number) + *why,
-                            RefusalReason::Unreadable};
+        t.refusal =
+            Refusal{Icon::Stop, tr(texts::kPatternTitlePrefix) + std::to_string(t.entry.Number) + *why,
+                    RefusalReason::Unreadable};
         return t;
     }
     t.MemoBase = memoBaseOfSlot(image, slot);

@@ -8,7 +8,7 @@ namespace lorvan::texts {
 
 // The send file on disk.
 // The chooser's captions "Open Verzendbestand" and "Bewaar Verzendbestand
-// als.." are kept with the chooser's texts (pattern/texts.h).
+// als..." are kept with the chooser's texts (pattern/texts.h).
 inline constexpr const char* kAskSaveSendFile = LV_TEXT("Gewijzigd Verzendbestand bewaren?");
 inline constexpr const char* kNotASendFile = LV_TEXT(" is geen geldig verzendbestand");
 // A file that cannot be read or written: the name, this text, then the
@@ -42,7 +42,7 @@ inline constexpr const char* kMultiOver400 =
 inline constexpr const char* kAskMultiColour =
     LV_TEXT("Patroon heeft meerdere kleuren per toer. Meerkleurige toeren patroon maken?");
 inline constexpr const char* kMoreThan8 = LV_TEXT("Aantal kleuren is groter dan 8");
-// "Patroon  903 in verzendbestand vervangen?\r(Ja = vervang patroon, Nee = Nieuw patroon)"
+// "Patroon 903 in verzendbestand vervangen?\r(Ja = vervang patroon, Nee = Nieuw patroon)"
 inline constexpr const char* kAskReplacePrefix = LV_TEXT("Patroon ");
 inline constexpr const char* kAskReplaceSuffix =
     LV_TEXT(" in verzendbestand vervangen?\r(Ja = vervang patroon, Nee = Nieuw patroon)");
@@ -51,6 +51,7 @@ inline constexpr const char* kAskSingleColour =
             "Wilt u een ENKELkleurig patroon maken?");
 inline constexpr const char* kMergeBeforeReplace = LV_TEXT("Patroon eerst samenvoegen voor terugplaatsen.");
 inline constexpr const char* kSendFileFull = LV_TEXT("Het Verzendbestand is vol");
+// The number follows the blank directly: "Patroon 905".
 inline constexpr const char* kPatternTitlePrefix = LV_TEXT("Patroon ");
 
 // Taking a pattern out ("&Uit VerzendBestand") and the `Patterns` form.
@@ -66,7 +67,7 @@ inline constexpr const char* kColourIsBackground = LV_TEXT("Kleur is al Achtergr
 inline constexpr const char* kColourInUse = LV_TEXT("Kleur is al in gebruik");
 inline constexpr const char* kAskMerge = LV_TEXT("Moeten toeren worden samengevoegd?");
 // A damaged image: an entry whose block does not lie inside the image, or
-// that is wider than a pattern can be. "Patroon  905" comes first.
+// that is wider than a pattern can be. "Patroon 905" comes first.
 inline constexpr const char* kBlockOutsideImage =
     LV_TEXT(" ligt (deels) buiten het verzendbestand\ren kan niet gelezen worden.\rHet verzendbestand is "
             "beschadigd.");

@@ -20,7 +20,7 @@ namespace lorvan {
 // opening parenthesis and one before the closing one ("Naamloos ( 60 x 80 )"),
 // two blanks before it after "Ops&laan als" ("A.BPT  ( 60 x 80 )"), and none
 // before the closing one for a pattern of the send file
-// ("Patroon  905 ( 24 x 60)").
+// ("Patroon 905 ( 24 x 60)").
 enum class CaptionForm { Plain, SavedAs, SendFile };
 
 // What the pattern is called and where it is kept. An empty file name means

@@ -74,5 +74,8 @@ inline constexpr const char* kAboutOk = LV_TEXT("OK");
 inline constexpr const char* kHelpStartPage = "Lorvan Documentatie.html";
 inline constexpr const char* kHelpStartPageEnglish = "Lorvan Documentation.html";
 inline constexpr const char* kHelpFolder = "lorvan-se/help";
+// When no browser opens the manual.
+inline constexpr const char* kHelpNotOpened = LV_TEXT("De handleiding kon niet worden geopend.");
+inline constexpr const char* kHelpOpenByHand = LV_TEXT("Open dit bestand met een webbrowser:");
 
 } // namespace lorvan::texts

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -80,6 +81,18 @@ QString QtHelpViewer::startPage() const {
         if (page.isFile()) return page.canonicalFilePath();
     }
     return {};
+}
+
+std::string QtHelpViewer::manualPlace() const {
+    const QString page = startPage();
+    if (!page.isEmpty()) return QDir::toNativeSeparators(page).toStdString();
+    const QString dir = m_ownProgramDir ? QCoreApplication::applicationDirPath() : m_programDir;
+    const std::vector<std::string> places =
+        tools::helpPageCandidates(hostFacts(), dir.toStdString(), m_installPrefix.toStdString());
+    // The installed place, where the package puts it.
+    return places.empty() ? std::string()
+                          : QDir::toNativeSeparators(QDir::cleanPath(QString::fromStdString(places.back())))
+                                .toStdString();
 }
 
 bool QtHelpViewer::openHelp() {

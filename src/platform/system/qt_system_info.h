@@ -31,6 +31,8 @@ class QtHelpViewer : public HelpViewer {
     QtHelpViewer(QString programDir, QString installPrefix, UiLanguage language = UiLanguage::Dutch);
 
     bool openHelp() override;
+    // The start page, or where it belongs when it is not found.
+    std::string manualPlace() const override;
     // The start page that openHelp() opens, empty when none is found.
     QString startPage() const;
 

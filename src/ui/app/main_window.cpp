@@ -3,20 +3,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 #include <cstdlib>
 
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
+#include "app/open_file.h"
 #include "common/translate.h"
 #include "pattern/texts.h"
 #include "ports/prompter.h"
@@ -26,6 +33,17 @@
 
 namespace lorvan::ui {
 namespace {
+
+// The one file of a drag that the program opens: a local file of a kind
+// "&Openen" of one of its menus opens; empty otherwise.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+    const QString path = urls.first().toLocalFile();
+    if (fileKindOf(QFileInfo(path).fileName().toStdString()) == FileKind::Unknown) return {};
+    return path;
+}
 
 void styleFramedLabel(QLabel* label, const char* colour) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -105,6 +123,7 @@ MainWindow::MainWindow(Globals& g, QWidget* parent) : QMainWindow(parent), m_g(g
     statusBar()->addWidget(m_sendFileLabel);
     statusBar()->setSizeGripEnabled(false);
 
+    setAcceptDrops(true);
     buildMenus();
     resize(startSize(menuBar()->sizeHint().height()) + QSize(0, statusBar()->sizeHint().height()));
 }
@@ -224,17 +243,46 @@ void MainWindow::syncMenus() {
 // menu's shortcuts: a shortcut works when the state offers its item, whether
 // or not its menu has been opened since the state changed.
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const auto& item : kMenuTable) {
-            const QAction* a = m_actions[static_cast<std::size_t>(item.id)];
-            if (a && !item.shortcut.empty() && a->shortcut() == pressed) {
-                syncMenus();
-                break;
-            }
+    if (event->type() == QEvent::ShortcutOverride) syncForShortcut(static_cast<QKeyEvent*>(event));
+    return QMainWindow::event(event);
+}
+
+void MainWindow::syncForShortcut(const QKeyEvent* key) {
+    const QKeySequence pressed(key->keyCombination());
+    for (const auto& item : kMenuTable) {
+        const QAction* a = m_actions[static_cast<std::size_t>(item.id)];
+        if (a && !item.shortcut.empty() && a->shortcut() == pressed) {
+            syncMenus();
+            break;
         }
     }
-    return QMainWindow::event(event);
+}
+
+// An action's shortcut works in every window the action is added to; the
+// key reaches the other window's event filter here before Qt looks it up.
+void MainWindow::shareShortcutsWith(QWidget* other) {
+    for (const auto& item : kMenuTable) {
+        QAction* a = m_actions[static_cast<std::size_t>(item.id)];
+        if (a && !item.shortcut.empty()) other->addAction(a);
+    }
+    m_shortcutPeers.append(other);
+    other->installEventFilter(this);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (m_app && !droppedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString path = droppedFile(e->mimeData());
+    if (!m_app || path.isEmpty()) return;
+    e->acceptProposedAction();
+    // Opened once the drop has ended: the save question and the colour
+    // window are modal, and the file manager waits for the drop's answer.
+    QTimer::singleShot(0, this, [this, path] {
+        m_app->openFile(QFileInfo(path).absoluteFilePath().toStdString());
+        refresh();
+    });
 }
 
 int MainWindow::innerWidth() const {
@@ -350,9 +398,8 @@ void MainWindow::refresh() {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (!m_app) return;
-    m_app->editView().Form_Resize(isMinimized() || !isVisible());
-    refresh();
+    // The layout follows the inner area (see eventFilter), which also
+    // changes when a docked panel takes room from it.
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -379,6 +426,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_canvas && m_app) {
+        m_app->editView().Form_Resize(isMinimized() || !isVisible());
+        refresh();
+    }
+    if (event->type() == QEvent::ShortcutOverride && m_shortcutPeers.contains(watched))
+        syncForShortcut(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseMove && m_app &&
         (watched == m_canvas || watched == m_editPicLabel || watched == m_memoLabel)) {
         if (!m_g.view.posLabelText.empty() || !m_g.sendFile.MemoLabelText.empty()) {

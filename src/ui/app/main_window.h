@@ -13,6 +13,10 @@
 #include "ui/editor/tools_palette.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -53,6 +57,10 @@ class MainWindow : public QMainWindow, public MainView {
     PatternPicture* patternPicture() const { return m_pattern; }
     ToolsPalette* tools() const { return m_tools; }
 
+    // The menu's shortcuts also work while `other`, a window of the program
+    // beside the main window, is the active one.
+    void shareShortcutsWith(QWidget* other);
+
     // The size that gives the inner area of the original 677 x 420 window.
     static QSize startSize(int menuBarHeight);
 
@@ -68,12 +76,19 @@ class MainWindow : public QMainWindow, public MainView {
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    // A pattern, picture or send file dropped on the window opens as
+    // "&Openen" of its menu would.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void buildMenus();
     // Shows the enabled and checked state of every item as the state gives
     // it now.
     void syncMenus();
+    // Brings the items up to the state when the key is one of the menu's
+    // shortcuts.
+    void syncForShortcut(const QKeyEvent* key);
     void refreshAfterMove();
 
     Globals& m_g;
@@ -92,6 +107,7 @@ class MainWindow : public QMainWindow, public MainView {
     std::array<QAction*, kMenuCount> m_actions{};
     QHash<int, QMenu*> m_menus;
     bool m_closing = false;
+    QList<QObject*> m_shortcutPeers;
     int m_memoLabelColour = -1;
 };
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt_file_system.h"
 #include "platform/qt_files.h"
@@ -17,6 +18,42 @@
 #include "ui/print/qt_chart_outputs.h"
 
 namespace lorvan::ui {
+namespace {
+
+// Runs `then` once `window` is on the screen (exposed), and not before: the
+// window manager has placed it by then, so that a window centred over it is
+// centred where it stands (not where it was before it was placed).
+class WhenExposed : public QObject {
+  public:
+    WhenExposed(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_then) {
+            // After the window has handled its first expose itself.
+            QTimer::singleShot(0, watched, std::move(m_then));
+            m_then = nullptr;
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_then;
+};
+
+void whenExposed(QWidget& window, std::function<void()> then) {
+    QWindow* handle = window.windowHandle();
+    if (!handle || handle->isExposed()) {
+        QTimer::singleShot(0, &window, std::move(then));
+        return;
+    }
+    new WhenExposed(handle, std::move(then));
+}
+
+} // namespace
 
 UiLanguage loadLanguage(SettingsStore& settings) {
     const UiLanguage language = LoadSettings(settings).Language;
@@ -87,16 +124,21 @@ int runDesktop(const DesktopStart& start) {
     QtFileSystem files;
     loadLanguage(*settings);
     Program program(globals, *settings, pictures, bytes, files, start.startDir);
-    // The window comes back where the knitter left it.
+    // The window comes back where the knitter left it; a program started
+    // while another runs (a second file opened from the file manager) comes
+    // beside it, not exactly over it. Only the first keeps its place.
+    const RunningProgramSlot running(runningProgramsFolder());
+    const bool stored = readWindowPlacement(settings->qsettings()).has_value();
     restoreWindowPlacement(program.window(), settings->qsettings());
+    placeBesideRunning(program.window(), running.number(), stored);
     if (!program.start(start.screen.width(), start.screen.height(), start.firstFont)) return 1;
-    // Opened once the window is up, as if chosen from its menu.
+    // Opened once the window is on the screen, as if chosen from its menu.
     if (!start.files.isEmpty()) {
         const QString first = start.files.first();
-        QTimer::singleShot(0, &program.window(), [&program, first] { program.openFile(first); });
+        whenExposed(program.window(), [&program, first] { program.openFile(first); });
     }
     const int code = QApplication::exec();
-    storeWindowPlacement(program.window(), settings->qsettings());
+    if (running.number() == 0) storeWindowPlacement(program.window(), settings->qsettings());
     return code;
 }
 

@@ -1,8 +1,11 @@
 #include "ui/app/window_placement.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 
@@ -103,6 +106,58 @@ void restoreWindowPlacement(QWidget& window, QSettings& settings) {
 void storeWindowPlacement(const QWidget& window, QSettings& settings) {
     writeWindowPlacement(settings, placementOf(window));
     settings.sync();
+}
+
+RunningProgramSlot::RunningProgramSlot(const QString& folder) {
+    QDir().mkpath(folder);
+    // More programs than this at once are not told apart (they share the
+    // last place).
+    constexpr int kSlots = 32;
+    for (int n = 0; n < kSlots; ++n) {
+        auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QString("lorvan-se-%1.lock").arg(n)));
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            m_number = n;
+            return;
+        }
+    }
+    m_number = kSlots;
+}
+
+RunningProgramSlot::~RunningProgramSlot() = default;
+
+QString runningProgramsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return folder;
+}
+
+QPoint placeOfRunning(const QPoint& first, const QSize& frameSize, int number, const QRect& screen) {
+    // A title bar's height: each window's title stays in view under the next.
+    constexpr int kStep = 32;
+    // Along each edge: the places the frame can take on the screen, and
+    // past the last one again from the screen's edge.
+    const auto along = [&](int start, int low, int room) {
+        if (room <= 0) return low;
+        return low + (std::clamp(start - low, 0, room) + number * kStep) % (room + 1);
+    };
+    return {along(first.x(), screen.left(), screen.width() - frameSize.width()),
+            along(first.y(), screen.top(), screen.height() - frameSize.height())};
+}
+
+void placeBesideRunning(QWidget& window, int number, bool hasStoredPlace) {
+    if (number <= 0 || (window.windowState() & Qt::WindowMaximized)) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    if (hasStoredPlace) {
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s->availableGeometry().contains(window.pos())) area = s->availableGeometry();
+    }
+    const QSize frame = window.frameGeometry().size();
+    const QPoint first =
+        hasStoredPlace ? window.pos() : area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    window.move(placeOfRunning(first, frame, number, area));
 }
 
 } // namespace lorvan::ui

@@ -9,8 +9,11 @@
 // gives it and where the window manager puts it.
 #include <QList>
 #include <QRect>
+#include <QString>
+#include <memory>
 #include <optional>
 
+class QLockFile;
 class QSettings;
 class QWidget;
 
@@ -45,5 +48,37 @@ void applyWindowPlacement(QWidget& window, const WindowPlacement& placement);
 // window as it is now kept for the next start.
 void restoreWindowPlacement(QWidget& window, QSettings& settings);
 void storeWindowPlacement(const QWidget& window, QSettings& settings);
+
+// The program may run more than once at a time: a second file opened from
+// the file manager starts it again. Each running program holds one numbered
+// lock file in `folder` (the user's own runtime folder) while it runs, the
+// lowest number free when it started; 0 is the first. The lock of a program
+// that ended without removing it (a crash) is stale and taken over.
+class RunningProgramSlot {
+  public:
+    explicit RunningProgramSlot(const QString& folder);
+    ~RunningProgramSlot();
+    int number() const { return m_number; }
+
+  private:
+    std::unique_ptr<QLockFile> m_lock;
+    int m_number = 0;
+};
+
+// The user's folder for the locks above: the runtime folder, else the
+// temporary one.
+QString runningProgramsFolder();
+
+// The top-left corner for the window of the program running as `number`
+// (above 0), its frame `frameSize`: `first`, the first program's place,
+// moved right and down by `number` steps of a title bar's height, starting
+// again at the screen's corner where the steps would leave the screen.
+QPoint placeOfRunning(const QPoint& first, const QSize& frameSize, int number, const QRect& screen);
+
+// Moves the window of the program running as `number` (not yet shown) off
+// the place of the programs started before it: from where the placement put
+// it, or from the middle of the primary screen where the window manager puts
+// a window with no place of its own.
+void placeBesideRunning(QWidget& window, int number, bool hasStoredPlace);
 
 } // namespace lorvan::ui

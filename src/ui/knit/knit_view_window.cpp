@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +21,8 @@
 #include "common/translate.h"
 #include "knit/texts.h"
 #include "pattern/texts.h"
+#include "sendfile/pattern_check.h"
+#include "sendfile/texts.h"
 #include "ui/app/qt_util.h"
 
 namespace lorvan::ui {
@@ -69,24 +73,34 @@ QValidator::State NeedleSpinBox::validate(QString& text, int&) const {
     return t.size() <= 4 ? QValidator::Intermediate : QValidator::Invalid;
 }
 
-QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen) {
+KnitViewPlace placeBeside(const QRect& mainFrame, const QSize& size, const QRect& screen) {
     const int h = std::min(size.height(), screen.height());
     const int y = std::clamp(mainFrame.top(), screen.top(), screen.bottom() + 1 - h);
     const int roomRight = screen.right() - mainFrame.right();
     const int roomLeft = mainFrame.left() - screen.left();
-    if (roomRight >= size.width()) return {mainFrame.right() + 1, y, size.width(), h};
-    if (roomLeft >= size.width()) return {mainFrame.left() - size.width(), y, size.width(), h};
+    const QPoint mainAt = mainFrame.topLeft();
+    if (roomRight >= size.width()) return {false, mainAt, {mainFrame.right() + 1, y, size.width(), h}};
+    if (roomLeft >= size.width())
+        return {false, mainAt, {mainFrame.left() - size.width(), y, size.width(), h}};
     // Neither side has room for the whole window: narrowed on the side with
     // more room, as long as the fabric keeps a useful width.
     if (std::max(roomRight, roomLeft) >= kNarrowestBeside) {
-        if (roomRight >= roomLeft) return {mainFrame.right() + 1, y, roomRight, h};
-        return {screen.left(), y, roomLeft, h};
+        if (roomRight >= roomLeft) return {false, mainAt, {mainFrame.right() + 1, y, roomRight, h}};
+        return {false, mainAt, {screen.left(), y, roomLeft, h}};
     }
-    // A screen too small for the two side by side: over the main window,
-    // as far right as the screen allows.
-    const int w = std::min(size.width(), screen.width());
-    const int x = std::clamp(mainFrame.right() + 1, screen.left(), screen.right() + 1 - w);
-    return {x, y, w, h};
+    // The main window moved aside, towards the side with less room, as far
+    // as the view needs.
+    const int room = screen.width() - mainFrame.width();
+    if (room >= kNarrowestBeside) {
+        const int w = std::min(room, size.width());
+        if (roomRight >= roomLeft) {
+            const int left = mainFrame.left() - (w - roomRight);
+            return {false, {left, mainFrame.top()}, {left + mainFrame.width(), y, w, h}};
+        }
+        const int left = mainFrame.left() + (w - roomLeft);
+        return {false, {left, mainFrame.top()}, {left - w, y, w, h}};
+    }
+    return {true, mainAt, {}};
 }
 
 KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
@@ -149,6 +163,13 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     m_gauge->setAutoDefault(false);
     notes->addWidget(m_gauge);
     layout->addLayout(notes);
+    // What "In  VerzendBestand" will say of the pattern, when it refuses it.
+    m_sendCheck = new QLabel;
+    m_sendCheck->setObjectName("VerzendControle");
+    m_sendCheck->setWordWrap(true);
+    m_sendCheck->setStyleSheet("QLabel { color: #b00000; }");
+    m_sendCheck->hide();
+    layout->addWidget(m_sendCheck);
 
     auto* area = new QGridLayout;
     area->setSpacing(0);
@@ -226,11 +247,47 @@ void KnitViewWindow::showBeside() {
         const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
                              mainFrame.right() - mainInside.right(),
                              mainFrame.bottom() - mainInside.bottom());
-        setGeometry(besideRect(mainFrame, kStartSize.grownBy(frame), available).marginsRemoved(frame));
+        const KnitViewPlace place = placeBeside(mainFrame, kStartSize.grownBy(frame), available);
+        if (place.docked && qobject_cast<QMainWindow*>(m_main)) {
+            dockInMain(available.marginsRemoved(frame));
+        } else {
+            if (m_main && place.mainAt != mainFrame.topLeft()) m_main->move(place.mainAt);
+            setGeometry(place.rect.marginsRemoved(frame));
+        }
+    }
+    if (m_dock) {
+        m_dock->show();
+        m_dock->raise();
+        if (m_dock->isFloating()) m_dock->activateWindow();
+        return;
     }
     show();
     raise();
     activateWindow();
+}
+
+// A panel along the bottom of the main window, as wide as the window; the
+// main window grows by its height where the screen has room, so that the
+// edit view keeps its size. The knitter may float the panel or dock it at
+// another side.
+void KnitViewWindow::dockInMain(const QRect& available) {
+    auto* main = qobject_cast<QMainWindow*>(m_main);
+    m_dock = new QDockWidget(windowTitle(), main);
+    m_dock->setObjectName("BreiwerkPaneel");
+    m_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                        QDockWidget::DockWidgetFloatable);
+    setWindowFlags(Qt::Widget);
+    m_dock->setWidget(this);
+    main->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    if (main->isMaximized() || main->isFullScreen()) return;
+    const QRect inside = main->geometry();
+    // As high as the screen has room for below the main window.
+    const int panel = std::max(minimumSizeHint().height(),
+                               std::min(kStartSize.height(), available.height() - inside.height()));
+    const int height = std::min(available.height(), inside.height() + panel);
+    const int top = std::clamp(inside.top(), available.top(), available.bottom() + 1 - height);
+    main->setGeometry(inside.left(), top, inside.width(), height);
+    main->resizeDocks({m_dock}, {height - inside.height()}, Qt::Vertical);
 }
 
 void KnitViewWindow::showEvent(QShowEvent* e) {
@@ -253,6 +310,47 @@ void KnitViewWindow::follow() {
     m_rows = gauge.RowsPer10cm;
     m_pattern = p.PatLoaded() ? p.Pattern() : PatternGrid();
     rebuild();
+    if (m_loaded && m_fittedFor != QSize(m_pattern.width(), m_pattern.height())) {
+        m_fittedFor = QSize(m_pattern.width(), m_pattern.height());
+        fitRowHeight();
+    }
+    showSendFileCheck();
+}
+
+void KnitViewWindow::fitRowHeight() {
+    if (!m_view || m_view->fabric().rows <= 0) return;
+    // The layouts give the canvas its size (and the main window its panel)
+    // only once they have run.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* l = layout()) l->activate();
+    const int h = m_canvas->fabricViewHeight();
+    const int rows = m_view->fabric().rows;
+    int fitted = m_g.knit.rowPixels;
+    for (int step : knit::kRowPixelSteps)
+        if (step > fitted && step * rows <= h) fitted = step;
+    if (fitted == m_g.knit.rowPixels) return;
+    m_g.knit.rowPixels = fitted;
+    m_fromBottom = 0;
+    m_view.reset();
+    rebuild();
+}
+
+void KnitViewWindow::showSendFileCheck() {
+    QString text;
+    if (m_loaded) {
+        const sendfile::SendFileCheck check = sendfile::analyseForSendFile(m_pattern, m_back);
+        std::string reason;
+        if (check.refusal)
+            reason = lorvan::tr(check.refusal->text.c_str());
+        else if (check.moreThan8Colours())
+            reason = lorvan::tr(texts::kMoreThan8);
+        if (!reason.empty()) {
+            std::replace(reason.begin(), reason.end(), '\r', ' ');
+            text = trText(texts::kKnitSendFileRefuses) + " " + qs(reason);
+        }
+    }
+    m_sendCheck->setText(text);
+    m_sendCheck->setVisible(!text.isEmpty());
 }
 
 void KnitViewWindow::rebuild() {
@@ -321,6 +419,8 @@ void KnitViewWindow::scrolled() {
     if (m_view->fabricWidth() > w) m_fromMiddle = m_hScroll->value() + w / 2 - m_view->fabricWidth() / 2;
     if (m_view->fabricHeight() > h) m_fromBottom = m_view->fabricHeight() - h - m_vScroll->value();
     m_canvas->update();
+    // The pointer stands still over another stitch now.
+    if (m_pointer.x() >= 0) pointerAt(m_pointer);
 }
 
 int KnitViewWindow::originX() const {
@@ -356,9 +456,11 @@ void KnitViewWindow::zoom(int steps, QPoint at) {
     m_fromMiddle = left + w / 2 - fw / 2;
     m_fromBottom = fh - h - top;
     updateScrollRanges();
+    if (m_pointer.x() >= 0) pointerAt(m_pointer);
 }
 
 void KnitViewWindow::pointerAt(QPoint p) {
+    m_pointer = p;
     QString text;
     if (m_view && m_loaded) {
         const int column = m_view->columnAt(p.x() - knit::kRowRulerWidth + originX());
@@ -433,6 +535,11 @@ void KnitFabricCanvas::wheelEvent(QWheelEvent* e) {
 
 void KnitFabricCanvas::mouseMoveEvent(QMouseEvent* e) {
     m_window.pointerAt(e->position().toPoint());
+}
+
+void KnitFabricCanvas::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    m_window.m_pointer = QPoint(-1, -1);
 }
 
 } // namespace lorvan::ui

@@ -17,6 +17,7 @@
 #include "state/globals.h"
 
 class QCheckBox;
+class QDockWidget;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -38,13 +39,22 @@ class NeedleSpinBox : public QSpinBox {
     QValidator::State validate(QString& text, int& pos) const override;
 };
 
-// Where the window goes: beside the main window's frame, its top level with
-// the main window's (moved up as far as needed to stay on the screen): right
-// of it where the screen has room, else left of it, else narrowed on the side
-// with more room; only where neither side has room for a useful width does it
-// go over the main window, at the screen's right edge (made smaller when the
-// screen is smaller than the window).
-QRect besideRect(const QRect& mainFrame, const QSize& size, const QRect& screen);
+// Where the view goes the first time it is shown. It never covers the main
+// window (the knitter watches the fabric while drawing), and it goes beside
+// the main window's frame, its top level with the main window's (moved up as
+// far as needed to stay on the screen), in the first of these that fits:
+// right of it whole, else left of it whole, else narrowed on the side with
+// more room as long as the fabric keeps a useful width; else the main window
+// is moved aside on the screen, as far as needed to make room for the whole
+// view or for a useful width of it. A screen too small for the two side by
+// side takes the view as a panel docked in the main window.
+struct KnitViewPlace {
+    bool docked = false;
+    QPoint mainAt; // the main window's frame, moved aside or where it was
+    QRect rect;    // the view's frame, when not docked
+    bool operator==(const KnitViewPlace&) const = default;
+};
+KnitViewPlace placeBeside(const QRect& mainFrame, const QSize& size, const QRect& screen);
 
 class KnitFabricCanvas;
 
@@ -54,8 +64,12 @@ class KnitViewWindow : public QWidget {
     KnitViewWindow(Globals& g, QWidget* mainWindow);
     ~KnitViewWindow() override;
 
-    // Shows the window (beside the main window the first time) and raises it.
+    // Shows the view (beside the main window the first time, or docked in
+    // it) and raises it.
     void showBeside();
+    // The panel in the main window that holds the view on a small screen,
+    // or null while it is a window of its own.
+    QDockWidget* dock() const { return m_dock; }
     // The pattern, its background colour or the gauge may have changed:
     // the view is made again when they did.
     void follow();
@@ -84,6 +98,11 @@ class KnitViewWindow : public QWidget {
   private:
     friend class KnitFabricCanvas;
     void rebuild();
+    // The largest row height at which the whole fabric is as high as the
+    // view, for a pattern that opens short in a tall view.
+    void fitRowHeight();
+    void showSendFileCheck();
+    void dockInMain(const QRect& available);
     void takeControls(QWidget* changed);
     void showControls();
     void updateScrollRanges();
@@ -99,10 +118,15 @@ class KnitViewWindow : public QWidget {
     int m_stitches = -1, m_rows = -1;
     bool m_loaded = false;
     bool m_placed = false;
+    QDockWidget* m_dock = nullptr;
     // The place in the fabric the view keeps, in pixels: its middle right of
     // the fabric's middle, its bottom edge above the fabric's bottom row.
     int m_fromMiddle = 0;
     int m_fromBottom = 0;
+    // The pattern size the row height was last fitted to, and where the
+    // pointer was last over the canvas (the read-out follows a scroll).
+    QSize m_fittedFor;
+    QPoint m_pointer{-1, -1};
 
     NeedleSpinBox* m_from = nullptr;
     NeedleSpinBox* m_to = nullptr;
@@ -112,6 +136,7 @@ class KnitViewWindow : public QWidget {
     QLabel* m_floatCount = nullptr;
     QLabel* m_kind = nullptr;
     QLabel* m_note = nullptr;
+    QLabel* m_sendCheck = nullptr;
     QPushButton* m_gauge = nullptr;
     QLabel* m_position = nullptr;
     KnitFabricCanvas* m_canvas = nullptr;
@@ -137,6 +162,7 @@ class KnitFabricCanvas : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
   private:
     KnitViewWindow& m_window;

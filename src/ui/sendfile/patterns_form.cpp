@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/texts.h"
 #include "sendfile/patterns_list.h"
@@ -39,6 +41,12 @@ PatternsForm::PatternsForm(const PatternsRequest& request, Prompter* prompter, Q
     for (int i = 0; i < request.count && i < kDirectorySlots; ++i)
         m_list->addItem(qs(request.lines[static_cast<std::size_t>(i)]));
     if (m_list->count() > 0) m_list->setCurrentRow(0);
+    // The heading's text starts where the lines' text starts (inside the
+    // list's frame and its items' text margin), so that the numbers stand
+    // under their headings.
+    const int textMargin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+    m_label->setMargin(0);
+    m_label->setIndent(std::max(0, m_list->frameWidth() + textMargin - m_label->frameWidth()));
 
     m_ok = new QPushButton(trText(texts::kButtonOk), this);
     m_ok->setObjectName("OKButt");

@@ -72,6 +72,8 @@ TrackListDialog::TrackListDialog(const DiskTracksRequest& request, QWidget* pare
         width += m_list->columnWidth(c);
     m_list->setMinimumWidth(width);
     m_list->setMinimumHeight(m_list->header()->sizeHint().height() + 10 * m_list->fontMetrics().height());
+    // The title whole in the title bar, beside its icon and buttons.
+    setMinimumWidth(titleBarWidth(*this));
 }
 
 void TrackListDialog::takeSelected() {

@@ -132,17 +132,25 @@ TEST_F(ViewFixture, ClickWhenEverythingFitsOnlyTakesTheSnapshot) {
     EXPECT_EQ(g.pattern.Pattern().at(0, 0), PaletteColor(15)) << "the stroke is one step back";
 }
 
-TEST_F(ViewFixture, ResizeHidesTheViewBelowThePatternPicture) {
-    newPattern(10, 400);
-    view.height = 429; // picture bottom 18 + 402 = 420, limit 430
-    app.editView().Form_Resize(false);
-    EXPECT_FALSE(g.view.editVisible);
-    view.height = 430;
-    app.editView().Form_Resize(false);
-    EXPECT_TRUE(g.view.editVisible);
-    view.width = 99;
-    app.editView().Form_Resize(false);
-    EXPECT_FALSE(g.view.editVisible);
+// The view shown when a tall pattern opens (its 1:1 picture reaching below
+// the window) comes back after the window was made smaller and larger again;
+// it goes only where the window has no room for it.
+TEST_F(ViewFixture, ResizeHidesTheViewOnlyWhereTheWindowHasNoRoomForIt) {
+    newPattern(200, 400); // picture bottom 18 + 402 = 420, below the window
+    ASSERT_TRUE(g.view.editVisible);
+    struct Step {
+        int width, height;
+        bool shown;
+    };
+    const Step steps[] = {{669, 200, true}, {669, 373, true}, {669, 74, false},
+                          {669, 75, true},  {99, 373, false}, {669, 373, true}};
+    for (const Step& s : steps) {
+        view.width = s.width;
+        view.height = s.height;
+        app.editView().Form_Resize(false);
+        EXPECT_EQ(g.view.editVisible, s.shown) << s.width << " x " << s.height;
+        EXPECT_EQ(g.view.vScrollVisible, s.shown) << s.width << " x " << s.height;
+    }
 }
 
 TEST_F(ViewFixture, AWindowTooNarrowForTwoCellsKeepsTheViewHidden) {

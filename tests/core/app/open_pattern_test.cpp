@@ -27,7 +27,7 @@ TEST(OpenPattern, CaptionFollowsTitleFormAndTheGridsSize) {
     const Case cases[] = {
         {"Naamloos", CaptionForm::Plain, 60, 80, "Naamloos ( 60 x 80 )"},
         {"ABC.BPT", CaptionForm::SavedAs, 4, 2, "ABC.BPT  ( 4 x 2 )"},
-        {"Patroon  905", CaptionForm::SendFile, 24, 60, "Patroon  905 ( 24 x 60)"},
+        {"Patroon 905", CaptionForm::SendFile, 24, 60, "Patroon 905 ( 24 x 60)"},
         {"golf.bpt", CaptionForm::Plain, 200, 400, "golf.bpt ( 200 x 400 )"},
     };
     for (const Case& c : cases) {

@@ -281,7 +281,7 @@ TEST_F(AppFixture, SaveOfANewPatternGoesThroughSaveAs) {
     app.run(M::IDM_Pat_Save);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const auto& req = dialogs.fileRequests[0];
-    EXPECT_EQ(req.title, "Bewaar Patroon als..");
+    EXPECT_EQ(req.title, "Bewaar Patroon als...");
     EXPECT_FALSE(req.fileListEnabled);
     EXPECT_TRUE(req.nameBeforeFilter);
     EXPECT_EQ(req.ChooserFilter, "*.BPT");

@@ -50,7 +50,7 @@ TEST_F(PrintFixture, DataLabelsOfThePrintWindow) {
                                 return print::DateTime{2024, 3, 5, 9, 7};
                             });
         const PrintQryRequest r = print.PrintQry_Form_Load();
-        EXPECT_EQ(r.Print_Patname, "GOLF.BPT");
+        EXPECT_EQ(r.Print_Patname, "golf.bpt") << "the file's own letters";
         EXPECT_EQ(r.Print_PatOrg, c.origin);
         EXPECT_EQ(r.Print_Patsize, "20 Steken x 30 Toeren");
         EXPECT_EQ(r.Print_DateTime, "05-03-2024   09:07");

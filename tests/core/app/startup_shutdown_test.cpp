@@ -152,7 +152,7 @@ TEST_F(AppFixture, YesForAnUnnamedPatternOpensTheChooserAndItsCancelKeepsRunning
     dialogs.fileResults.push_back({"", ""});
     EXPECT_FALSE(app.IDM_Stop_Click());
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests[0].title, "Bewaar Patroon als..");
+    EXPECT_EQ(dialogs.fileRequests[0].title, "Bewaar Patroon als...");
     EXPECT_EQ(dialogs.fileRequests[0].mode, ChooserMode::Save);
     EXPECT_TRUE(g.pattern.PatChanged());
 }

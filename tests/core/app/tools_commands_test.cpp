@@ -160,11 +160,19 @@ TEST_F(ToolsFixture, AboutBoxKeepsItsFiguresUntilUnloaded) {
     EXPECT_EQ(dialogs.infoRequests.back().PhysMem, "Totaal geheugen 16777216 Kb");
 }
 
-TEST_F(ToolsFixture, HelpOpensTheManualAndSaysNothingWhenItIsMissing) {
+// Opened, nothing is said; where no browser opens it, the knitter is told
+// which file to open by hand.
+TEST_F(ToolsFixture, HelpOpensTheManualOrSaysWhereItIs) {
     app.run(M::IDM_Inhoud);
     help.found = false;
+    help.place = "/usr/share/lorvan-se/help/Lorvan Documentatie.html";
+    prompter.expectWarning(std::string(texts::kHelpNotOpened) + "\r" + texts::kHelpOpenByHand + "\r" +
+                           help.place);
     app.run(M::IDM_Inhoud);
-    EXPECT_EQ(help.opened, 2);
+    help.place.clear();
+    prompter.expectWarning(texts::kHelpNotOpened);
+    app.run(M::IDM_Inhoud);
+    EXPECT_EQ(help.opened, 3);
 }
 
 TEST_F(ToolsFixture, GaugeCellAlwaysAsksAndTheWindowTakesTheMarkOffASteepRatio) {

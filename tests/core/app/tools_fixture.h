@@ -25,10 +25,12 @@ class FakeHelp : public HelpViewer {
   public:
     int opened = 0;
     bool found = true;
+    std::string place;
     bool openHelp() override {
         ++opened;
         return found;
     }
+    std::string manualPlace() const override { return place; }
 };
 
 // A chart surface that counts what it draws; a page of 600 dpi.

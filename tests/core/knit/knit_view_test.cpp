@@ -214,6 +214,37 @@ TEST(KnitViewRulers, RowNumbersAndTheStartOfEachRepeat) {
         EXPECT_EQ(ruler.at(2, y) == kRepeatLinePixel, y == 119 || y == 59) << y;
 }
 
+// The numbers at the ends of the fabric are read whole in a picture of the
+// fabric alone (as the window shows one that fills its view): drawn on a
+// ruler wider than the fabric, no ink falls beyond the fabric's ends, for
+// needles L30 ... R30 and L50 ... R50 and for the top row's number.
+TEST(KnitViewRulers, TheNumbersAtTheEndsStayWithinTheFabric) {
+    const PatternGrid pattern(4, 10, kWhite);
+    for (const NeedleRange needles : {NeedleRange{-30, 30}, NeedleRange{-50, 50}, NeedleRange{-50, -11}}) {
+        for (const int rowPixels : {2, 3, 4}) {
+            SCOPED_TRACE(needleName(needles.left) + " ... " + needleName(needles.right) + ", rows of " +
+                         std::to_string(rowPixels));
+            const KnitView view(pattern, kWhite, options(needles, 2, rowPixels, 28, 40));
+            const int margin = 40;
+            const RgbImage needlesWide = view.needleRuler(-margin, view.fabricWidth() + 2 * margin);
+            for (int y = 8; y < kNeedleRulerHeight; ++y)
+                for (int x = 0; x < needlesWide.width; ++x)
+                    if (inkAt(needlesWide, x, y))
+                        ASSERT_TRUE(x >= margin && x < margin + view.fabricWidth())
+                            << "needle label at " << x;
+            const RgbImage rowsTall = view.rowRuler(-margin, view.fabricHeight() + 2 * margin);
+            bool topNumber = false;
+            for (int y = 0; y < rowsTall.height; ++y)
+                for (int x = 0; x < kRowRulerWidth - 9; ++x)
+                    if (inkAt(rowsTall, x, y)) {
+                        ASSERT_TRUE(y >= margin && y < margin + view.fabricHeight()) << "row number at " << y;
+                        topNumber = topNumber || y < margin + 3 * rowPixels;
+                    }
+            EXPECT_TRUE(topNumber || view.fabric().rowNumber(0) % 10 != 0);
+        }
+    }
+}
+
 TEST(KnitView, TheWholePictureHasTheRulersBesideTheFabric) {
     const PatternGrid pattern = PatternGrid::fromAscii({"0F0", "FFF"});
     const KnitView view(pattern, kWhite, options({-10, 10}, 2, 3, 28, 40));

@@ -330,7 +330,9 @@ TEST(ChartHatching, LinesStayInsideTheirBox) {
 }
 
 TEST(ChartLabels, DataLabelsOfThePrintWindow) {
-    EXPECT_EQ(Print_Patname("Patroon  901"), "PATROON  901");
+    EXPECT_EQ(Print_Patname("Patroon 901"), "Patroon 901");
+    EXPECT_EQ(Print_Patname("m2.bpt"), "m2.bpt");
+    EXPECT_EQ(Print_Patname("Golf.BPT"), "Golf.BPT");
     EXPECT_EQ(Print_Patsize(26, 35), "26 Steken x 35 Toeren");
     EXPECT_EQ(Print_Patsize(5, 12), "5 Steken x 12 Toeren");
     EXPECT_EQ(Print_Patsize(200, 400), "200 Steken x 400 Toeren");

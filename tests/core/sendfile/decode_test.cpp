@@ -3,6 +3,8 @@
 // merging, and damaged entries that must be refused rather than read.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "app/texts.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "pattern/texts.h"
@@ -40,18 +42,32 @@ void chooseSlot(Harness& h, int slot, Rgb back) {
     h.answerPalet({back});
 }
 
-TEST(PatternsList, OneLinePerStoredPatternRightAligned) {
+// Each number ends under the last letter of its heading's word.
+TEST(PatternsList, OneLinePerStoredPatternUnderItsHeadings) {
     PatDirectoryT dir{};
     dir[0] = {901, 24, 60};
     dir[1] = {902, 200, 400};
     dir[3] = {904, 5, 2}; // a damaged directory may leave a gap
     const PatternsRequest r = makePatternsRequest(dir);
     ASSERT_EQ(r.count, 3);
-    EXPECT_EQ(r.lines[0], " 901      24      60");
-    EXPECT_EQ(r.lines[1], " 902     200     400");
-    EXPECT_EQ(r.lines[2], " 904       5       2");
+    EXPECT_EQ(r.lines[0], "    901          24          60");
+    EXPECT_EQ(r.lines[1], "    902         200         400");
+    EXPECT_EQ(r.lines[2], "    904           5           2");
     EXPECT_EQ(r.slots[2], 3) << "the line names its slot, not its position";
     EXPECT_EQ(r.rows[1], 400);
+    const std::string heading = texts::kPatternsHeading;
+    for (const char* word : {"Patroon", "Steken", "Toeren"}) {
+        const std::size_t end = heading.find(word) + std::string(word).size();
+        for (int i = 0; i < r.count; ++i) {
+            const std::string& l = r.lines[static_cast<std::size_t>(i)];
+            ASSERT_GE(l.size(), end);
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(l[end - 1])) &&
+                        (l.size() == end || l[end] == ' '))
+                << "\"" << l << "\" under " << word;
+        }
+    }
+    // A heading of other words (another language) sets other columns.
+    EXPECT_EQ(patternsLineUnder({901, 24, 60}, "Pattern  Stitches  Rows"), "    901        24    60");
 }
 
 TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
@@ -73,7 +89,7 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     h.prompter.verifyDone();
 
     ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
-    EXPECT_EQ(h.dialogs.patternsRequests[0].lines[0], " 901      24      60");
+    EXPECT_EQ(h.dialogs.patternsRequests[0].lines[0], "    901          24          60");
     // The background first; two colours have no memo yarns: the drawing colour.
     EXPECT_EQ(h.paletCaptions(),
               (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}));
@@ -87,8 +103,8 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     const auto& p = h.g.pattern;
     EXPECT_EQ(p.PatWidth(), 24);
     EXPECT_EQ(p.PatHeight(), 60);
-    EXPECT_EQ(p.PatTitle(), "Patroon  901");
-    EXPECT_EQ(p.label(), "Patroon  901 ( 24 x 60)");
+    EXPECT_EQ(p.PatTitle(), "Patroon 901");
+    EXPECT_EQ(p.label(), "Patroon 901 ( 24 x 60)");
     EXPECT_EQ(p.PatFileName(), "");
     EXPECT_TRUE(p.PatLoaded());
     EXPECT_EQ(p.SourcePatNo, 901);
@@ -99,7 +115,7 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     EXPECT_FALSE(h.g.sendFile.MultiColourRows);
 
     // Unchanged, it goes back in place of itself and rewrites the same bytes.
-    h.prompter.expectYesNo(std::string("Patroon  901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
+    h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(placed, h.image()));
 }
@@ -225,7 +241,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         }
         EXPECT_EQ(h.g.pattern.Pattern().toAscii(), original.toAscii());
         EXPECT_EQ(h.g.pattern.PatHeight(), 4);
-        EXPECT_EQ(h.g.pattern.label(), "Patroon  901 ( 4 x 4)");
+        EXPECT_EQ(h.g.pattern.label(), "Patroon 901 ( 4 x 4)");
         EXPECT_TRUE(h.g.sendFile.MultiColourRows);
         EXPECT_EQ(h.g.pattern.BackColor, kWhite);
         EXPECT_EQ(h.g.pattern.EditBak().height(), 4) << "the last undo snapshot holds the merged pattern";
@@ -241,10 +257,9 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
     };
     const Case cases[] = {
         // Address 0x7EFF: memo base 256, but 400 rows of 24 stitches take 1400 bytes.
-        {"BlockBelowOffset0", "7E FF 40 00 24 09 01",
-         std::string("Patroon  901") + texts::kBlockOutsideImage},
-        {"WiderThan200", "01 20 00 22 01 09 01", std::string("Patroon  901") + texts::kTooManyStitches},
-        {"NoRows", "01 20 00 00 24 09 01", std::string("Patroon  901") + texts::kBlockOutsideImage},
+        {"BlockBelowOffset0", "7E FF 40 00 24 09 01", std::string("Patroon 901") + texts::kBlockOutsideImage},
+        {"WiderThan200", "01 20 00 22 01 09 01", std::string("Patroon 901") + texts::kTooManyStitches},
+        {"NoRows", "01 20 00 00 24 09 01", std::string("Patroon 901") + texts::kBlockOutsideImage},
         {"MoreThan400Rows", "01 20 40 20 24 09 01", texts::kTooManyRows},
     };
     for (const auto& c : cases) {

@@ -46,8 +46,8 @@ TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
     EXPECT_EQ(h.dir()[0], (DirEntry{901, 24, 60}));
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
     EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
-    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
-    EXPECT_EQ(h.g.pattern.label(), "Patroon  901 ( 24 x 60)");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
+    EXPECT_EQ(h.g.pattern.label(), "Patroon 901 ( 24 x 60)");
     EXPECT_EQ(h.g.pattern.PatFileName(), "");
     EXPECT_TRUE(h.g.sendFile.SendFileChanged);
 }
@@ -157,7 +157,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     PatternGrid changed = PatternGrid::fromAscii({"000F", "FFFF", "F0F0", "0FFF"});
     h.loadPattern(changed);
     h.g.pattern.SourcePatNo = 901;
-    h.prompter.expectYesNo(std::string("Patroon  901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
+    h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
 
@@ -172,7 +172,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
 
     // Placing the same pattern back unchanged writes the same bytes.
     const MemImage again = h.image();
-    h.prompter.expectYesNo(std::string("Patroon  901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
+    h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(again, h.image()));
 }
@@ -264,7 +264,7 @@ TEST(EncodeGolden, ANewPatternInAnImageNumberedOutOfOrderIsSeenByTheDirectory) {
     // offers 904.
     EXPECT_EQ(h.dir()[2], (DirEntry{901, 2, 2}));
     EXPECT_EQ(h.g.pattern.SourcePatNo, 903) << "slot 2 is addressed as 901 + 2";
-    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
+    EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
     EXPECT_TRUE(imageHas(h.image(), 21, "00 00 00 00 00 09 04"));
     EXPECT_EQ(DirectoryPointer(h.image()), 0x7FF9 - 7 * 3);
 }

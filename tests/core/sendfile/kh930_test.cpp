@@ -230,7 +230,7 @@ TEST(Kh930Memory, MachineWrittenMemoryIsReadByItsEntries) {
     EXPECT_EQ(numbers(image), (std::vector<int>{901, 903, 902}));
     const PatternsRequest list = makePatternsRequest(ReadDirectory(image));
     ASSERT_EQ(list.count, 3);
-    EXPECT_EQ(list.lines[1], " 903      16      16");
+    EXPECT_EQ(list.lines[1], "    903          16          16");
     for (int slot = 0; slot < 3; ++slot) {
         const int number = ReadDirectory(image)[static_cast<std::size_t>(slot)].Number;
         EXPECT_EQ(takeOut(image, slot), patterns[number]) << number;

@@ -97,12 +97,12 @@ TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
         // The pattern on screen, 903, moved to slot 1 and stays linked to it.
         EXPECT_EQ(h.g.pattern.SourcePatNo, 902) << "slot 1 is addressed as 901 + 1";
         EXPECT_EQ(h.g.sendFile.MemoBase, memoBaseOfSlot(h.image(), 1));
-        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  903");
+        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 903");
         // A new pattern takes the freed number.
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
         ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
         EXPECT_EQ(h.dir()[2].Number, 902);
-        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  902");
+        EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 902");
     }
 }
 
@@ -146,7 +146,7 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
             EXPECT_TRUE(sameImage(before, h.image()));
             EXPECT_TRUE(h.g.sendFile.SendFileChanged);
             EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
-            EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon  901");
+            EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
         }
     }
 }
@@ -182,7 +182,7 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
     ASSERT_EQ(h.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = h.dialogs.fileRequests[0];
-    EXPECT_EQ(r.title, "Bewaar Verzendbestand als..");
+    EXPECT_EQ(r.title, "Bewaar Verzendbestand als...");
     EXPECT_EQ(r.mode, ChooserMode::Save) << "an existing file gets the replace question";
     // The list shows the disk files as well; a name typed without a dot is
     // still a send file.

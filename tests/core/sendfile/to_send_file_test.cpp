@@ -13,6 +13,7 @@ namespace {
 
 const Prompt kMultiQuestion{Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle};
 
+// "Patroon 901 in verzendbestand vervangen?...": one blank before the number.
 std::string replaceQuestion(const char* number) {
     return std::string("Patroon ") + number + texts::kAskReplaceSuffix;
 }
@@ -42,7 +43,7 @@ TEST(ToSendFile, APatternOfAnotherSizeBecomesANewPattern) {
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 2}));
-    EXPECT_EQ(h.g.pattern.label(), "Patroon  902 ( 4 x 2)");
+    EXPECT_EQ(h.g.pattern.label(), "Patroon 902 ( 4 x 2)");
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
 }
 
@@ -50,7 +51,7 @@ TEST(ToSendFile, AnsweringNoToReplacingMakesANewPattern) {
     Harness h;
     stored901(h, false);
     h.g.sendFile.MemoInfo = true;
-    h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::No, Answer::Yes);
+    h.prompter.expectYesNo(replaceQuestion("901"), Answer::No, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 6}));
@@ -80,7 +81,7 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
         h.g.pattern.replace(PatternGrid::fromAscii({"0FFF", "0FFF", "F0FF", "F0FF", "FF0F", "FF0F"}),
                             h.g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
         const MemImage before = h.image();
-        h.prompter.expectYesNo(replaceQuestion(" 901"), c.replace, Answer::Yes);
+        h.prompter.expectYesNo(replaceQuestion("901"), c.replace, Answer::Yes);
         if (c.singleColour) h.prompter.expectYesNo(texts::kAskSingleColour, *c.singleColour, Answer::Yes);
         if (c.refusedForMerging) h.prompter.expectRefusal(texts::kMergeBeforeReplace);
         h.cmd.IDM_PAT_ToVB_Click();
@@ -101,7 +102,7 @@ TEST(ToSendFile, ColourPassesReplaceStoredPassesOfTheSameCount) {
     h.g.pattern.replace(PatternGrid::fromAscii({"4F1F", "4F1F"}), h.g.pattern.name(),
                         lorvan::OpenPattern::Changed::AsBefore);
     h.prompter.expect(kMultiQuestion, Answer::Ok);
-    h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::Yes, Answer::Yes);
+    h.prompter.expectYesNo(replaceQuestion("901"), Answer::Yes, Answer::Yes);
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     // Background stitches 1 and 3 -> A; red (yarn 2, met first) stitch 0 -> 1; blue stitch 2 -> 4.
@@ -120,7 +121,7 @@ TEST(ToSendFile, AFullImageKeepsThePatternLinked) {
     }
     h.g.sendFile.PatDirectory = ReadDirectory(h.image());
     ASSERT_EQ(h.dir()[97].Number, 998);
-    h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::No, Answer::Yes);
+    h.prompter.expectYesNo(replaceQuestion("901"), Answer::No, Answer::Yes);
     h.prompter.expectWarning(texts::kSendFileFull);
     h.cmd.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
@@ -148,7 +149,7 @@ TEST(ToSendFile, ADamagedImageIsNotWrittenInto) {
         h.image().SetMemByte(1, 0xFF); // memo base 256: inside the directory
         h.g.sendFile.PatDirectory = ReadDirectory(h.image());
         const MemImage before = h.image();
-        h.prompter.expectYesNo(replaceQuestion(" 901"), Answer::Yes, Answer::Yes);
+        h.prompter.expectYesNo(replaceQuestion("901"), Answer::Yes, Answer::Yes);
         h.prompter.expectRefusal(texts::kImageDamaged);
         h.cmd.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
