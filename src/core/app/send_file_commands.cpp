@@ -527,6 +527,8 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
                         Answer::Yes);
     case PlacementQuestion::SingleColourCopy:
         return askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes);
+    case PlacementQuestion::NearlyFull:
+        return askYesNo(m_prompter, texts::kAskNearlyFull, Answer::No);
     }
     return Answer::Cancel;
 }
@@ -565,6 +567,8 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
         const bool yes = askPlacement(step) == Answer::Yes;
         if (step.question == PlacementQuestion::Replace)
             request.answers.replace = yes;
+        else if (step.question == PlacementQuestion::NearlyFull)
+            request.answers.nearlyFull = yes;
         else
             request.answers.singleColourCopy = yes;
         step = plan(check);
