@@ -114,7 +114,7 @@ bool holdsSectorFiles(const std::vector<std::string>& fileNames);
 DiskRead readDiskAt(const std::string& path, ByteFiles& files, DiskFolders& folders);
 // Writes the disk at `path` as a file or a folder of the kind given. A disk
 // file is replaced whole once the new one is complete; in a folder only the
-// sector files whose bytes changed are written, each replaced whole.
+// sector files whose bytes changed are written, all of them or none.
 std::optional<DiskProblem> writeDiskAt(const std::string& path, const Disk& disk, DiskFileKind kind,
                                        ByteFiles& files, DiskFolders& folders);
 
