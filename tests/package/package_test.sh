@@ -108,9 +108,14 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appst
 
 echo "== file types"
 xdg=$work/xdg
-mkdir -p "$xdg/mime/packages" "$work/files"
+mkdir -p "$xdg/mime/packages" "$work/files" "$work/home"
+# One database of the system's types and the package's, as an installed
+# package makes it: the generic disk image's ".img" and the disk file's are
+# then weighed against each other (Qt takes a user's database of its own
+# before the system's, which hides the system's ".img").
+cp /usr/share/mime/packages/*.xml "$xdg/mime/packages/"
 cp "$share/mime/packages/$id.xml" "$xdg/mime/packages/"
-export XDG_DATA_HOME=$xdg XDG_DATA_DIRS=/usr/share
+export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$xdg
 update-mime-database "$xdg/mime"
 # A pattern file is a bitmap: a 1 x 1 one, 24 bits.
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00' >"$work/files/GOLF.BPT"
