@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>Met dit patroon is het geheugen van de breimachine bijna vol;<byte value="xd"/>een KH-930 kan dan vastlopen als hij het geheugen bewaart.<byte value="xd"/>Wilt u het patroon toch in het VerzendBestand zetten?</source>
-        <translation>With this pattern the knitting machine's memory is nearly full;<byte value="xd"/>a KH-930 may then hang when it saves its memory.<byte value="xd"/>Do you want to put the pattern into the send file all the same?</translation>
+        <translation>With this pattern the knitting machine&apos;s memory is nearly full;<byte value="xd"/>a KH-930 may then hang when it saves its memory.<byte value="xd"/>Do you want to put the pattern into the send file all the same?</translation>
     </message>
 </context>
 </TS>
