@@ -15,12 +15,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <optional>
 #include <unistd.h>
 
 #include "common/text_format.h"
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
 #include "disk/texts.h"
+#include "file_size_limit.h"
 #include "platform/qt_files.h"
 
 namespace lorvan::test {
@@ -78,7 +81,9 @@ TEST_F(UnusualFiles, ByteFilesReadOnlyPlainFilesOfADiskFilesSize) {
         std::string error;
         const auto bytes = withinSeconds([&] { return files.readAll(p, error); }, p);
         EXPECT_FALSE(bytes);
-        if (std::string(odd.kind) != "folder") EXPECT_EQ(error, kNotAPlainFile);
+        if (std::string(odd.kind) != "folder") {
+            EXPECT_EQ(error, kNotAPlainFile);
+        }
         EXPECT_FALSE(error.empty());
     }
     {
@@ -110,7 +115,9 @@ TEST_F(UnusualFiles, PatternFilesOpenOnlyPlainFiles) {
         EXPECT_EQ(r.outcome, PictureRead::Outcome::CannotOpen);
         const PictureDecode d = withinSeconds([&] { return pictures.decode(p, 100, 100); }, p);
         EXPECT_EQ(d.outcome, PictureRead::Outcome::CannotOpen);
-        if (std::string(odd.kind) != "folder") EXPECT_EQ(r.error, kNotAPlainFile);
+        if (std::string(odd.kind) != "folder") {
+            EXPECT_EQ(r.error, kNotAPlainFile);
+        }
     }
 }
 
@@ -142,6 +149,48 @@ TEST_F(UnusualFiles, ASectorFileThatIsNoPlainFileIsUnreadableNotMissing) {
         ASSERT_TRUE(zero.open(QIODevice::ReadOnly));
         EXPECT_EQ(zero.readAll(), QByteArray(1024, '\0')) << "sector 0 as it was";
     }
+}
+
+// A disk that fills up half way through a save: here every file may grow to
+// 1100 bytes, so the sector files of a 930 track are written and its joined
+// file (2048 bytes) is not. The folder keeps the old track in every file.
+TEST_F(UnusualFiles, AFolderSaveThatRunsOutOfRoomKeepsTheOldTrack) {
+    using namespace lorvan::disk;
+    const std::string folderPath = path("vol");
+    Disk d;
+    for (int s = 2; s < 4; ++s) {
+        d.sector(s).id[0] = 2;
+        d.sector(s).data.fill(0x11);
+    }
+    {
+        StdDiskFolder folder(folderPath);
+        ASSERT_FALSE(writeDiskFolder(d, folder));
+        QFile joined(QString::fromStdString(folderPath + "/file-02.dat"));
+        ASSERT_TRUE(joined.open(QIODevice::WriteOnly));
+        joined.write(QByteArray(2048, 0x11));
+    }
+    const auto contents = [&folderPath] {
+        std::map<std::string, QByteArray> out;
+        for (const auto& e : fs::directory_iterator(folderPath)) {
+            QFile f(QString::fromStdString(e.path().string()));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            out[e.path().filename().string()] = f.readAll();
+        }
+        return out;
+    };
+    const auto before = contents();
+    Disk changed = d;
+    changed.sector(2).data.fill(0x22);
+    changed.sector(3).data.fill(0x22);
+    std::optional<DiskProblem> problem;
+    {
+        FileSizeLimit limit(1100);
+        StdDiskFolder folder(folderPath);
+        problem = writeDiskFolder(changed, folder);
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->name, "file-02.dat");
+    EXPECT_EQ(contents(), before) << "02.dat and 03.dat keep the old track";
 }
 
 } // namespace
