@@ -43,6 +43,20 @@ class BytesFolder : public DiskFolder {
         files[name] = bytes;
         return true;
     }
+    bool rename(const std::string& from, const std::string& to, std::string& error) override {
+        const auto it = files.find(from);
+        if (it == files.end()) {
+            error = "missing";
+            return false;
+        }
+        files[to] = it->second;
+        files.erase(from);
+        return true;
+    }
+    bool remove(const std::string& name, std::string&) override {
+        files.erase(name);
+        return true;
+    }
 };
 
 // The input stretched or cut to `size` bytes, repeated from its start.

@@ -1350,5 +1350,29 @@
         <source>Open dit bestand met een webbrowser:</source>
         <translation>Open this file with a web browser:</translation>
     </message>
+    <message>
+        <source>Dit is geen gewoon bestand, maar een map, pijp of apparaat.</source>
+        <translation>This is not an ordinary file but a folder, pipe or device.</translation>
+    </message>
+    <message>
+        <source>Het bestand is te groot:</source>
+        <translation>The file is too large:</translation>
+    </message>
+    <message>
+        <source> bytes; een schijfbestand of verzendbestand heeft ten hoogste</source>
+        <translation> bytes; a disk file or send file has at most</translation>
+    </message>
+    <message>
+        <source>Ten hoogste</source>
+        <translation>At most</translation>
+    </message>
+    <message>
+        <source> tekens voor de punt, zoals &apos;</source>
+        <translation> characters before the dot, such as &apos;</translation>
+    </message>
+    <message>
+        <source>Met dit patroon is het geheugen van de breimachine bijna vol;<byte value="xd"/>een KH-930 kan dan vastlopen als hij het geheugen bewaart.<byte value="xd"/>Wilt u het patroon toch in het VerzendBestand zetten?</source>
+        <translation>With this pattern the knitting machine&apos;s memory is nearly full;<byte value="xd"/>a KH-930 may then hang when it saves its memory.<byte value="xd"/>Do you want to put the pattern into the send file all the same?</translation>
+    </message>
 </context>
 </TS>

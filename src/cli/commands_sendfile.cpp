@@ -115,6 +115,7 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
     request.BackColor = background ? *background : chooseMainYarn(*pattern);
     request.answers.colourPasses = a.has("multicolour");
     request.answers.singleColourCopy = false;
+    request.answers.nearlyFull = a.has("force");
     std::optional<int> replaceSlot;
     if (replaceNumber) {
         replaceSlot = slotOf(directory, *replaceNumber, file, err);
@@ -129,6 +130,10 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
             << "\n(add --multicolour to place it as colour passes)\n";
         return kExitRefused;
     }
+    if (plan.kind == Placement::Kind::Declined && plan.question == PlacementQuestion::NearlyFull) {
+        err << terminalText(tr(texts::kAskNearlyFull)) << "\n(add --force to place it all the same)\n";
+        return kExitRefused;
+    }
     if (replaceSlot && plan.sourceSizeDiffers) {
         const DirEntry& e = directory[static_cast<std::size_t>(*replaceSlot)];
         err << "lorvan-cli: pattern" << Str(*replaceNumber) << " is" << Str(e.Stitches) << " x" << Str(e.Rows)
@@ -138,6 +143,15 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
     }
     if (plan.kind == Placement::Kind::Refused) {
         err << terminalText(plan.refusal->text) << "\n";
+        // A picture whose colours are near the palette's but not theirs
+        // (a photo, a drawing saved with smoothing) has no yarn colours at
+        // all: the import makes a pattern of it.
+        const bool offPalette = std::any_of(pattern->pixels().begin(), pattern->pixels().end(),
+                                            [](Rgb c) { return paletteIndexOf(c) < 0; });
+        if (offPalette && plan.refusal->reason == RefusalReason::NoBackground)
+            err << "(" << a.argument(1)
+                << " has colours that are not the program's 16 yarn colours; lorvan-cli import makes a "
+                   "pattern of it that can be placed)\n";
         return kExitRefused;
     }
     if (plan.kind != Placement::Kind::Place) {
@@ -282,14 +296,15 @@ std::vector<Command> sendFileCommands() {
          runList},
         {"add",
          {kSendFile, {"PATTERN.BPT", "pattern file"}},
-         {{"background", "COLOUR"}, {"multicolour"}, {"replace", "NUMBER"}},
+         {{"background", "COLOUR"}, {"multicolour"}, {"replace", "NUMBER"}, {"force"}},
          "  add      places a pattern file into the send file under the next free number,\n"
          "           with the checks of the program's \"In VerzendBestand\" (\"Into Send File\" in\n"
          "           English); refusals are printed on standard error. --background is the main\n"
          "           yarn (default: the colour of most stitches with which the pattern passes\n"
          "           the checks); --multicolour places a pattern with several colours in a row\n"
          "           as colour passes; --replace puts it in place of the stored pattern NUMBER,\n"
-         "           which must have the same size.\n",
+         "           which must have the same size; --force places a pattern that leaves a\n"
+         "           KH-930's memory so full that the machine may hang when it saves it.\n",
          runAdd},
         {"extract",
          {kSendFile, kNumber, {"OUT.BPT", "pattern file to write"}},

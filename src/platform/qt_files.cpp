@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/text_format.h"
+#include "common/translate.h"
+#include "disk/texts.h"
+
 namespace lorvan {
 namespace {
 
@@ -127,6 +131,17 @@ namespace {
 // Whether the file can be opened for reading; when not, the system's reason
 // (no such file, no permission). A folder is no file to read either.
 bool openable(const QString& path, std::string& error) {
+    // Only a plain file is opened: opening a pipe waits for a writer, and a
+    // device may never end.
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    if (info.exists() && !info.isFile()) {
+        error = tr(texts::kNotAPlainFile);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = describe(file);
@@ -333,16 +348,33 @@ bool QtPictureFiles::save(const std::string& path, const PatternGrid& picture, s
 }
 
 std::optional<std::vector<std::uint8_t>> QtByteFiles::readAll(const std::string& path, std::string& error) {
+    // The kind of file and its size are looked at before it is opened.
+    const QFileInfo info(qpath(path));
+    if (info.exists() && !info.isFile()) {
+        error = tr(texts::kNotAPlainFile);
+        return std::nullopt;
+    }
+    const auto tooLarge = [&error](qint64 size) {
+        error = tr(texts::kFileTooLargePrefix) + Str(static_cast<long long>(size)) +
+                tr(texts::kFileTooLargeMiddle) + Str(static_cast<long long>(kLargestByteFile)) +
+                tr(texts::kDiskBytesEnd);
+        return std::nullopt;
+    };
+    if (info.size() > static_cast<qint64>(kLargestByteFile)) return tooLarge(info.size());
     QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error = describe(file);
         return std::nullopt;
     }
-    const QByteArray data = file.readAll();
+    // A file that grew since it was looked at is read no further than one
+    // byte past the largest.
+    const QByteArray data = file.read(static_cast<qint64>(kLargestByteFile) + 1);
     if (file.error() != QFileDevice::NoError) {
         error = describe(file);
         return std::nullopt;
     }
+    if (data.size() > static_cast<qsizetype>(kLargestByteFile))
+        return tooLarge(std::max<qint64>(file.size(), data.size()));
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 

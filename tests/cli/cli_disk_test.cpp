@@ -5,8 +5,14 @@
 // the kinds.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <unistd.h>
 
 #include "cli/cli.h"
 #include "cli_fixture.h"
@@ -110,6 +116,48 @@ TEST_F(CliDisk, ListNamesTheTracksOfEveryKind) {
     const CliRun wrong = run({"disk", "list", path("short.img")});
     EXPECT_EQ(wrong.status, cli::kExitRefused);
     EXPECT_NE(wrong.err.find("1000"), std::string::npos) << wrong.err;
+}
+
+// A file that is no disk file is refused at once by its size or its kind,
+// never read whole nor waited on: a 1 GB image of a memory card (sparse
+// here, so that it costs no room), a pipe, the endless /dev/zero, whether
+// listed or opened to serve. A command still running after a few seconds
+// fails the test (a pipe is then opened for writing, which lets it end).
+TEST_F(CliDisk, LargeFilesPipesAndDevicesAreRefusedAtOnce) {
+    QFile big(QString::fromStdString(path("kaart.img")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(1) << 30));
+    big.close();
+    ASSERT_EQ(::mkfifo(path("pijp.img").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string inErr;
+    };
+    const std::string tooLarge =
+        "Het bestand is te groot: 1073741824 bytes; een schijfbestand of verzendbestand heeft ten hoogste "
+        "103440 bytes.";
+    const std::string notAFile = "Dit is geen gewoon bestand, maar een map, pijp of apparaat.";
+    const std::vector<Case> cases = {
+        {{"disk", "list", path("kaart.img")}, tooLarge},
+        {{"disk", "get", path("kaart.img"), "1", path("uit.bvb")}, tooLarge},
+        {{"list", path("kaart.img")}, tooLarge},
+        {{"disk", "list", path("pijp.img")}, notAFile},
+        {{"list", path("pijp.img")}, notAFile},
+        {{"disk", "list", "/dev/zero"}, notAFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[c.args[0] == "disk" ? 2 : 1]);
+        auto running = std::async(std::launch::async, [&] { return run(c.args); });
+        if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "still reading after 10 seconds";
+            const int fd = ::open(path("pijp.img").c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        const CliRun r = running.get();
+        EXPECT_EQ(r.status, cli::kExitRefused);
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("uit.bvb"))));
 }
 
 // A track out, a pattern added, the track back in: the rest of the disk is

@@ -201,6 +201,49 @@ TEST_F(CliSendFile, TheDefaultMainYarnIsOneThePatternPassesWith) {
     EXPECT_EQ(readPicture("o.bpt"), rows);
 }
 
+// A pattern that fits but leaves a KH-930's memory so full that the machine
+// may hang (one 140 x 96 pattern) is refused without --force, and placed
+// with it.
+TEST_F(CliSendFile, AddRefusesToFillA930NearlyFullWithoutForce) {
+    ASSERT_EQ(run({"new", path("k.bvb"), "--machine", "930"}).status, cli::kExitOk);
+    PatternGrid large(140, 96, PaletteColor(15));
+    for (int y = 0; y < 96; ++y)
+        large.set((y * 7) % 140, y, PaletteColor(0));
+    QtPictureFiles files;
+    std::string error;
+    ASSERT_TRUE(files.save(path("groot.bpt"), large, error)) << error;
+    const QByteArray before = bytes("k.bvb");
+    const CliRun refused = run({"add", path("k.bvb"), path("groot.bpt")});
+    EXPECT_EQ(refused.status, cli::kExitRefused);
+    EXPECT_EQ(refused.err,
+              cli::terminalText(texts::kAskNearlyFull) + "\n(add --force to place it all the same)\n");
+    EXPECT_EQ(bytes("k.bvb"), before);
+    const CliRun forced = run({"add", path("k.bvb"), path("groot.bpt"), "--force"});
+    EXPECT_EQ(forced.status, cli::kExitOk) << forced.err;
+    EXPECT_EQ(forced.out, "added pattern 901 (140 stitches, 96 rows, two colours)\n");
+}
+
+// A picture whose colours are near the palette's but none of them (saved
+// with smoothing, or a photo) has no main yarn: the refusal points to the
+// import, which makes a pattern of it.
+TEST_F(CliSendFile, AddOfAPictureOutsideThePalettePointsToImport) {
+    const std::string file = newSendFile();
+    PatternGrid near(4, 4, makeRgb(250, 250, 248));
+    near.set(1, 1, makeRgb(6, 4, 5));
+    near.set(2, 2, makeRgb(6, 4, 5));
+    QtPictureFiles files;
+    std::string error;
+    ASSERT_TRUE(files.save(path("foto.bmp"), near, error)) << error;
+    const CliRun r = run({"add", file, path("foto.bmp")});
+    EXPECT_EQ(r.status, cli::kExitRefused);
+    EXPECT_EQ(r.err, cli::terminalText(texts::kNoBackground) + "\n(" + path("foto.bmp") +
+                         " has colours that are not the program's 16 yarn colours; lorvan-cli import makes a "
+                         "pattern of it that can be placed)\n");
+    // The import's pattern is placed.
+    ASSERT_EQ(run({"import", path("foto.bmp"), path("foto.bpt"), "--width", "4"}).status, cli::kExitOk);
+    EXPECT_EQ(run({"add", file, path("foto.bpt")}).status, cli::kExitOk);
+}
+
 TEST_F(CliSendFile, AFileOfTheWrongLengthIsNoSendFile) {
     QFile f(QString::fromStdString(path("short.bvb")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

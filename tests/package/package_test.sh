@@ -110,9 +110,14 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appst
 
 echo "== file types"
 xdg=$work/xdg
-mkdir -p "$xdg/mime/packages" "$work/files"
+mkdir -p "$xdg/mime/packages" "$work/files" "$work/home"
+# One database of the system's types and the package's, as an installed
+# package makes it: the generic disk image's ".img" and the disk file's are
+# then weighed against each other (Qt takes a user's database of its own
+# before the system's, which hides the system's ".img").
+cp /usr/share/mime/packages/*.xml "$xdg/mime/packages/"
 cp "$share/mime/packages/$id.xml" "$xdg/mime/packages/"
-export XDG_DATA_HOME=$xdg XDG_DATA_DIRS=/usr/share
+export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$xdg
 update-mime-database "$xdg/mime"
 # A pattern file is a bitmap: a 1 x 1 one, 24 bits.
 printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00' >"$work/files/GOLF.BPT"
@@ -121,6 +126,22 @@ cp "$work/files/GOLF.BPT" "$work/files/Golf.Bpt"
 cp "$work/files/GOLF.BPT" "$work/files/plaatje.bmp"
 head -c 32768 /dev/zero >"$work/files/TRUI.BVB"
 cp "$work/files/TRUI.BVB" "$work/files/trui.bvb"
+# Disk files: a .pdd1 by its name; an .img by its content, as a knitting disk
+# only where its first bytes show one (track 1 of a machine), else the
+# generic disk image it is by its name.
+put() { printf "$2" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
+head -c 103440 /dev/zero >"$work/files/schijf.pdd1"
+head -c 82880 /dev/zero >"$work/files/leeg.img"
+cp "$work/files/leeg.img" "$work/files/patroon.img"
+put "$work/files/patroon.img" '\x01\x20\x01\x00\x10\x09\x01' 0
+cp "$work/files/leeg.img" "$work/files/LEGE930.IMG"
+put "$work/files/LEGE930.IMG" '\x00\x00\x00\x00\x00\x09\x01' 0
+cp "$work/files/leeg.img" "$work/files/om-en-om.img"
+put "$work/files/om-en-om.img" '\x01' 0
+put "$work/files/om-en-om.img" '\x01' 1036
+head -c 1048576 /dev/zero >"$work/files/geheugenkaart.img"
+put "$work/files/geheugenkaart.img" '\xeb\x3c\x90MSDOS5.0' 0
+put "$work/files/geheugenkaart.img" '\x55\xaa' 510
 declare -A want=(
     [GOLF.BPT]=image/x-lorvan-se-pattern
     [golf.bpt]=image/x-lorvan-se-pattern
@@ -128,6 +149,12 @@ declare -A want=(
     [TRUI.BVB]=application/x-lorvan-se-sendfile
     [trui.bvb]=application/x-lorvan-se-sendfile
     [plaatje.bmp]=image/bmp
+    [schijf.pdd1]=application/x-lorvan-se-disk
+    [patroon.img]=application/x-lorvan-se-disk
+    [LEGE930.IMG]=application/x-lorvan-se-disk
+    [om-en-om.img]=application/x-lorvan-se-disk
+    [leeg.img]=application/x-raw-disk-image
+    [geheugenkaart.img]=application/x-raw-disk-image
 )
 paths=()
 for name in "${!want[@]}"; do paths+=("$work/files/$name"); done

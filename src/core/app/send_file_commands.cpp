@@ -552,6 +552,8 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
                         Answer::Yes);
     case PlacementQuestion::SingleColourCopy:
         return askYesNo(m_prompter, texts::kAskSingleColour, Answer::Yes);
+    case PlacementQuestion::NearlyFull:
+        return askYesNo(m_prompter, texts::kAskNearlyFull, Answer::No);
     }
     return Answer::Cancel;
 }
@@ -590,6 +592,8 @@ Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
         const bool yes = askPlacement(step) == Answer::Yes;
         if (step.question == PlacementQuestion::Replace)
             request.answers.replace = yes;
+        else if (step.question == PlacementQuestion::NearlyFull)
+            request.answers.nearlyFull = yes;
         else
             request.answers.singleColourCopy = yes;
         step = plan(check);

@@ -177,17 +177,6 @@ std::optional<DiskProblem> readSectorFile(DiskFolder& folder, const std::string&
     return std::nullopt;
 }
 
-std::optional<DiskProblem> writeFile(DiskFolder& folder, const std::string& name,
-                                     const std::vector<std::uint8_t>& bytes) {
-    std::string error;
-    if (folder.write(name, bytes, error)) return std::nullopt;
-    DiskProblem p;
-    p.kind = DiskProblem::Kind::WriteFailed;
-    p.name = name;
-    p.system = error;
-    return p;
-}
-
 } // namespace
 
 const char* kindName(DiskFileKind kind) {
@@ -316,44 +305,152 @@ std::vector<std::uint8_t> writeDiskFile(const Disk& disk, DiskFileKind kind) {
     return out;
 }
 
+namespace {
+
+// One file of the folder to be given new bytes.
+struct FolderChange {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    bool existed = false;
+};
+
+constexpr const char* kStagedSuffix = ".new";
+constexpr const char* kKeptSuffix = ".old";
+
+void removeQuietly(DiskFolder& folder, const std::string& name) {
+    std::string ignored;
+    folder.remove(name, ignored);
+}
+
+// Gives every file of `changes` its new bytes, all or none. Every new file
+// is first written beside its old one under a name of its own; only when all
+// are written are they put in place, each old file kept aside under another
+// name until the last is in place. Where a step fails, the files already put
+// in place get their old files back and the new ones go, so the folder
+// holds the old disk as it was: a machine's track is never left half old,
+// half new.
+std::optional<DiskProblem> commitChanges(DiskFolder& folder, const std::vector<FolderChange>& changes) {
+    auto failed = [](const std::string& name, const std::string& error) {
+        DiskProblem p;
+        p.kind = DiskProblem::Kind::WriteFailed;
+        p.name = name;
+        p.system = error;
+        return p;
+    };
+    std::string error;
+    std::size_t staged = 0;
+    for (; staged < changes.size(); ++staged) {
+        const FolderChange& c = changes[staged];
+        if (!folder.write(c.name + kStagedSuffix, c.bytes, error)) break;
+    }
+    if (staged < changes.size()) {
+        for (std::size_t i = 0; i <= staged && i < changes.size(); ++i)
+            removeQuietly(folder, changes[i].name + kStagedSuffix);
+        return failed(changes[staged].name, error);
+    }
+    // Put in place one by one; `done` counts those wholly in place, `keptAside`
+    // says whether the one being put in place already had its old file moved.
+    std::size_t done = 0;
+    bool keptAside = false;
+    for (; done < changes.size(); ++done) {
+        const FolderChange& c = changes[done];
+        keptAside = false;
+        if (c.existed) {
+            if (!folder.rename(c.name, c.name + kKeptSuffix, error)) break;
+            keptAside = true;
+        }
+        if (!folder.rename(c.name + kStagedSuffix, c.name, error)) break;
+    }
+    if (done < changes.size()) {
+        const std::string failedName = changes[done].name;
+        const std::string reason = error;
+        // The one that failed half way first, then the others, last first.
+        if (keptAside) {
+            std::string ignored;
+            folder.rename(changes[done].name + kKeptSuffix, changes[done].name, ignored);
+        }
+        for (std::size_t i = done; i-- > 0;) {
+            const FolderChange& c = changes[i];
+            std::string ignored;
+            if (c.existed)
+                folder.rename(c.name + kKeptSuffix, c.name, ignored);
+            else
+                folder.remove(c.name, ignored);
+        }
+        for (std::size_t i = done; i < changes.size(); ++i)
+            removeQuietly(folder, changes[i].name + kStagedSuffix);
+        return failed(failedName, reason);
+    }
+    for (const FolderChange& c : changes)
+        if (c.existed) removeQuietly(folder, c.name + kKeptSuffix);
+    return std::nullopt;
+}
+
+bool allZero(const std::uint8_t* bytes, std::size_t count) {
+    return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });
+}
+
+} // namespace
+
 std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder) {
     // A sector's data and ID go under their two-digit names, and under every
     // other name the folder already has for them (one digit, another letter
     // case), as does a joined 930 track that has a file: no reader then
     // finds stale bytes under one of them. A file that already holds the
     // bytes is left alone, so saving one track rewrites only its files.
+    //
+    // A folder that holds some sector files keeps the sectors it holds: a
+    // tool that writes only the sectors in use leaves the others out, and a
+    // blank sector it does not hold stays out of it (it reads as blank).
+    // A folder with no sector files yet gets all 80, as the tools make one.
     std::string error;
     std::array<std::array<std::vector<std::string>, 2>, kSectorCount> namesOf{};
     std::array<std::vector<std::string>, 41> joinedNames{};
+    bool anySectorFile = false;
     const auto names = folder.fileNames(error);
     if (names) {
         for (const std::string& name : *names) {
-            if (const auto f = sectorFileName(name))
+            if (const auto f = sectorFileName(name)) {
                 namesOf[static_cast<std::size_t>(f->sector)][static_cast<std::size_t>(f->content)].push_back(
                     name);
+                anySectorFile = true;
+            }
             if (const auto t = joinedTrackFileName(name))
                 joinedNames[static_cast<std::size_t>(*t)].push_back(name);
         }
     }
+    std::vector<FolderChange> changes;
+    // The files of one sector's data or ID (or a joined track) whose bytes
+    // differ; a file that cannot be read (a pipe under its name, say) stops
+    // the save before anything is written.
     auto put = [&](const std::vector<std::string>& existing, const std::string& fresh,
                    const std::vector<std::uint8_t>& bytes) -> std::optional<DiskProblem> {
         const bool hasTwoDigits = std::any_of(existing.begin(), existing.end(), [](const std::string& name) {
             const auto f = sectorFileName(name);
             return f && f->twoDigits;
         });
-        if (!fresh.empty() && !hasTwoDigits)
-            if (auto p = writeFile(folder, fresh, bytes)) return p;
+        if (!fresh.empty() && !hasTwoDigits) changes.push_back({fresh, bytes, false});
         for (const std::string& name : existing) {
-            std::string ignored;
-            const auto old = folder.read(name, bytes.size(), ignored);
-            if (old && *old == bytes) continue;
-            if (auto p = writeFile(folder, name, bytes)) return p;
+            std::string readError;
+            const auto old = folder.read(name, bytes.size(), readError);
+            if (!old) {
+                DiskProblem p;
+                p.kind = DiskProblem::Kind::WriteFailed;
+                p.name = name;
+                p.system = readError;
+                return p;
+            }
+            if (*old == bytes) continue;
+            changes.push_back({name, bytes, true});
         }
         return std::nullopt;
     };
     for (int k = 0; k < kSectorCount; ++k) {
         const Sector& s = disk.sector(k);
         const auto& existing = namesOf[static_cast<std::size_t>(k)];
+        const bool held = !existing[0].empty() || !existing[1].empty();
+        const bool blank = allZero(s.data.data(), s.data.size()) && allZero(s.id.data(), s.id.size());
+        if (anySectorFile && !held && blank) continue;
         if (auto p = put(existing[0], twoDigits(k) + ".dat", {s.data.begin(), s.data.end()})) return p;
         if (auto p = put(existing[1], twoDigits(k) + ".id", {s.id.begin(), s.id.end()})) return p;
     }
@@ -362,7 +459,7 @@ std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder)
         if (existing.empty()) continue;
         if (auto p = put(existing, {}, trackMemory(disk, Machine::Kh930, t).bytes)) return p;
     }
-    return std::nullopt;
+    return commitChanges(folder, changes);
 }
 
 std::vector<std::string> readNotes(const DiskRead& read) {

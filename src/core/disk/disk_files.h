@@ -10,7 +10,8 @@
 //                 2QQ-1 joined) is derived and ignored when reading; where
 //                 one is there it is written again with the rest, so that it
 //                 never goes stale. A missing sector file reads as a blank
-//                 sector, and the read says so.
+//                 sector, and the read says so; a folder, pipe or device
+//                 under a sector file's name is refused, never read.
 //   img           82,880 bytes: the data of sector k at 1024 k, then the ID of
 //                 sector k at 81,920 + 12 k.
 //   interleaved   82,880 bytes: 80 records of 1036 bytes, the ID then the data.
@@ -83,9 +84,11 @@ DiskRead readDiskFolder(DiskFolder& folder);
 
 // The disk as a file of a single-file kind (empty for Folder).
 std::vector<std::uint8_t> writeDiskFile(const Disk& disk, DiskFileKind kind);
-// Writes the disk into a folder of sector files. Files that already hold
-// the right bytes, and files of the folder that are not the disk's, are
-// left alone.
+// Writes the disk into a folder of sector files, all or nothing: where one
+// file cannot be written the folder keeps the old disk whole. Files that
+// already hold the right bytes, and files of the folder that are not the
+// disk's, are left alone; a folder that holds only some sectors gets files
+// only for the sectors it holds and those that are not blank.
 std::optional<DiskProblem> writeDiskFolder(const Disk& disk, DiskFolder& folder);
 
 // What the knitter should know about a disk file that was read (nothing to
@@ -111,7 +114,7 @@ bool holdsSectorFiles(const std::vector<std::string>& fileNames);
 DiskRead readDiskAt(const std::string& path, ByteFiles& files, DiskFolders& folders);
 // Writes the disk at `path` as a file or a folder of the kind given. A disk
 // file is replaced whole once the new one is complete; in a folder only the
-// sector files whose bytes changed are written, each replaced whole.
+// sector files whose bytes changed are written, all of them or none.
 std::optional<DiskProblem> writeDiskAt(const std::string& path, const Disk& disk, DiskFileKind kind,
                                        ByteFiles& files, DiskFolders& folders);
 

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/translate.h"
+#include "disk/texts.h"
+
 namespace lorvan::disk {
 
 namespace fs = std::filesystem;
@@ -29,10 +32,10 @@ std::optional<std::vector<std::string>> StdDiskFolder::fileNames(std::string& er
     }
     std::vector<std::string> names;
     fs::directory_iterator it(m_path, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
-    }
+    // Everything is listed: a folder or a pipe under a sector file's name
+    // is refused when it is read, never taken for a missing sector.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        names.push_back(it->path().filename().string());
     if (ec) {
         error = ec.message();
         return std::nullopt;
@@ -43,8 +46,16 @@ std::optional<std::vector<std::string>> StdDiskFolder::fileNames(std::string& er
 
 std::optional<std::vector<std::uint8_t>> StdDiskFolder::read(const std::string& name, std::size_t limit,
                                                              std::string& error) {
+    const fs::path path = fs::path(m_path) / name;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // Opening a pipe would wait for a writer; a device may never end.
+        error = tr(texts::kNotAPlainFile);
+        return std::nullopt;
+    }
     errno = 0;
-    std::ifstream in(fs::path(m_path) / name, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = lastError(std::errc::no_such_file_or_directory);
         return std::nullopt;
@@ -91,6 +102,41 @@ bool StdDiskFolder::write(const std::string& name, const std::vector<std::uint8_
         error = ec.message();
         std::error_code ignored;
         fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool StdDiskFolder::rename(const std::string& from, const std::string& to, std::string& error) {
+    std::error_code ec;
+    const fs::path target = fs::path(m_path) / to;
+    // A rename puts a file over a folder's empty subfolder on some systems:
+    // only a plain file is replaced.
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        error = tr(texts::kNotAPlainFile);
+        return false;
+    }
+    fs::rename(fs::path(m_path) / from, target, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool StdDiskFolder::remove(const std::string& name, std::string& error) {
+    std::error_code ec;
+    const fs::path path = fs::path(m_path) / name;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return true;
+    if (!fs::is_regular_file(status)) {
+        error = tr(texts::kNotAPlainFile);
+        return false;
+    }
+    fs::remove(path, ec);
+    if (ec) {
+        error = ec.message();
         return false;
     }
     return true;

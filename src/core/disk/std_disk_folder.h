@@ -16,6 +16,8 @@ class StdDiskFolder : public DiskFolder {
     // Replaces a file by writing beside it under a temporary name and then
     // putting that in its place; a new file is written where it belongs.
     bool write(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) override;
+    bool rename(const std::string& from, const std::string& to, std::string& error) override;
+    bool remove(const std::string& name, std::string& error) override;
 
   private:
     std::string m_path;

@@ -25,6 +25,17 @@ inline constexpr const char* kDiskNoSectorFiles =
 // A file's name, this text, then the system's reason on a line of its own.
 inline constexpr const char* kDiskCannotRead = LV_TEXT(" kan niet gelezen worden");
 inline constexpr const char* kDiskCannotWrite = LV_TEXT(" kan niet bewaard worden");
+// The reason, on that line of its own, when the name holds no plain file:
+// it is never read (a pipe or a device would never end), nor taken for a
+// missing sector.
+inline constexpr const char* kNotAPlainFile =
+    LV_TEXT("Dit is geen gewoon bestand, maar een map, pijp of apparaat.");
+// The reason when a file is far larger than any file the program reads
+// whole: "Het bestand is te groot: 1073741824 bytes; een schijfbestand of
+// verzendbestand heeft ten hoogste 103440 bytes."
+inline constexpr const char* kFileTooLargePrefix = LV_TEXT("Het bestand is te groot:");
+inline constexpr const char* kFileTooLargeMiddle =
+    LV_TEXT(" bytes; een schijfbestand of verzendbestand heeft ten hoogste");
 // "05.dat heeft 1000 bytes in plaats van 1024 bytes."
 inline constexpr const char* kDiskFileSizeMiddle = LV_TEXT(" heeft");
 inline constexpr const char* kDiskFileSizeInsteadOf = LV_TEXT(" bytes in plaats van");

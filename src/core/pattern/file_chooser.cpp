@@ -249,7 +249,17 @@ bool FileChooser::CheckName(const std::string& typed) {
     // always reachable, whatever the length of its name.
     // A wildcard is a filter, not a name: it may be longer (a list of them).
     if (name.size() >= 13 && !onDisk && !hasWildcard(name)) {
-        plainMessage(m_prompter, tr(texts::kNameTooLong) + name + "'");
+        // A name has at most 12 characters: 8 before the dot of a
+        // three-letter extension. The message says so for this one's.
+        std::string message = tr(texts::kNameTooLong) + name + "'";
+        const auto dot = name.rfind('.');
+        const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+        const int allowed = 12 - static_cast<int>(extension.size());
+        if (allowed > 0)
+            message += "\r" + tr(texts::kNameLengthRulePrefix) + Str(allowed) +
+                       tr(texts::kNameLengthRuleMiddle) + name.substr(0, static_cast<std::size_t>(allowed)) +
+                       extension + "'.";
+        plainMessage(m_prompter, message);
         return false;
     }
     if (hasWildcard(name)) {

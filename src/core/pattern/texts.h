@@ -30,6 +30,10 @@ inline constexpr const char* kChooserTitle = LV_TEXT("Bestanden");
 inline constexpr const char* kDiskNotAvailable = LV_TEXT("Disk niet beschikbaar");
 inline constexpr const char* kBadPath = LV_TEXT("Foutief pad: '");
 inline constexpr const char* kNameTooLong = LV_TEXT("Naam te lang: '");
+// The second line of that message, what is allowed: "Ten hoogste 8 tekens
+// voor de punt, zoals 'received.bvb'."
+inline constexpr const char* kNameLengthRulePrefix = LV_TEXT("Ten hoogste");
+inline constexpr const char* kNameLengthRuleMiddle = LV_TEXT(" tekens voor de punt, zoals '");
 inline constexpr const char* kReplaceExisting = LV_TEXT("Vervang bestaande ");
 inline constexpr const char* kFileMissing = LV_TEXT("Bestand bestaat niet: ");
 inline constexpr const char* kOpenSendFileTitle = LV_TEXT("Open Verzendbestand");

@@ -48,7 +48,9 @@ class PictureFiles {
   public:
     virtual ~PictureFiles() = default;
     // Reads the top-left `keepWidth` x `keepHeight` pixels of the picture in
-    // the file (all of it when it is smaller). Where the picture format
+    // the file (all of it when it is smaller). A name that holds no plain
+    // file (a folder, a pipe, a device) cannot be opened, and is never
+    // waited on. Where the picture format
     // allows it only that part is decoded, so a huge picture costs no more
     // than what is kept.
     virtual PictureRead read(const std::string& path, int keepWidth, int keepHeight) = 0;
@@ -69,9 +71,17 @@ class PictureFiles {
     }
 };
 
+// The largest file read whole as bytes: a .pdd1 disk file. Send files
+// (2048 or 32768 bytes) and the other disk files are smaller.
+inline constexpr std::size_t kLargestByteFile = 103440;
+
 class ByteFiles {
   public:
     virtual ~ByteFiles() = default;
+    // The file's bytes. Only a plain file of at most kLargestByteFile bytes
+    // is read: anything else is refused, with `error` saying why, before a
+    // byte of it is read, so that a large file costs nothing and a pipe or
+    // a device (which may never end) is never waited on.
     virtual std::optional<std::vector<std::uint8_t>> readAll(const std::string& path, std::string& error) = 0;
     virtual bool writeAll(const std::string& path, const std::vector<std::uint8_t>& data,
                           std::string& error) = 0;

@@ -80,6 +80,29 @@ bool slotWritable(const MemImage& image, int slot, int rows, int stitches) {
 
 namespace {
 
+constexpr int kBedNeedles = 200;
+constexpr int kCurrentRowBuffer930 = 0x6FF; // highest byte
+constexpr int kNextRowBuffer930 = 0x72F;
+
+// Bit `stitch` of stream row `row` (0: the row next to the memo) of a block.
+bool storedBit(const MemImage& image, long bitsStart, int stitches, int row, int stitch) {
+    const long nibble = static_cast<long>(row) * nibblesPerRow(stitches) + stitch / 4;
+    const int byte = image.GetMemByte(bitsStart - nibble / 2);
+    const int value = nibble % 2 == 0 ? byte & 0x0F : byte >> 4;
+    return (value >> (stitch % 4)) & 1;
+}
+
+void writeRowBuffer(MemImage& image, long highest, long bitsStart, int stitches, int row) {
+    for (int b = 0; b < kBedNeedles / 8; ++b)
+        image.SetMemByte(highest - b, 0);
+    for (int k = 0; k < kBedNeedles; ++k) {
+        if (!storedBit(image, bitsStart, stitches, row, k % stitches)) continue;
+        const long at = highest - k / 8;
+        const int nibble = k / 4;
+        image.SetMemByte(at, image.GetMemByte(at) | (1 << ((nibble % 2) * 4 + k % 4)));
+    }
+}
+
 // The fields the 930 rewrites whenever a pattern is entered: the current
 // row, the pointer to the new pattern's top row, the selector-1 state and
 // its position (half the pattern's width, three decimal digits after the
@@ -87,10 +110,7 @@ namespace {
 void writeMachineEntryFields(MemImage& image, long memoBase, int rows, int stitches) {
     const MemLayout& layout = image.layout();
     writeWord(image, layout.currentRow(), 0x0001);
-    const long bitsStart = memoBase - memoBytes(rows);
-    const long topRowNibble = static_cast<long>(rows - 1) * nibblesPerRow(stitches);
-    writeWord(image, layout.topRowPointer(),
-              static_cast<int>(image.lastByte() - (bitsStart - topRowNibble / 2)));
+    writeSelectedPatternFields(image, memoBase, rows, stitches);
     image.SetMemByte(layout.selectorLeftEnd(), 0x81);
     const int half = stitches / 2;
     const long field = layout.halfWidthField();
@@ -99,6 +119,17 @@ void writeMachineEntryFields(MemImage& image, long memoBase, int rows, int stitc
 }
 
 } // namespace
+
+void writeSelectedPatternFields(MemImage& image, long memoBase, int rows, int stitches) {
+    if (rows <= 0 || stitches <= 0) return;
+    const MemLayout& layout = image.layout();
+    const long bitsStart = memoBase - memoBytes(rows);
+    const long topRowNibble = static_cast<long>(rows - 1) * nibblesPerRow(stitches);
+    writeWord(image, layout.topRowPointer(),
+              static_cast<int>(image.lastByte() - (bitsStart - topRowNibble / 2)));
+    writeRowBuffer(image, layout.field(kCurrentRowBuffer930), bitsStart, stitches, 0);
+    writeRowBuffer(image, layout.field(kNextRowBuffer930), bitsStart, stitches, rows > 1 ? 1 : 0);
+}
 
 int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, const EncodeRequest& request) {
     const int W = pattern.width();
@@ -136,7 +167,7 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
                 for (int i = 0; i < kEntrySize; ++i)
                     image.SetMemByte(e + kEntrySize + i, endEntry[i]);
             }
-        } else if (nextSlotExists && entryAddress(image, t + 1) != 0) {
+        } else if (nextSlotExists && readWord(image, e + kEntrySize) != 0) {
             // Number 998 has no successor; still make sure the directory ends
             // behind the new entry.
             image.SetMemByte(e + kEntrySize, 0);

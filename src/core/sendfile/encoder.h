@@ -82,4 +82,15 @@ int EncodePattern(MemImage& image, const PatternGrid& pattern, Rgb BackColor, co
 // in slot 0 in decimal digits. (The 930's field follows every entry.)
 void writeHalfWidthField(MemImage& image, const PatDirectoryT& directory);
 
+// The 930's fields that follow the selected pattern, whose block has its
+// memo base at `memoBase`: the pointer to the byte with the first nibble of
+// its top row, and the current-row and next-row buffers (25 bytes each,
+// 0x6E7-0x6FF and 0x717-0x72F, one bit a needle for the 200 needles), which
+// hold the pattern's first row (the one next to the memo, knitted first)
+// and its second, each repeated across the bed. A buffer is laid out as a
+// row of a block: a stream of nibbles from its highest byte down, low
+// nibble first, needle k in bit k mod 4 of nibble k / 4, carrying stitch
+// k mod W of the row.
+void writeSelectedPatternFields(MemImage& image, long memoBase, int rows, int stitches);
+
 } // namespace lorvan::sendfile

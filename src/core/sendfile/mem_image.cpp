@@ -66,22 +66,72 @@ void writeWord(MemImage& image, long offset, int value) {
     image.SetMemByte(offset + 1, value & 0xFF);
 }
 
-int entryAddress(const MemImage& image, int slot) {
+namespace {
+
+// The offset in slot k's entry, 0 when it ends the directory by itself (an
+// offset of 0, or one from the layout's ending offset up).
+int rawEntryOffset(const MemImage& image, int slot) {
     if (slot < 0 || slot >= kDirectorySlots) return 0;
     const int offset = readWord(image, static_cast<long>(kEntrySize) * slot);
     return offset < image.layout().endingOffset ? offset : 0;
 }
 
+// The entries the directory end pointer counts, when it holds a value the
+// machine writes (T - 6 - 7 n, n at most 98); nothing for any other value.
+std::optional<int> pointerEntryCount(const MemImage& image) {
+    const int distance = image.layout().emptyDirectoryPointer() - DirectoryPointer(image);
+    if (distance < 0 || distance % kEntrySize != 0 || distance / kEntrySize >= kDirectorySlots)
+        return std::nullopt;
+    return distance / kEntrySize;
+}
+
+bool decimalNibbles(const MemImage& image, long from, long to) {
+    for (long b = from; b <= to; ++b)
+        if (image.HighNibble(b) > 9 || image.LowNibble(b) > 9) return false;
+    return true;
+}
+
+// Whether slot k's entry describes a block that can be stored: an offset
+// from the first block's on, decimal digits, a number of the machine's, and
+// a block that fits in the memory.
+bool describesStoredBlock(const MemImage& image, int slot) {
+    const int offset = rawEntryOffset(image, slot);
+    if (offset < kEmptyFreePointer) return false;
+    const long e = static_cast<long>(kEntrySize) * slot;
+    if (!decimalNibbles(image, e + 2, e + 6) || image.HighNibble(e + 5) != 0) return false;
+    const int rows = image.HighNibble(e + 2) * 100 + image.LowNibble(e + 2) * 10 + image.HighNibble(e + 3);
+    const int stitches = image.LowNibble(e + 3) * 100 + image.HighNibble(e + 4) * 10 + image.LowNibble(e + 4);
+    const int number = image.LowNibble(e + 5) * 100 + image.HighNibble(e + 6) * 10 + image.LowNibble(e + 6);
+    if (number < kFirstPatternNumber || rows <= 0 || stitches <= 0) return false;
+    return blockInsideImage(image.lastByte() - offset, rows, stitches, image.layout());
+}
+
+} // namespace
+
+int entryAddress(const MemImage& image, int slot) {
+    return slot < directoryEndSlot(image) ? rawEntryOffset(image, slot) : 0;
+}
+
 int directoryEndSlot(const MemImage& image) {
-    for (int k = 0; k < kDirectorySlots; ++k)
-        if (entryAddress(image, k) == 0) return k;
+    // The directory end pointer counts the entries before the end entry.
+    // Behind them lie bytes the machine never cleared: a memory cleared by
+    // the 940 itself holds 0x55 there, whose offset 0x5555 does not end the
+    // directory by itself. So an entry past the pointer is a pattern only
+    // when it describes a block that can be stored; that keeps the patterns
+    // of memories whose pointer was written from the newest pattern's
+    // number rather than from the count of entries.
+    const auto counted = pointerEntryCount(image);
+    for (int k = 0; k < kDirectorySlots; ++k) {
+        if (rawEntryOffset(image, k) == 0) return k;
+        if (counted && k >= *counted && !describesStoredBlock(image, k)) return k;
+    }
     return kDirectorySlots;
 }
 
 PatDirectoryT ReadDirectory(const MemImage& image) {
     PatDirectoryT dir{};
-    for (int k = 0; k < kDirectorySlots; ++k) {
-        if (entryAddress(image, k) == 0) break;
+    const int entries = directoryEndSlot(image);
+    for (int k = 0; k < entries; ++k) {
         const long e = static_cast<long>(kEntrySize) * k;
         // Nibbles above 9 are not refused: they count with their value.
         DirEntry& d = dir[static_cast<std::size_t>(k)];

@@ -98,6 +98,17 @@ struct MemLayout {
     // every entry (the 930), or only those the program has always written
     // (the 940).
     bool machineEntryFields;
+    // A placement that leaves fewer free bytes than this between the end
+    // entry and the lowest block is asked about (0: never). The one memory
+    // known to hang its machine on the next save is a KH-930 holding one
+    // 140 x 96 pattern: its block reaches down to 0x020 and its end entry
+    // ends at 0x00D, which leaves 18 free bytes, although the writers' rule
+    // (one spare 7-byte entry between the end entry and every block) is
+    // kept. So 18 bytes are too few, whatever the machine needs them for;
+    // 32 bytes keep clear of that with a margin and still let one pattern
+    // take 1714 of the 930's 1760 bytes of blocks. The 940's program keeps
+    // its blocks far above its directory.
+    int nearlyFullGap = 0;
 
     constexpr int lastByte() const { return size - 1; }
     // The address in this memory of a control field at `address930` in the
@@ -121,9 +132,9 @@ struct MemLayout {
     constexpr int blockCount() const { return size / kBlockSize; }
 };
 
-inline constexpr MemLayout kLayout930{Machine::Kh930, 2048, 0, 0, 0x0800, 0, true};
-inline constexpr MemLayout kLayout940{Machine::Kh940, 32768, 2048, kDirectorySlots* kEntrySize,
-                                      0x7F00,         1,     false};
+inline constexpr MemLayout kLayout930{Machine::Kh930, 2048, 0, 0, 0x0800, 0, true, 32};
+inline constexpr MemLayout kLayout940{Machine::Kh940, 32768, 2048,  kDirectorySlots* kEntrySize,
+                                      0x7F00,         1,     false, 0};
 
 constexpr const MemLayout& layoutOf(Machine machine) {
     return machine == Machine::Kh930 ? kLayout930 : kLayout940;
@@ -237,11 +248,13 @@ inline int DirectoryPointer(const MemImage& image) {
     return readWord(image, image.layout().directoryPointer());
 }
 
-// The offset of slot k's entry, 0 when the entry ends the directory (an
-// offset of 0, or one from the layout's ending offset up).
+// The offset of slot k's entry, 0 when the entry is not a pattern's (it
+// ends the directory, or lies behind the end).
 int entryAddress(const MemImage& image, int slot);
 // The first slot whose entry ends the directory; kDirectorySlots when all 99
-// entries hold an offset.
+// entries hold an offset. An entry ends it by an offset of 0 or one from the
+// layout's ending offset up, and, past the entries the directory end pointer
+// counts, by describing no block that can be stored (see mem_image.cpp).
 int directoryEndSlot(const MemImage& image);
 
 // Memo base (first memo byte) of slot k: the last byte minus the entry's

@@ -31,6 +31,18 @@ Placement& decline(Placement& p, PlacementQuestion question) {
     return p;
 }
 
+// Whether a new pattern of `rows` x `stitches` in `slot` leaves fewer free
+// bytes than the layout's nearlyFullGap between the end entry behind it and
+// its block, the lowest of all.
+bool leavesNearlyFull(const MemImage& image, int slot, int rows, int stitches) {
+    const int gap = image.layout().nearlyFullGap;
+    if (gap <= 0) return false;
+    const long start = image.lastByte() - FreePointer(image);
+    const long lowest = start - blockBytes(rows, stitches) + 1;
+    const long pastEndEntry = static_cast<long>(kEntrySize) * (slot + 2);
+    return lowest - pastEndEntry < gap;
+}
+
 } // namespace
 
 Placement planPlacement(const MemImage& image, const PatDirectoryT& directory, const PatternGrid& pattern,
@@ -114,6 +126,10 @@ Placement planPlacement(const MemImage& image, const PatDirectoryT& directory, c
             return refuse(p, Icon::Stop, texts::kImageDamaged, RefusalReason::ImageDamaged);
         if (!roomForNewPattern(image, p.machineRows, W))
             return refuse(p, Icon::Exclamation, texts::kSendFileFull, RefusalReason::ImageFull);
+        if (leavesNearlyFull(image, place->slot, p.machineRows, W)) {
+            if (!answers.nearlyFull) return ask(p, PlacementQuestion::NearlyFull);
+            if (!*answers.nearlyFull) return decline(p, PlacementQuestion::NearlyFull);
+        }
         p.encode.place = *place;
     }
     p.kind = Placement::Kind::Place;

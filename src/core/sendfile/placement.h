@@ -13,6 +13,9 @@
 //                     size: replace that one? (no: a new pattern)
 //   SingleColourCopy  not replacing a stored pattern of colour passes with a
 //                     pattern of single-colour rows: go on? (no: it ends)
+//   NearlyFull        the new pattern fits, but leaves the memory so full
+//                     that the machine may hang (see MemLayout::
+//                     nearlyFullGap): place it all the same? (no: it ends)
 //
 // The planning step takes the answers known so far and returns the next
 // question, the plan, or why the pattern cannot be placed. The window asks
@@ -29,13 +32,14 @@
 
 namespace lorvan::sendfile {
 
-enum class PlacementQuestion { ColourPasses, Replace, SingleColourCopy };
+enum class PlacementQuestion { ColourPasses, Replace, SingleColourCopy, NearlyFull };
 
 // The answers given so far; a question not yet asked has none.
 struct PlacementAnswers {
     std::optional<bool> colourPasses;
     std::optional<bool> replace;
     std::optional<bool> singleColourCopy;
+    std::optional<bool> nearlyFull;
 };
 
 struct PlacementRequest {

@@ -3,6 +3,7 @@
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "sendfile/decoder.h"
+#include "sendfile/encoder.h"
 #include "sendfile/texts.h"
 
 namespace lorvan::sendfile {
@@ -95,6 +96,19 @@ std::variant<MemImage, Refusal> removePattern(const MemImage& image, int slot) {
         } else {
             out.SetMemByte(lastPattern, 0x10);
             out.SetMemByte(lastPattern + 1, 0);
+        }
+    }
+    if (layout.machineEntryFields && left > 0) {
+        // The 930 points at the selected pattern's top row where the block
+        // now lies, and shows its first rows in the row buffers.
+        const int selected =
+            900 + 10 * (out.GetMemByte(lastPattern + 1) >> 4) + (out.GetMemByte(lastPattern + 1) & 0x0F);
+        const PatDirectoryT now = ReadDirectory(out);
+        for (int j = 0; j < left; ++j) {
+            const DirEntry& e = now[static_cast<std::size_t>(j)];
+            if (e.Number != selected) continue;
+            writeSelectedPatternFields(out, memoBaseOfSlot(out, j), e.Rows, e.Stitches);
+            break;
         }
     }
     if (left == 0) {

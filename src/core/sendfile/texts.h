@@ -49,6 +49,12 @@ inline constexpr const char* kAskReplaceSuffix =
 inline constexpr const char* kAskSingleColour =
     LV_TEXT("Om een meerkleurige toeren patroon te maken\rmoeten de toeren eerst samengevoegd worden\r"
             "Wilt u een ENKELkleurig patroon maken?");
+// A new pattern that leaves the KH-930's memory nearly full: Ja places it,
+// Nee (the default) does not.
+inline constexpr const char* kAskNearlyFull =
+    LV_TEXT("Met dit patroon is het geheugen van de breimachine bijna vol;\r"
+            "een KH-930 kan dan vastlopen als hij het geheugen bewaart.\r"
+            "Wilt u het patroon toch in het VerzendBestand zetten?");
 inline constexpr const char* kMergeBeforeReplace = LV_TEXT("Patroon eerst samenvoegen voor terugplaatsen.");
 inline constexpr const char* kSendFileFull = LV_TEXT("Het Verzendbestand is vol");
 // The number follows the blank directly: "Patroon 905".

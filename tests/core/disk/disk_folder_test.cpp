@@ -252,5 +252,112 @@ TEST(DiskFolderFiles, ARealSectorFileOfTheWrongSizeIsNotReadWhole) {
     EXPECT_EQ(r.problem->size, 1025);
 }
 
+// --- A save is whole or not at all ----------------------------------------------
+
+// Every file of the folder with its bytes, for comparing before and after.
+std::map<std::string, std::vector<std::uint8_t>> folderContents(const fs::path& dir) {
+    std::map<std::string, std::vector<std::uint8_t>> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] =
+            e.is_regular_file() ? fileBytes(e.path()) : std::vector<std::uint8_t>{};
+    return out;
+}
+
+struct TornSave {
+    const char* name;
+    void (*fault)(MemoryFolder&);
+    const char* text;
+};
+
+TEST(DiskFolderSave, AFailedSaveLeavesTheOldDiskWhole) {
+    // Track 2 of a 930 is sectors 2 and 3 and the joined file-02.dat; each
+    // step of the save fails in turn, and each time the folder keeps the old
+    // track in every file, with nothing left beside them.
+    const std::vector<TornSave> table = {
+        {"second sector's data cannot be written", [](MemoryFolder& f) { f.unwritable.insert("03.dat"); },
+         "03.dat kan niet bewaard worden\rvol"},
+        {"joined track cannot be written", [](MemoryFolder& f) { f.unwritable.insert("file-02.dat"); },
+         "file-02.dat kan niet bewaard worden\rvol"},
+        {"first old file cannot be kept aside", [](MemoryFolder& f) { f.unrenamable.insert("02.dat.old"); },
+         "02.dat kan niet bewaard worden\rbezet"},
+        {"second new file cannot be put in place", [](MemoryFolder& f) { f.unrenamable.insert("03.dat"); },
+         "03.dat kan niet bewaard worden\rbezet"},
+        {"last new file cannot be put in place", [](MemoryFolder& f) { f.unrenamable.insert("file-02.dat"); },
+         "file-02.dat kan niet bewaard worden\rbezet"},
+    };
+    const Disk d = disk930(6);
+    Disk changed = d;
+    ASSERT_FALSE(putTrackMemory(changed, Machine::Kh930, 2, memory930(3, 77)));
+    for (const TornSave& c : table) {
+        SCOPED_TRACE(c.name);
+        MemoryFolder f = folderOf(d);
+        f.files["file-02.dat"] = trackMemory(d, Machine::Kh930, 2).bytes;
+        const auto before = f.files;
+        c.fault(f);
+        const auto problem = writeDiskFolder(changed, f);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(describe(*problem), c.text);
+        EXPECT_EQ(f.files, before) << "the old track, whole, and no files beside it";
+        f.unwritable.clear();
+        f.unrenamable.clear();
+        ASSERT_FALSE(writeDiskFolder(changed, f)) << "the next save goes through";
+        const DiskRead r = readDiskFolder(f);
+        ASSERT_TRUE(r.disk);
+        EXPECT_EQ(*r.disk, changed) << sectorDiff(*r.disk, changed);
+    }
+}
+
+TEST(DiskFolderSave, ARealFolderWhereOneSectorFileCannotBeWrittenKeepsTheOldTrack) {
+    // Two obstacles a real folder can hold in the way of sector 3 of track
+    // 2: a folder under the sector's own name (which is not read as a
+    // sector either), and a folder left under the name the new file is
+    // first written to.
+    for (const char* obstacle : {"03.dat", "03.dat.new"}) {
+        SCOPED_TRACE(obstacle);
+        TempDir tmp("torn");
+        const Disk d = disk930(6);
+        StdDiskFolder folder(tmp.path().string());
+        ASSERT_FALSE(writeDiskFolder(d, folder));
+        fs::remove(tmp.path() / obstacle);
+        fs::create_directory(tmp.path() / obstacle);
+        putFile(tmp.path() / obstacle / "iets", {1});
+        const auto before = folderContents(tmp.path());
+
+        Disk changed = d;
+        ASSERT_FALSE(putTrackMemory(changed, Machine::Kh930, 2, memory930(3, 77)));
+        const auto problem = writeDiskFolder(changed, folder);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->kind, DiskProblem::Kind::WriteFailed);
+        EXPECT_EQ(problem->name.substr(0, 6), "03.dat");
+        EXPECT_EQ(folderContents(tmp.path()), before) << "02.dat keeps the old track's first half";
+    }
+}
+
+TEST(DiskFolderSave, ASparseFolderGetsOnlyTheSectorsItHoldsAndThoseInUse) {
+    // A folder as a tool writes it that keeps only the sectors in use: the
+    // first two tracks of a 930. Saving track 3 adds its two sectors and
+    // nothing else; the blank sectors stay out, and read as blank.
+    MemoryFolder f;
+    const Disk d = disk930(2);
+    for (int s = 0; s < 4; ++s) {
+        f.files[(s < 10 ? "0" : "") + std::to_string(s) + ".dat"] =
+            std::vector<std::uint8_t>(d.sector(s).data.begin(), d.sector(s).data.end());
+        f.files[(s < 10 ? "0" : "") + std::to_string(s) + ".id"] =
+            std::vector<std::uint8_t>(d.sector(s).id.begin(), d.sector(s).id.end());
+    }
+    // A blank sector the folder does hold is kept in step.
+    f.files["50.dat"] = std::vector<std::uint8_t>(kDataSize, 0);
+    f.files["50.id"] = std::vector<std::uint8_t>(kIdSize, 0);
+    Disk changed = d;
+    placeTrack(changed, Machine::Kh930, 3, memory930(1, 5), 3);
+    changed.sector(50).data[0] = 9;
+    ASSERT_FALSE(writeDiskFolder(changed, f));
+    EXPECT_EQ(f.written, (std::vector<std::string>{"04.dat", "04.id", "05.dat", "05.id", "50.dat"}));
+    EXPECT_EQ(f.files.size(), 14u);
+    const DiskRead r = readDiskFolder(f);
+    ASSERT_TRUE(r.disk);
+    EXPECT_EQ(*r.disk, changed) << sectorDiff(*r.disk, changed);
+}
+
 } // namespace
 } // namespace lorvan::test

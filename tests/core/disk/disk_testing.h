@@ -195,9 +195,16 @@ class MemoryFolder : public DiskFolder {
   public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::set<std::string> unreadable; // reads fail with "kapot"
-    std::set<std::string> unwritable; // writes fail with "vol"
+    // Writes fail with "vol", also of the new file written beside the old
+    // one under the name with ".new" added.
+    std::set<std::string> unwritable;
+    // The first rename onto the name fails with "bezet" (the file is in
+    // use a moment); renames after it go through.
+    std::set<std::string> unrenamable;
     bool listable = true;
-    std::vector<std::string> written; // in order
+    // The files given new bytes, in order: a file written under its own
+    // name, or one written beside it and then put in its place.
+    std::vector<std::string> written;
 
     std::optional<std::vector<std::string>> fileNames(std::string& error) override {
         if (!listable) {
@@ -222,13 +229,38 @@ class MemoryFolder : public DiskFolder {
         return bytes;
     }
     bool write(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) override {
-        if (unwritable.count(name)) {
+        if (unwritable.count(withoutStagedSuffix(name))) {
             error = "vol";
             return false;
         }
         files[name] = bytes;
-        written.push_back(name);
+        if (withoutStagedSuffix(name) == name) written.push_back(name);
         return true;
+    }
+    bool rename(const std::string& from, const std::string& to, std::string& error) override {
+        const auto it = files.find(from);
+        if (it == files.end()) failUnscripted("rename of a file that is not there: " + from);
+        if (unrenamable.erase(to)) {
+            error = "bezet";
+            return false;
+        }
+        files[to] = it->second;
+        files.erase(from);
+        if (withoutStagedSuffix(from) == to) written.push_back(to);
+        return true;
+    }
+    bool remove(const std::string& name, std::string&) override {
+        files.erase(name);
+        return true;
+    }
+
+  private:
+    static std::string withoutStagedSuffix(const std::string& name) {
+        const std::string suffix = ".new";
+        return name.size() > suffix.size() &&
+                       name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0
+                   ? name.substr(0, name.size() - suffix.size())
+                   : name;
     }
 };
 

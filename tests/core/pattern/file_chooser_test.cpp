@@ -87,7 +87,13 @@ TEST_F(ChooserFixture, TypedEntriesWhenOpening) {
         {"mixed/sub/deep", true, "deep.bpt", "Mixed/Sub", nullptr},
         {"nix", false, "", "", "Bestand bestaat niet: nix.BPT"},
         {"geen/abc", false, "", "", "Foutief pad: 'geen'"},
-        {"abcdefghi.bpt", false, "", "", "Naam te lang: 'abcdefghi.bpt'"},
+        // A name too long says what is allowed, for its own extension.
+        {"abcdefghi.bpt", false, "", "",
+         "Naam te lang: 'abcdefghi.bpt'\rTen hoogste 8 tekens voor de punt, zoals 'abcdefgh.bpt'."},
+        {"received930.BVB", false, "", "",
+         "Naam te lang: 'received930.bvb'\rTen hoogste 8 tekens voor de punt, zoals 'received.bvb'."},
+        {"schijfjes.pdd1", false, "", "",
+         "Naam te lang: 'schijfjes.pdd1'\rTen hoogste 7 tekens voor de punt, zoals 'schijfj.pdd1'."},
         {"patroon-lang.bpt", true, "patroon-lang.bpt", "", nullptr}, // long, but it exists
         {"", false, "", "", nullptr},
     };

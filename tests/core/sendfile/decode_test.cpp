@@ -268,6 +268,9 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         const auto bytes = parseHex(c.entry);
         for (int i = 0; i < 7; ++i)
             h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
+        // The directory end pointer counts the damaged entry: it is a
+        // pattern, not bytes behind the directory.
+        writeWord(h.image(), kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize);
         h.g.sendFile.PatDirectory = ReadDirectory(h.image());
         h.g.pattern.replace(PatternGrid(2, 2, kWhite), h.g.pattern.name(),
                             lorvan::OpenPattern::Changed::AsBefore);

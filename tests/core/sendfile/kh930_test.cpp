@@ -116,6 +116,18 @@ TEST(Kh930Memory, SendFileOfEitherSizeIsTakenOthersRefused) {
 
 // The saves of a real KH-930E after each step, field by field. Where the
 // program writes something else the row says why.
+// A row buffer as the 930 keeps it, from its highest byte down: row `row`
+// of the pattern (1: the bottom row, knitted first) repeated across the 200
+// needles, needle k carrying stitch k mod W, four needles a nibble, the low
+// nibble first.
+std::vector<int> rowBuffer(const PatternGrid& grid, int row) {
+    std::vector<int> bytes(25, 0);
+    const int y = grid.height() - row;
+    for (int k = 0; k < 200; ++k)
+        if (grid.at(k % grid.width(), y) != kBack) bytes[static_cast<std::size_t>(k / 8)] |= 1 << (k % 8);
+    return bytes;
+}
+
 TEST(Kh930Memory, EnteringAndDeletingFollowTheMachinesSaves) {
     struct Step {
         const char* what;
@@ -134,7 +146,8 @@ TEST(Kh930Memory, EnteringAndDeletingFollowTheMachinesSaves) {
         // The machine wrote 0x175 here, leaving one byte unused; the rule
         // behind that byte is unknown and blocks need not touch.
         {"903 16 x 16 added", 16, 0, {901, 902, 903}, 0x174, 0x172, 0x7E4, 0x1903, 0x008},
-        {"902 deleted", 0, 902, {901, 903}, 0x15C, 0x172, 0x7EB, 0x1903, 0x008},
+        // 903 moved up: its top row with it, as the machine wrote 0x15A.
+        {"902 deleted", 0, 902, {901, 903}, 0x15C, 0x15A, 0x7EB, 0x1903, 0x008},
         // The 20 x 20 takes the lowest free number, in the slot after 903.
         {"20 x 20 added as 902", 20, 0, {901, 903, 902}, 0x198, 0x195, 0x7E4, 0x1902, 0x010},
     };
@@ -158,6 +171,10 @@ TEST(Kh930Memory, EnteringAndDeletingFollowTheMachinesSaves) {
         EXPECT_EQ(readWord(image, 0x7FE), s.position);
         EXPECT_EQ(readWord(image, 0x702), 0x0001);
         EXPECT_EQ(image.GetMemByte(0x70E), 0x81);
+        // The row buffers show the selected pattern's first two rows.
+        const PatternGrid& selected = stored[900 + (s.selected & 0xFF) / 16 * 10 + (s.selected & 0x0F)];
+        EXPECT_TRUE(imageHas(image, 0x6FF, -1, rowBuffer(selected, 1))) << "current row";
+        EXPECT_TRUE(imageHas(image, 0x72F, -1, rowBuffer(selected, 2))) << "next row";
         // The end entry names the lowest free number.
         const long end = 7L * static_cast<long>(s.directory.size());
         EXPECT_TRUE(imageHas(image, end, "00 00 00 00 00"));
@@ -289,6 +306,73 @@ TEST(Kh930Memory, TwoKilobytesLimitWhatFits) {
     ASSERT_EQ(p.kind, Placement::Kind::Refused);
     EXPECT_EQ(p.refusal->text, std::string(texts::kSendFileFull));
     EXPECT_EQ(p.refusal->reason, RefusalReason::ImageFull);
+}
+
+// A KH-930 holding one 140 x 96 pattern (blocks down to 0x020, 18 bytes
+// above its end entry) hangs on its next save: a placement that leaves the
+// memory that full is asked about first, Nee ending it.
+TEST(Kh930Memory, APlacementThatLeavesTheMemoryNearlyFullIsAskedAbout) {
+    struct Case {
+        int stitches, rows;
+        bool asked;
+    };
+    const Case cases[] = {{140, 96, true}, {140, 94, false}, {10, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stitches) + " x " + std::to_string(c.rows));
+        const MemImage image = empty930();
+        const PatternGrid grid = stripes(c.stitches, c.rows);
+        PlacementRequest r;
+        r.BackColor = kBack;
+        Placement p = planPlacement(image, ReadDirectory(image), grid, r);
+        if (!c.asked) {
+            EXPECT_EQ(p.kind, Placement::Kind::Place);
+            continue;
+        }
+        ASSERT_EQ(p.kind, Placement::Kind::Ask);
+        EXPECT_EQ(p.question, PlacementQuestion::NearlyFull);
+        r.answers.nearlyFull = false;
+        p = planPlacement(image, ReadDirectory(image), grid, r);
+        EXPECT_EQ(p.kind, Placement::Kind::Declined);
+        r.answers.nearlyFull = true;
+        p = planPlacement(image, ReadDirectory(image), grid, r);
+        EXPECT_EQ(p.kind, Placement::Kind::Place);
+    }
+    // The 940 keeps its blocks above its directory area: never asked.
+    MemImage image(Machine::Kh940);
+    makeEmptyImage(image);
+    PlacementRequest r;
+    r.BackColor = kBack;
+    const PatternGrid wide = stripes(200, 116);
+    place(image, wide);
+    for (int i = 0; i < 20; ++i) {
+        const Placement p = planPlacement(image, ReadDirectory(image), wide, r);
+        if (p.kind == Placement::Kind::Refused) break;
+        ASSERT_EQ(p.kind, Placement::Kind::Place);
+        applyPlacement(image, wide, kBack, p);
+    }
+    EXPECT_LT(freeBytes(image), static_cast<int>(blockBytes(116, 200)));
+}
+
+// "In VerzendBestand" in the window asks Ja/Nee with Nee the default; Nee
+// leaves the send file as it was.
+TEST(Kh930SendFile, TheWindowAsksBeforeFillingTheMemoryNearlyFull) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Harness h;
+        makeEmptyImage(h.image(), Machine::Kh930);
+        h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+        const MemImage before = h.image();
+        h.loadPattern(stripes(140, 96));
+        h.prompter.expectYesNo(texts::kAskNearlyFull, answer, Answer::No);
+        const Outcome outcome = h.cmd.IDM_PAT_ToVB_Click();
+        if (answer == Answer::No) {
+            EXPECT_EQ(outcome, Outcome::Cancelled);
+            EXPECT_TRUE(sameImage(before, h.image()));
+            EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+        } else {
+            EXPECT_EQ(outcome, Outcome::Done);
+            EXPECT_EQ(numbers(h.image()), std::vector<int>{901});
+        }
+    }
 }
 
 // "&Nieuw" makes the memory of the machine chosen in the settings; a send

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/sendfile/sendfile_testing.h"
+#include "model/palette.h"
 #include "sendfile/mem_image.h"
+#include "sendfile/placement.h"
 
 namespace lorvan::test {
 
@@ -123,6 +125,69 @@ TEST(ReadDirectory, DecodesAll99SlotsWhenNoneEndsIt) {
     }
     EXPECT_EQ(dir[98].Number, 999);
     EXPECT_EQ(directoryEndSlot(image), kDirectorySlots);
+}
+
+// A 940 after its own memory clear, as reported: 0x55 in every unused
+// directory byte and in both row buffers, the end entry 55 55 55 55 55 09 01.
+MemImage clearedWith55() {
+    MemImage image(Machine::Kh940);
+    makeEmptyImage(image);
+    for (long o = 0; o < kDirectoryBytes; ++o)
+        image.SetMemByte(o, 0x55);
+    putEntry(image, 0, "55 55 55 55 55 09 01");
+    const MemLayout& l = image.layout();
+    for (long o = l.field(0x6E7); o <= l.field(0x6FF); ++o)
+        image.SetMemByte(o, 0x55);
+    for (long o = l.field(0x717); o <= l.field(0x72F); ++o)
+        image.SetMemByte(o, 0x55);
+    return image;
+}
+
+TEST(ReadDirectory, EntriesPastTheDirectoryEndPointerAreNoPatterns) {
+    MemImage empty(Machine::Kh940);
+    makeEmptyImage(empty);
+    MemImage image = clearedWith55();
+    EXPECT_EQ(ReadDirectory(image), PatDirectoryT{}) << "no pattern 555 x 555";
+    EXPECT_EQ(directoryEndSlot(image), 0);
+    EXPECT_EQ(freeBytes(image), freeBytes(empty));
+
+    // New patterns go in as into any empty memory, and the bytes the
+    // machine left behind the end entry stay no patterns.
+    const PatternGrid grid(20, 10, PaletteColor(15));
+    PatternGrid a = grid;
+    a.set(3, 4, PaletteColor(0));
+    EXPECT_EQ(place(image, a), 901);
+    EXPECT_EQ(place(image, a), 902);
+    const PatDirectoryT dir = ReadDirectory(image);
+    EXPECT_EQ(dir[0], (DirEntry{901, 20, 10}));
+    EXPECT_EQ(dir[1], (DirEntry{902, 20, 10}));
+    EXPECT_EQ(dir[2], DirEntry{});
+    EXPECT_EQ(directoryEndSlot(image), 2);
+    EXPECT_EQ(image.GetMemByte(7 * 3), 0x55) << "the slots behind are left as they were";
+
+    // Nor does a memory nearly full make 0x5555 an offset in use: no block
+    // of 555 x 555 fits.
+    MemImage full = clearedWith55();
+    writeWord(full, full.layout().freePointer(), 0x6000);
+    EXPECT_EQ(directoryEndSlot(full), 0);
+}
+
+TEST(ReadDirectory, EntriesPastAPointerWrittenFromTheNewestNumberAreKept) {
+    // Written from the newest pattern's number (902 after 901, 903, 902:
+    // two entries) rather than from the three entries: all three are
+    // patterns, and a new one goes behind them.
+    MemImage image(Machine::Kh940);
+    makeEmptyImage(image);
+    PatternGrid a(12, 6, PaletteColor(15));
+    a.set(1, 1, PaletteColor(0));
+    place(image, a);
+    place(image, a);
+    place(image, a);
+    writeWord(image, image.layout().directoryPointer(),
+              image.layout().emptyDirectoryPointer() - 2 * kEntrySize);
+    EXPECT_EQ(directoryEndSlot(image), 3);
+    EXPECT_EQ(ReadDirectory(image)[2].Number, 903);
+    EXPECT_EQ(place(image, a), 904);
 }
 
 TEST(MemImage, BlockInsideImage) {

@@ -84,7 +84,7 @@ using Q = PlacementQuestion;
 using R = RefusalReason;
 PlacementAnswers answers(std::optional<bool> passes, std::optional<bool> replace = {},
                          std::optional<bool> single = {}) {
-    return {passes, replace, single};
+    return {passes, replace, single, {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,13 +26,15 @@
 namespace lorvan::test {
 
 // Places `grid`, white its main yarn, into `image` as a new pattern (in
-// colour passes where it has more colours) and returns its number.
+// colour passes where it has more colours, and also where it leaves the
+// memory nearly full) and returns its number.
 inline int place(sendfile::MemImage& image, const PatternGrid& grid) {
     using namespace sendfile;
     const Rgb back = PaletteColor(15);
     PlacementRequest r;
     r.BackColor = back;
     r.answers.colourPasses = true;
+    r.answers.nearlyFull = true;
     const Placement p = planPlacement(image, ReadDirectory(image), grid, r);
     EXPECT_EQ(p.kind, Placement::Kind::Place) << (p.refusal ? p.refusal->text : "");
     const PatDirectoryT dir = applyPlacement(image, grid, back, p).directory;
@@ -171,18 +173,40 @@ class MemoryDiskFolders : public DiskFolders {
             if (bytes.size() > limit + 1) bytes.resize(limit + 1);
             return bytes;
         }
+        // A write of `failWrite` fails, also of the new file written beside
+        // it under the name with ".new" added; `written` names the files given
+        // new bytes, once they are in place.
         bool write(const std::string& name, const std::vector<std::uint8_t>& bytes,
                    std::string& error) override {
-            if (name == m_all.failWrite) {
+            if (!m_all.failWrite.empty() && (name == m_all.failWrite || name == m_all.failWrite + ".new")) {
                 error = "schijf vol";
                 return false;
             }
             m_all.folders[m_path][name] = bytes;
-            m_all.written.push_back(m_path + "/" + name);
+            if (!staged(name)) m_all.written.push_back(m_path + "/" + name);
+            return true;
+        }
+        bool rename(const std::string& from, const std::string& to, std::string& error) override {
+            auto& folder = m_all.folders[m_path];
+            const auto it = folder.find(from);
+            if (it == folder.end()) {
+                error = "bestand niet gevonden";
+                return false;
+            }
+            folder[to] = it->second;
+            folder.erase(from);
+            if (from == to + ".new") m_all.written.push_back(m_path + "/" + to);
+            return true;
+        }
+        bool remove(const std::string& name, std::string&) override {
+            m_all.folders[m_path].erase(name);
             return true;
         }
 
       private:
+        static bool staged(const std::string& name) {
+            return name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0;
+        }
         MemoryDiskFolders& m_all;
         std::string m_path;
     };
