@@ -242,8 +242,7 @@ int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
     if (!slot) return kExitRefused;
     const DirEntry& entry = directory[static_cast<std::size_t>(*slot)];
     if (const auto why = slotUnreadable(*image, *slot, entry)) {
-        err << terminalText(tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number) + *why) << "
-";
+        err << terminalText(tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number) + *why) << "\n";
         return kExitRefused;
     }
     const int base = memoBaseOfSlot(*image, *slot);
