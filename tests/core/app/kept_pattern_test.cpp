@@ -47,7 +47,7 @@ TEST_F(KeptPattern, TheNextPatternComesOutWithoutASaveQuestion) {
     EXPECT_EQ(takeOut(0), Outcome::Done);
     g.pattern.editableGrid().set(3, 0, PaletteColor(0));
     g.pattern.markEdited();
-    prompter.expectYesNo(std::string(texts::kAskReplacePrefix) + " 901" + texts::kAskReplaceSuffix,
+    prompter.expectYesNo(std::string(texts::kAskReplacePrefix) + "901" + texts::kAskReplaceSuffix,
                          Answer::Yes, Answer::Yes);
     ASSERT_EQ(app.sendFile().IDM_PAT_ToVB_Click(), Outcome::Done);
     saveSendFile();
