@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/text_format.h"
 #include "common/translate.h"
 #include "link/texts.h"
 
@@ -122,6 +123,23 @@ std::string finalModeText(const std::string& name) {
     return name + ": baud=9600 parity=N data=8 stop=1";
 }
 
+std::string linkFailureText(const std::string& operation, long erc, bool machineLost) {
+    const char* words = texts::kPortCannotSetUp;
+    if (machineLost)
+        words = texts::kMachineLostItsPlace;
+    else if (operation == texts::kOpCreateFile)
+        words = texts::kPortCannotOpen;
+    else if (operation == texts::kOpReadFile)
+        words = texts::kLineCannotRead;
+    else if (operation == texts::kOpWriteFile)
+        words = texts::kLineCannotWrite;
+    return tr(words) + "\r(" + operation + Str(erc) + ")";
+}
+
+void linkErrorBox(Prompter& prompter, const std::string& operation, long erc, bool machineLost) {
+    warn(prompter, linkFailureText(operation, erc, machineLost));
+}
+
 std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
                          const PlatformFacts& system, LineStatus* problem) {
     // The error exit: name the step, give up with the error number negated.
@@ -129,7 +147,7 @@ std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const P
     // result below 0.
     auto fail = [&](const char* operation, const LineStatus& status) -> std::int16_t {
         if (problem) *problem = status;
-        ErrorBox(prompter, operation, status.erc);
+        linkErrorBox(prompter, operation, status.erc);
         if (status.erc > 0 && status.erc <= 32767) return static_cast<std::int16_t>(-status.erc);
         return -1;
     };

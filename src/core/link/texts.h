@@ -55,6 +55,17 @@ inline constexpr const char* kOpGetCommModemStatus = "GetCommModemStatus ";
 inline constexpr const char* kOpReadFile = "ReadFile";
 inline constexpr const char* kOpWriteFile = "WriteFile";
 
+// What a failed serial operation means, said before its name and number
+// ("De communicatiepoort kon niet geopend worden.\r(CreateFile  2)").
+inline constexpr const char* kPortCannotOpen = LV_TEXT("De communicatiepoort kon niet geopend worden.");
+inline constexpr const char* kPortCannotSetUp = LV_TEXT("De communicatiepoort kon niet ingesteld worden.");
+inline constexpr const char* kLineCannotRead =
+    LV_TEXT("Er kon niet meer gelezen worden van de breimachine: is de kabel losgeraakt?");
+inline constexpr const char* kLineCannotWrite =
+    LV_TEXT("Er kon niet meer geschreven worden naar de breimachine: is de kabel losgeraakt?");
+inline constexpr const char* kMachineLostItsPlace =
+    LV_TEXT("De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).");
+
 // Why a port could not be opened: one further message after the two above.
 // "%1" stands for the port's name (Com2), "%2" for its device, "%3" for the
 // group that owns the device. A translation keeps "%1 (%2)" and the form of
