@@ -311,10 +311,6 @@
         <translation>Stop Transfer</translation>
     </message>
     <message>
-        <source>Kies funktie 552 op de breimachine</source>
-        <translation>Choose function 552 on the knitting machine</translation>
-    </message>
-    <message>
         <source>Druk op Step op de breimachine</source>
         <translation>Press Step on the knitting machine</translation>
     </message>
@@ -1275,10 +1271,6 @@
         <translation>Knitting machine</translation>
     </message>
     <message>
-        <source>Kies funktie 551 op de breimachine, patroonnummer %1</source>
-        <translation>Choose function 551 on the knitting machine, pattern number %1</translation>
-    </message>
-    <message>
         <source>Kies een spoor van de schijf</source>
         <translation>Choose a track of the disk</translation>
     </message>
@@ -1317,6 +1309,62 @@
     <message>
         <source>, spoor </source>
         <translation>, track </translation>
+    </message>
+    <message>
+        <source>Overlapt met</source>
+        <translation>Overlaps</translation>
+    </message>
+    <message>
+        <source>%1 spoor %2</source>
+        <translation>%1 track %2</translation>
+    </message>
+    <message>
+        <source>Kies funktie 552 op de breimachine: toets op de %2 CE 552 STEP %1 STEP (spoor %1)</source>
+        <translation>Choose function 552 on the knitting machine: on the %2 key in CE 552 STEP %1 STEP (track %1)</translation>
+    </message>
+    <message>
+        <source>Kies funktie 551 op de breimachine: toets op de %2 CE 551 STEP %1 STEP (spoor %1)</source>
+        <translation>Choose function 551 on the knitting machine: on the %2 key in CE 551 STEP %1 STEP (track %1)</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft spoor %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds track %2.</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft de sporen %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds tracks %2.</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft geen spoor van de %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds no track of the %2.</translation>
+    </message>
+    <message>
+        <source>Verzonden</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Ontvangen</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>De communicatiepoort kon niet geopend worden.</source>
+        <translation>The serial port could not be opened.</translation>
+    </message>
+    <message>
+        <source>De communicatiepoort kon niet ingesteld worden.</source>
+        <translation>The serial port could not be set up.</translation>
+    </message>
+    <message>
+        <source>Er kon niet meer gelezen worden van de breimachine: is de kabel losgeraakt?</source>
+        <translation>Nothing more could be read from the knitting machine: has the cable come loose?</translation>
+    </message>
+    <message>
+        <source>Er kon niet meer geschreven worden naar de breimachine: is de kabel losgeraakt?</source>
+        <translation>Nothing more could be written to the knitting machine: has the cable come loose?</translation>
+    </message>
+    <message>
+        <source>De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).</source>
+        <translation>The knitting machine sent something no disk drive knows (noise on the line?).</translation>
     </message>
 </context>
 </TS>
