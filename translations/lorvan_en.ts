@@ -1355,12 +1355,8 @@
         <translation>The serial port could not be set up.</translation>
     </message>
     <message>
-        <source>Er kon niet meer gelezen worden van de breimachine: is de kabel losgeraakt?</source>
-        <translation>Nothing more could be read from the knitting machine: has the cable come loose?</translation>
-    </message>
-    <message>
-        <source>Er kon niet meer geschreven worden naar de breimachine: is de kabel losgeraakt?</source>
-        <translation>Nothing more could be written to the knitting machine: has the cable come loose?</translation>
+        <source>De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?</source>
+        <translation>The connection to the knitting machine was lost: has the cable come loose?</translation>
     </message>
     <message>
         <source>De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).</source>

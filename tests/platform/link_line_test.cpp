@@ -156,7 +156,7 @@ TEST(QtSerialLine, APortThatCannotBeOpenedSaysWhy) {
         QtSerialLine line;
         Dcb dcb;
         ScriptedPrompter prompter;
-        prompter.expectWarning(link::linkFailureText(texts::kOpCreateFile, c.erc));
+        prompter.expectWarning(link::linkFailureText(texts::kPortCannotOpen, texts::kOpCreateFile, c.erc));
         LineStatus problem;
         EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, platform::hostFacts(), &problem),
                   -c.erc);

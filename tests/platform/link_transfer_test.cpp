@@ -187,9 +187,10 @@ TEST(LinkThroughPty, AFaultEndsTheTransferCleanlyAndChangesNothing) {
         if (f.ending == Ending::Stop) {
             t.prompter.expectWarning(texts::kSwitchMachineOffAndOn);
         } else {
-            t.prompter.expectWarning(f.ending == Ending::LineFails
-                                         ? link::linkFailureText(texts::kOpReadFile, 5)
-                                         : link::linkFailureText(texts::kOpReadFile, 22, true));
+            t.prompter.expectWarning(
+                f.ending == Ending::LineFails
+                    ? link::linkFailureText(texts::kLineBroken, texts::kOpReadFile, 5)
+                    : link::linkFailureText(texts::kMachineLostItsPlace, texts::kOpReadFile, 22));
             t.prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
         }
         ASSERT_TRUE(t.run(f.receive, 30000)) << "the transfer did not end";

@@ -224,7 +224,8 @@ void TransferSession::machineFailed(const std::string& why, const std::string& t
         // garbles it): the same messages as a line that breaks, the
         // operation being the read that brought what the drive does not
         // take.
-        linkErrorBox(m_prompter, texts::kOpReadFile, m_system.invalidParameterError, true);
+        linkErrorBox(m_prompter, texts::kMachineLostItsPlace, texts::kOpReadFile,
+                     m_system.invalidParameterError);
         m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
     }
     m_window.hide();
@@ -257,7 +258,7 @@ void TransferSession::lineFailed(const std::string& operation, long erc) {
     m_outcome = TransferOutcome::LineFailed;
     m_driver.cancelPause();
     m_line.close();
-    linkErrorBox(m_prompter, operation, erc);
+    linkErrorBox(m_prompter, texts::kLineBroken, operation, erc);
     m_state.link.TransferAborted = true;
     m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
     m_window.hide();

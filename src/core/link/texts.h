@@ -59,10 +59,8 @@ inline constexpr const char* kOpWriteFile = "WriteFile";
 // ("De communicatiepoort kon niet geopend worden.\r(CreateFile  2)").
 inline constexpr const char* kPortCannotOpen = LV_TEXT("De communicatiepoort kon niet geopend worden.");
 inline constexpr const char* kPortCannotSetUp = LV_TEXT("De communicatiepoort kon niet ingesteld worden.");
-inline constexpr const char* kLineCannotRead =
-    LV_TEXT("Er kon niet meer gelezen worden van de breimachine: is de kabel losgeraakt?");
-inline constexpr const char* kLineCannotWrite =
-    LV_TEXT("Er kon niet meer geschreven worden naar de breimachine: is de kabel losgeraakt?");
+inline constexpr const char* kLineBroken =
+    LV_TEXT("De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?");
 inline constexpr const char* kMachineLostItsPlace =
     LV_TEXT("De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).");
 

@@ -75,9 +75,10 @@ TEST(OpenComPort, AFailingStepIsNamedAndGivesItsErrorNumberNegated) {
         Dcb dcb;
         ScriptedPrompter prompter;
         // What it means in words, then the step's name and the number.
-        const std::string name(c.reported, std::string(c.reported).find("  ") + 1);
-        prompter.expectWarning(linkFailureText(name, 2));
-        EXPECT_NE(linkFailureText(name, 2).find(std::string("\r(") + c.reported + ")"), std::string::npos);
+        prompter.expectWarning(std::string(c.failAt == 0
+                                               ? "De communicatiepoort kon niet geopend worden."
+                                               : "De communicatiepoort kon niet ingesteld worden.") +
+                               "\r(" + c.reported + ")");
         LineStatus problem;
         EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, kUnix, &problem), -2);
         prompter.verifyDone();

@@ -285,7 +285,7 @@ TEST_F(TransferSessionTest, AMachineThatSendsWhatTheDriveDoesNotKnowEndsItAsABro
         window = RecordingWindow{};
         driver = FakeDriver{};
         prompter.expect(kCablePrompt, Answer::Ok);
-        prompter.expectWarning(linkFailureText(texts::kOpReadFile, 22, true));
+        prompter.expectWarning(linkFailureText(texts::kMachineLostItsPlace, texts::kOpReadFile, 22));
         prompter.expect(kCommErrorBox);
         ASSERT_TRUE(c.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
         if (c.receive) session->pauseElapsed();
@@ -369,7 +369,7 @@ TEST_F(TransferSessionTest, AnEarlyEndLeavesEverythingAsItWas) {
 
         prompter.expect(kCablePrompt, Answer::Ok);
         if (row.ending == Ending::WriteFails) {
-            prompter.expectWarning(linkFailureText(texts::kOpWriteFile, 5));
+            prompter.expectWarning(linkFailureText(texts::kLineBroken, texts::kOpWriteFile, 5));
             prompter.expect(kCommErrorBox);
         }
         ASSERT_TRUE(row.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
@@ -387,7 +387,7 @@ TEST_F(TransferSessionTest, AnEarlyEndLeavesEverythingAsItWas) {
         case Ending::ReadFails:
             ASSERT_TRUE(session->running());
             prompter.expectWarning(
-                "Er kon niet meer gelezen worden van de breimachine: is de kabel losgeraakt?\r(ReadFile 5)");
+                "De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?\r(ReadFile 5)");
             prompter.expect(kCommErrorBox);
             line.readFails(5);
             EXPECT_EQ(session->outcome(), TransferOutcome::LineFailed);
@@ -458,7 +458,7 @@ TEST_F(TransferSessionTest, PortNotAvailableSaysWhichStepFailedAndWhy) {
         line.failure = LineStatus::failure(13, PortProblem::NoPermission, "dialout");
         g.link.TransferAborted = true;
         prompter.expect(kCablePrompt, Answer::Ok);
-        prompter.expectWarning(linkFailureText(texts::kOpCreateFile, 13));
+        prompter.expectWarning(linkFailureText(texts::kPortCannotOpen, texts::kOpCreateFile, 13));
         prompter.expectWarning(c.unavailable);
         prompter.expectWarning(*portProblemText(kCom2, line.failure));
         EXPECT_FALSE(c.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
