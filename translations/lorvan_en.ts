@@ -323,10 +323,6 @@
         <translation>Stop Transfer</translation>
     </message>
     <message>
-        <source>Kies funktie 552 op de breimachine</source>
-        <translation>Choose function 552 on the knitting machine</translation>
-    </message>
-    <message>
         <source>Druk op Step op de breimachine</source>
         <translation>Press Step on the knitting machine</translation>
     </message>
@@ -1287,10 +1283,6 @@
         <translation>Knitting machine</translation>
     </message>
     <message>
-        <source>Kies funktie 551 op de breimachine, patroonnummer %1</source>
-        <translation>Choose function 551 on the knitting machine, pattern number %1</translation>
-    </message>
-    <message>
         <source>Kies een spoor van de schijf</source>
         <translation>Choose a track of the disk</translation>
     </message>
@@ -1373,6 +1365,58 @@
     <message>
         <source>Met dit patroon is het geheugen van de breimachine bijna vol;<byte value="xd"/>een KH-930 kan dan vastlopen als hij het geheugen bewaart.<byte value="xd"/>Wilt u het patroon toch in het VerzendBestand zetten?</source>
         <translation>With this pattern the knitting machine&apos;s memory is nearly full;<byte value="xd"/>a KH-930 may then hang when it saves its memory.<byte value="xd"/>Do you want to put the pattern into the send file all the same?</translation>
+    </message>
+    <message>
+        <source>Overlapt met</source>
+        <translation>Overlaps</translation>
+    </message>
+    <message>
+        <source>%1 spoor %2</source>
+        <translation>%1 track %2</translation>
+    </message>
+    <message>
+        <source>Kies funktie 552 op de breimachine: toets op de %2 CE 552 STEP %1 STEP (spoor %1)</source>
+        <translation>Choose function 552 on the knitting machine: on the %2 key in CE 552 STEP %1 STEP (track %1)</translation>
+    </message>
+    <message>
+        <source>Kies funktie 551 op de breimachine: toets op de %2 CE 551 STEP %1 STEP (spoor %1)</source>
+        <translation>Choose function 551 on the knitting machine: on the %2 key in CE 551 STEP %1 STEP (track %1)</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft spoor %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds track %2.</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft de sporen %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds tracks %2.</translation>
+    </message>
+    <message>
+        <source>De breimachine vroeg spoor %1; de schijf heeft geen spoor van de %2.</source>
+        <translation>The knitting machine asked for track %1; the disk holds no track of the %2.</translation>
+    </message>
+    <message>
+        <source>Verzonden</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Ontvangen</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>De communicatiepoort kon niet geopend worden.</source>
+        <translation>The serial port could not be opened.</translation>
+    </message>
+    <message>
+        <source>De communicatiepoort kon niet ingesteld worden.</source>
+        <translation>The serial port could not be set up.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?</source>
+        <translation>The connection to the knitting machine was lost: has the cable come loose?</translation>
+    </message>
+    <message>
+        <source>De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).</source>
+        <translation>The knitting machine sent something no disk drive knows (noise on the line?).</translation>
     </message>
 </context>
 </TS>

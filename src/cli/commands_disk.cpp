@@ -62,8 +62,11 @@ int parseTrack(const std::string& text) {
 }
 
 std::string trackLine(const TrackListing& t) {
-    return "track" + Str(t.track) + "  " + machineName(t.machine) + "  " + std::to_string(t.patterns) +
-           (t.patterns == 1 ? " pattern" : " patterns");
+    std::string line = "track" + Str(t.track) + "  " + machineName(t.machine) + "  " +
+                       std::to_string(t.patterns) + (t.patterns == 1 ? " pattern" : " patterns");
+    for (const TrackRef& o : t.overlaps)
+        line += ", overlaps track" + Str(o.track) + " of the " + machineName(o.machine);
+    return line;
 }
 
 int runList(const Invocation& a, std::ostream& out, std::ostream& err) {
@@ -72,8 +75,15 @@ int runList(const Invocation& a, std::ostream& out, std::ostream& err) {
     const auto tracks = presentTracks(opened->disk);
     out << a.argument(0) << ": " << kindName(opened->kind) << ", " << tracks.size()
         << (tracks.size() == 1 ? " track" : " tracks") << "\n";
-    for (const TrackListing& t : tracks)
+    bool overlapping = false;
+    for (const TrackListing& t : tracks) {
         out << trackLine(t) << "\n";
+        overlapping = overlapping || !t.overlaps.empty();
+    }
+    if (overlapping)
+        out << "Overlapping tracks share sectors: one was written over the other. Take either with\n"
+               "  lorvan-cli disk get --machine 930|940 "
+            << a.argument(0) << " TRACK OUT.BVB\n";
     return kExitOk;
 }
 
@@ -91,9 +101,19 @@ int runGet(const Invocation& a, std::ostream& out, std::ostream& err) {
     // The track as the list shows it; a machine named picks its track
     // whether the list shows it or not.
     std::optional<Machine> found = machine;
-    if (!found)
+    if (!found) {
+        int listed = 0;
         for (const TrackListing& t : presentTracks(opened->disk))
-            if (t.track == track) found = t.machine;
+            if (t.track == track) {
+                found = t.machine;
+                ++listed;
+            }
+        if (listed > 1) {
+            err << "lorvan-cli: " << a.argument(0) << " holds track" << Str(track)
+                << " of both the KH-930 and the KH-940, sharing sectors (name the machine with --machine)\n";
+            return kExitRefused;
+        }
+    }
     if (!found) {
         err << "lorvan-cli: " << a.argument(0) << " holds no track" << Str(track)
             << " (name the machine with --machine to take its sectors all the same)\n";
@@ -191,7 +211,9 @@ std::vector<Command> diskCommands() {
          {kDiskArgument},
          {},
          "  disk list     prints the disk file's kind and the tracks on the disk: number,\n"
-         "                machine (KH-930: tracks 1-40, KH-940: tracks 1-2) and patterns.\n"
+         "                machine (KH-930: tracks 1-40, KH-940: tracks 1-2) and patterns; a\n"
+         "                track written over one of the other machine is listed with it, each\n"
+         "                saying it overlaps the other (take either with disk get --machine).\n"
          "                DISK is a folder of sector files (00.dat, 00.id, ...), an 82,880-byte\n"
          "                file (data then IDs, or interleaved: told apart by content) or a\n"
          "                .pdd1 file (103,440 bytes; the 82,960-byte form is read as well).\n",

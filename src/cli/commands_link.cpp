@@ -15,6 +15,7 @@
 // was received is written to FILE only once the machine has written a whole
 // track, and written whole; on any other end FILE stays as it was.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSocketNotifier>
@@ -78,10 +79,12 @@ class ConsolePrompter : public Prompter {
 };
 
 // The transfer window on a terminal: instructions as lines, the progress as
-// one line rewritten in place.
+// one line rewritten in place, counting the sectors of the machine's track
+// (2 for a KH-930, 32 for a KH-940).
 class ConsoleWindow : public TransferWindow {
   public:
-    explicit ConsoleWindow(std::ostream& out) : m_out(out) {}
+    ConsoleWindow(std::ostream& out, disk::Machine machine)
+        : m_out(out), m_blocks(disk::trackMap(machine).sectorsPerTrack) {}
     void showCentred() override {}
     void setInstruction(const std::string& text) override {
         endProgressLine();
@@ -89,10 +92,11 @@ class ConsoleWindow : public TransferWindow {
         m_out.flush();
     }
     void showProgress(int block) override {
-        const int done = block + 1;
+        // The window's strip has 32 steps whatever the track; here the
+        // sectors themselves are counted.
+        const int done = std::clamp((block + 1) * m_blocks / kBlockCount, 0, m_blocks);
         m_out << "\r" << tr(texts::kRecFormStatus) << " " << std::string(static_cast<std::size_t>(done), '#')
-              << std::string(static_cast<std::size_t>(kBlockCount - done), '.') << " " << done << "/"
-              << kBlockCount;
+              << std::string(static_cast<std::size_t>(m_blocks - done), '.') << " " << done << "/" << m_blocks;
         m_out.flush();
         m_progressShown = true;
     }
@@ -105,6 +109,7 @@ class ConsoleWindow : public TransferWindow {
         m_progressShown = false;
     }
     std::ostream& m_out;
+    int m_blocks;
     bool m_progressShown = false;
 };
 
@@ -254,13 +259,64 @@ disk::Machine namedMachine(const Invocation& a) {
     return sendfile::machineOfSetting(LoadSettings(settings).KnitMachine);
 }
 
+// A send file beside `file` (a disk file or folder) that does not exist yet,
+// named after it, the track and the machine: schijf-track5-930.bvb.
+std::string besideName(const std::string& file, int track, disk::Machine machine) {
+    const QFileInfo info(QString::fromStdString(file));
+    const QString base = info.fileName().isEmpty() ? QStringLiteral("disk") : info.completeBaseName();
+    const QString stem =
+        QStringLiteral("%1-track%2-%3")
+            .arg(base)
+            .arg(track)
+            .arg(machine == disk::Machine::Kh930 ? QStringLiteral("930") : QStringLiteral("940"));
+    const QDir dir = info.absoluteDir();
+    QString name = stem + ".bvb";
+    for (int n = 2; dir.exists(name); ++n)
+        name = QStringLiteral("%1-%2.bvb").arg(stem).arg(n);
+    return dir.filePath(name).toStdString();
+}
+
+// The track the knitter is told to key in for a save into `target`: in a
+// disk, the first of the machine's tracks that is free and overlaps no
+// other; else 1.
+int suggestedTrack(const Served& target, disk::Machine machine) {
+    if (!target.isDisk) return 1;
+    for (int t = 1; t <= disk::trackMap(machine).trackCount; ++t)
+        if (!disk::trackPresent(target.disk, machine, t) &&
+            disk::tracksOverlapping(target.disk, machine, t).empty())
+            return t;
+    return 1;
+}
+
 // Writes what the machine wrote into FILE: the memory of its track into a
-// send file, or the track into the disk FILE held, the rest kept.
+// send file, or the track into the disk FILE held, the rest kept. A track
+// that would take the place of another machine's track is written only with
+// `force`; otherwise the disk stays as it was and the memory is kept in a
+// send file beside it.
 bool keepReceived(const std::string& file, const Served& target, const TransferSession& session,
-                  disk::Machine machine, std::ostream& out, std::ostream& err) {
+                  disk::Machine machine, bool force, std::ostream& out, std::ostream& err) {
     const int track = session.receivedTrack();
     const disk::Disk& written = *session.servedDisk();
     std::string error;
+    if (target.isDisk && !force) {
+        const auto overwritten = disk::tracksOverlapping(target.disk, machine, track);
+        if (!overwritten.empty()) {
+            err << "lorvan-cli: track " << track << " of the " << disk::machineName(machine)
+                << " that the machine wrote takes the place of:\n";
+            for (const auto& t : overwritten)
+                err << "  track " << t.track << " of the " << disk::machineName(t.machine) << ", "
+                    << t.patterns << (t.patterns == 1 ? " pattern" : " patterns") << "\n";
+            err << file << " is left as it was (use --force to write the track into it all the same).\n";
+            const std::string kept = besideName(file, track, machine);
+            QtByteFiles files;
+            if (!files.writeAll(kept, disk::trackMemory(written, machine, track).bytes, error)) {
+                err << "lorvan-cli: cannot write " << kept << ": " << error << "\n";
+                return false;
+            }
+            err << "The memory received is kept in " << kept << "\n";
+            return false;
+        }
+    }
     if (!target.isDisk) {
         QtByteFiles files;
         if (!files.writeAll(file, disk::trackMemory(written, machine, track).bytes, error)) {
@@ -336,16 +392,19 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
 
     Globals g;
     ConsolePrompter prompter(out, err);
-    ConsoleWindow window(out);
+    ConsoleWindow window(out, machine);
     QtSerialLine line;
     QtTransferDriver driver;
     TransferSession session({g.sendFile, g.link}, prompter, line, window, driver, platform::hostFacts(),
                             SendFileSteps{[] { return false; }, [] {}});
+    // The terminal keeps "Verzonden" or "Ontvangen"; there is no window to
+    // hold open.
+    session.drive.doneShownMs = 0;
     driver.setSession(&session);
     InterruptAsStop interrupt(session);
 
     const PortTarget port = targetOf(*a.value("port"));
-    if (receive ? session.beginReceiveDisk(port, served.disk, machine)
+    if (receive ? session.beginReceiveDisk(port, served.disk, machine, suggestedTrack(served, machine))
                 : session.beginSendDisk(port, served.disk, machine, track))
         driver.waitForEnd();
 
@@ -355,14 +414,18 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     case TransferOutcome::Stopped:
         return interrupt.interrupted ? kExitInterrupted : kExitRefused;
     case TransferOutcome::MachineFailed:
-        err << "lorvan-cli: the machine sent what a drive does not take: " << session.machineFault() << "\n";
+        // What the knitter was told already says it; else the bytes are named.
+        if (session.machineTold().empty())
+            err << "lorvan-cli: the machine sent what a drive does not take: " << session.machineFault()
+                << "\n";
         return kExitLinkFailed;
     case TransferOutcome::LineFailed:
         return kExitLinkFailed;
     default:
         return kExitRefused;
     }
-    if (receive && !keepReceived(file, served, session, machine, out, err)) return kExitRefused;
+    if (receive && !keepReceived(file, served, session, machine, a.has("force"), out, err))
+        return kExitRefused;
     return kExitOk;
 }
 
@@ -375,7 +438,10 @@ const char* const kLinkHelp =
     "  --track (default 1) of a blank disk, and a disk as it is; the machine loads the\n"
     "  track keyed in after 551. receive takes the track the machine writes (552): into\n"
     "  a send file its memory, into a disk that track, every other sector kept. FILE is\n"
-    "  written only when the machine has written a whole track, and then whole.\n"
+    "  written only when the machine has written a whole track, and then whole. A track\n"
+    "  received into a disk that would take the place of another machine's track is\n"
+    "  written only with --force; without it the disk stays as it was and the memory is\n"
+    "  kept in a send file beside the disk (DISK-trackN-930.bvb; the tool says where).\n"
     "  --machine 930|940 names the machine where FILE does not (a disk, a new file).\n"
     "  Exit status: 0 done, 1 not started (file, port), 2 usage, 3 the line failed or the\n"
     "  machine sent what a drive does not take, 130 stopped with Ctrl-C.\n";
@@ -389,7 +455,7 @@ std::vector<Command> linkCommands() {
         return Command{
             name,
             {{"FILE", "send file or disk"}},
-            receive ? std::vector<Option>{{"port", "PORT", "port"}, {"machine", "930|940"}}
+            receive ? std::vector<Option>{{"port", "PORT", "port"}, {"machine", "930|940"}, {"force"}}
                     : std::vector<Option>{{"port", "PORT", "port"}, {"track", "N"}, {"machine", "930|940"}},
             kLinkHelp,
             [receive](const Invocation& a, std::ostream& out, std::ostream& err) {

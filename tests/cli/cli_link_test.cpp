@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "disk/std_disk_folder.h"
 #include "link/texts.h"
 #include "platform/file_size_limit.h"
+#include "sendfile/mem_image.h"
 #include "sendfile/texts.h"
 #include "support/machine_simulator.h"
 
@@ -122,9 +124,12 @@ TEST_F(CliLink, ReceiveWritesTheWholeMemory) {
     EXPECT_TRUE(std::equal(script.memory.begin(), script.memory.end(),
                            reinterpret_cast<const std::uint8_t*>(written.constData())));
     EXPECT_NE(r.out.find(texts::kConnectCable), std::string::npos);
-    EXPECT_NE(r.out.find("Kies funktie 552 op de breimachine\n"), std::string::npos);
+    EXPECT_NE(
+        r.out.find("Kies funktie 552 op de breimachine: toets op de KH-940 CE 552 STEP 1 STEP (spoor 1)\n"),
+        std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("Druk op Step op de breimachine\n"), std::string::npos);
-    EXPECT_NE(r.out.find("32/32"), std::string::npos);
+    EXPECT_NE(r.out.find("32/32\nOntvangen\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliLink, SendGivesTheMachineTheFile) {
@@ -139,7 +144,12 @@ TEST_F(CliLink, SendGivesTheMachineTheFile) {
     for (const auto& p : machine.problems())
         ADD_FAILURE() << "machine: " << p;
     EXPECT_TRUE(machine.loaded() == memory);
-    EXPECT_NE(r.out.find("Kies funktie 551 op de breimachine, patroonnummer 1\n"), std::string::npos);
+    EXPECT_NE(
+        r.out.find("Kies funktie 551 op de breimachine: toets op de KH-940 CE 551 STEP 1 STEP (spoor 1)\n"),
+        std::string::npos)
+        << r.out;
+    // The end is said, after the whole strip.
+    EXPECT_NE(r.out.find("32/32\nVerzonden\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliLink, AReceiveThatEndsEarlyKeepsTheOldFile) {
@@ -180,13 +190,45 @@ TEST_F(CliLink, AReceiveThatEndsEarlyKeepsTheOldFile) {
     }
 }
 
+TEST_F(CliLink, ALoadOfATrackTheDiskDoesNotHoldSaysWhichTrackItHolds) {
+    // The knitter keys in 5 on a 930; the send file is served as track 1.
+    MachineScript script;
+    script.function = MachineScript::Function::Load551;
+    script.model = MachineScript::Model::Kh930;
+    script.track = 5;
+    MachineSimulator machine(script);
+    const auto file = path("K930.BVB");
+    writeFile(file, std::vector<char>(2048, 0));
+    // Should the program wait on, the knitter presses Ctrl-C; one that comes
+    // after the command has returned finds a handler that ignores it.
+    const auto previous = std::signal(SIGINT, [](int) {});
+    std::atomic<bool> returned = false;
+    std::thread knitter([&machine, &returned] {
+        machine.waitUntilOver(20000);
+        for (int i = 0; i < 150 && !returned; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!returned) std::raise(SIGINT);
+    });
+    const auto r = run(machine, {"send", file, "--port", machine.devicePath()});
+    returned = true;
+    knitter.join();
+    std::signal(SIGINT, previous);
+    EXPECT_EQ(machine.searchAnswer(), "40000000");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("lorvan-cli: De breimachine vroeg spoor 5; de schijf heeft spoor 1.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("ReadFile"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("Verzonden"), std::string::npos) << r.out;
+}
+
 TEST_F(CliLink, SendAndReceiveExplainThemselvesLikeTheOtherCommands) {
     for (const std::string command : {"send", "receive"}) {
         SCOPED_TRACE(command);
         std::ostringstream out, err;
         EXPECT_EQ(cli::runCli({command, "--help"}, out, err), 0) << err.str();
         const std::string options =
-            command == "send" ? " [--track N] [--machine 930|940]" : " [--machine 930|940]";
+            command == "send" ? " [--track N] [--machine 930|940]" : " [--machine 930|940] [--force]";
         EXPECT_EQ(out.str().rfind("Usage: lorvan-cli " + command + " FILE --port PORT" + options + "\n\n", 0),
                   0u)
             << out.str();
@@ -333,7 +375,16 @@ TEST_F(CliLink, SendServesASendFileOrAWholeDiskOnTheTrackKeyedIn) {
         EXPECT_TRUE(machine.complete());
         const auto loaded = machine.loaded();
         EXPECT_TRUE(std::equal(c.expect.begin(), c.expect.end(), loaded.begin()));
-        EXPECT_NE(r.out.find("patroonnummer " + std::to_string(c.track) + "\n"), std::string::npos) << r.out;
+        const std::string track = std::to_string(c.track);
+        EXPECT_NE(r.out.find("toets op de " +
+                             std::string(c.model == MachineScript::Model::Kh930 ? "KH-930" : "KH-940") +
+                             " CE 551 STEP " + track + " STEP (spoor " + track + ")\n"),
+                  std::string::npos)
+            << r.out;
+        // The sectors of the track are counted: 2 for a 930, 32 for a 940.
+        const std::string blocks = c.model == MachineScript::Model::Kh930 ? "2/2" : "32/32";
+        EXPECT_NE(r.out.find(" " + blocks + "\nVerzonden\n"), std::string::npos) << r.out;
+        if (c.model == MachineScript::Model::Kh930) EXPECT_EQ(r.out.find("/32"), std::string::npos) << r.out;
     }
 }
 
@@ -397,6 +448,84 @@ TEST_F(CliLink, ReceiveWritesTheTrackIntoASendFileOrIntoTheDiskKeepingTheRest) {
         ASSERT_FALSE(disk::putTrackMemory(want, m, c.track, memory));
         for (int s = 0; s < disk::kSectorCount; ++s)
             EXPECT_TRUE(read.disk->sector(s) == want.sector(s)) << "sector " << s;
+    }
+}
+
+std::vector<std::uint8_t> emptyMemory(disk::Machine m) {
+    sendfile::MemImage image;
+    sendfile::makeEmptyImage(image, m);
+    return image.memoryBytes();
+}
+
+TEST_F(CliLink, AReceiveOverAnotherMachinesTrackIsRefusedAndKeptBesideTheDiskUnlessForced) {
+    // A disk file with a 940 memory on track 1; a 930 saves its memory as
+    // track 5 (sectors 8 and 9, inside the 940's track) or as track 1 (its
+    // first two sectors).
+    disk::Disk with940;
+    ASSERT_FALSE(disk::putTrackMemory(with940, disk::Machine::Kh940, 1, emptyMemory(disk::Machine::Kh940)));
+    const auto img = disk::writeDiskFile(with940, disk::DiskFileKind::Img);
+    const auto memory930 = emptyMemory(disk::Machine::Kh930);
+    for (int track : {5, 1}) {
+        SCOPED_TRACE("930 track " + std::to_string(track));
+        const auto file = path(("schijf" + std::to_string(track) + ".img").c_str());
+        writeFile(file, std::vector<char>(img.begin(), img.end()));
+        const auto receive = [&](std::vector<std::string> more) {
+            MachineScript script;
+            script.function = MachineScript::Function::Save552;
+            script.model = MachineScript::Model::Kh930;
+            script.track = track;
+            std::copy(memory930.begin(), memory930.end(), script.memory.begin());
+            MachineSimulator machine(script);
+            std::vector<std::string> args = {"receive",   file, "--port", machine.devicePath(),
+                                             "--machine", "930"};
+            args.insert(args.end(), more.begin(), more.end());
+            const auto r = run(machine, args);
+            EXPECT_TRUE(machine.complete()) << stateName(machine.state());
+            return r;
+        };
+
+        const auto refused = receive({});
+        EXPECT_EQ(refused.status, 1) << refused.err;
+        EXPECT_NE(refused.err.find("takes the place of:\n  track 1 of the KH-940, 0 patterns\n"),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+        EXPECT_EQ(readFile(file),
+                  QByteArray(reinterpret_cast<const char*>(img.data()), static_cast<int>(img.size())))
+            << "the disk was changed";
+        const auto kept =
+            path(("schijf" + std::to_string(track) + "-track" + std::to_string(track) + "-930.bvb").c_str());
+        EXPECT_NE(refused.err.find("kept in " + kept + "\n"), std::string::npos) << refused.err;
+        EXPECT_EQ(readFile(kept), QByteArray(reinterpret_cast<const char*>(memory930.data()),
+                                             static_cast<int>(memory930.size())));
+        EXPECT_EQ(refused.out.find("Ontvangen in"), std::string::npos) << refused.out;
+
+        const auto forced = receive({"--force"});
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::runCli({"disk", "list", file}, out, err), 0) << err.str();
+        // The track the machine wrote is listed as it wrote it.
+        const std::string line930 = "track " + std::to_string(track) + "  KH-930  0 patterns";
+        EXPECT_NE(out.str().find(line930), std::string::npos) << out.str();
+        if (track == 1) {
+            // Its sectors are the 940's first two: both are listed, each
+            // pointing to the other, and the knitter is shown how to take
+            // either.
+            EXPECT_NE(out.str().find("track 1  KH-940  0 patterns, overlaps track 1 of the KH-930\n"),
+                      std::string::npos)
+                << out.str();
+            EXPECT_NE(out.str().find(line930 + ", overlaps track 1 of the KH-940\n"), std::string::npos)
+                << out.str();
+            EXPECT_NE(out.str().find("disk get --machine 930|940"), std::string::npos) << out.str();
+            std::ostringstream getOut, getErr;
+            EXPECT_EQ(cli::runCli({"disk", "get", file, "1", path("X.BVB")}, getOut, getErr), 1);
+            EXPECT_NE(getErr.str().find("--machine"), std::string::npos) << getErr.str();
+            ASSERT_EQ(
+                cli::runCli({"disk", "get", file, "1", path("X.BVB"), "--machine", "930"}, getOut, getErr), 0)
+                << getErr.str();
+            EXPECT_EQ(readFile(path("X.BVB")), QByteArray(reinterpret_cast<const char*>(memory930.data()),
+                                                          static_cast<int>(memory930.size())));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "link/comm_port.h"
+#include "link/texts.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/serial_errors.h"
 #include "platform/system/host_facts.h"
@@ -155,7 +156,7 @@ TEST(QtSerialLine, APortThatCannotBeOpenedSaysWhy) {
         QtSerialLine line;
         Dcb dcb;
         ScriptedPrompter prompter;
-        prompter.expectWarning("CreateFile  " + std::to_string(c.erc));
+        prompter.expectWarning(link::linkFailureText(texts::kPortCannotOpen, texts::kOpCreateFile, c.erc));
         LineStatus problem;
         EXPECT_EQ(OpenComPort(line, dcb, prompter, {"Com3", c.device}, platform::hostFacts(), &problem),
                   -c.erc);

@@ -4,6 +4,7 @@
 // state the knitter is left with.
 #include <gtest/gtest.h>
 
+#include "link/comm_port.h"
 #include "link/texts.h"
 #include "link_harness.h"
 
@@ -186,7 +187,10 @@ TEST(LinkThroughPty, AFaultEndsTheTransferCleanlyAndChangesNothing) {
         if (f.ending == Ending::Stop) {
             t.prompter.expectWarning(texts::kSwitchMachineOffAndOn);
         } else {
-            t.prompter.expectWarning(f.ending == Ending::LineFails ? "ReadFile 5" : "ReadFile 22");
+            t.prompter.expectWarning(
+                f.ending == Ending::LineFails
+                    ? link::linkFailureText(texts::kLineBroken, texts::kOpReadFile, 5)
+                    : link::linkFailureText(texts::kMachineLostItsPlace, texts::kOpReadFile, 22));
             t.prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
         }
         ASSERT_TRUE(t.run(f.receive, 30000)) << "the transfer did not end";

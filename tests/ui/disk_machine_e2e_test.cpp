@@ -96,7 +96,9 @@ TEST_F(DiskAtMachine, ATrackOfADiskFileGoesToTheMachineAsThatTrack) {
     EXPECT_FALSE(stopped) << "the program kept waiting after the machine's end";
 
     // The knitter was told to key in track 2, and the machine found it.
-    EXPECT_EQ(instruction.toStdString(), "Kies funktie 551 op de breimachine, patroonnummer 2");
+    EXPECT_EQ(instruction.toStdString(),
+              "Kies funktie 551 op de breimachine: toets op de KH-940 CE 551 STEP 2 STEP (spoor 2)");
+    EXPECT_EQ(doneShown, "Verzonden") << "the window closed without saying the transfer was done";
     EXPECT_FALSE(machine->searchAnswer().empty());
     EXPECT_TRUE(machine->loaded() == asMachineMemory(track2));
     // A send leaves the disk file and the send file as they were.
@@ -118,7 +120,9 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
     ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
     ASSERT_TRUE(machine->complete()) << stateName(machine->state());
     EXPECT_FALSE(stopped) << "the program kept waiting after the machine's end";
-    EXPECT_EQ(instruction.toStdString(), "Kies funktie 552 op de breimachine");
+    EXPECT_EQ(instruction.toStdString(),
+              "Kies funktie 552 op de breimachine: toets op de KH-930 CE 552 STEP 1 STEP (spoor 1)");
+    EXPECT_EQ(doneShown, "Ontvangen") << "the window closed without saying the transfer was done";
 
     EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
     EXPECT_EQ(g.sendFile.memImage.memoryBytes(), memory);

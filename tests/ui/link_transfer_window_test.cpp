@@ -41,8 +41,8 @@ TEST(RecForm, ShowsTheInstructionAndTheProgressAndStopsOnEveryKey) {
     EXPECT_NEAR(form.frameGeometry().center().x(), main.frameGeometry().center().x(), 1);
     EXPECT_NEAR(form.frameGeometry().center().y(), main.frameGeometry().center().y(), 1);
 
-    form.setInstruction(texts::kChooseFunction552);
-    EXPECT_EQ(form.label1()->text(), "Kies funktie 552 op de breimachine");
+    form.setInstruction(texts::kPressStep);
+    EXPECT_EQ(form.label1()->text(), "Druk op Step op de breimachine");
 
     EXPECT_EQ(form.picture1()->filledWidth(), 0);
     form.showProgress(0);

@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "link/texts.h"
 #include "modal_script.h"
 #include "real_app_fixture.h"
 #include "support/machine_simulator.h"
+#include "ui/app/translation.h"
 #include "ui/link/rec_form.h"
 
 namespace lorvan::test {
@@ -31,6 +33,9 @@ class KnitterAtMachine : public RealAppFixture {
     // message the program showed after it.
     bool stopped = false;
     QString messageAfterStop;
+    // What the window said once the transfer had completed ("Verzonden",
+    // "Ontvangen"), while it was still open.
+    QString doneShown;
 
     void SetUp() override {
         RealAppFixture::SetUp();
@@ -46,6 +51,7 @@ class KnitterAtMachine : public RealAppFixture {
         quietTicks = 0;
         instruction.clear();
         messageAfterStop.clear();
+        doneShown.clear();
     }
     // Waits until the machine's side is over, and reports what went wrong on
     // the program's side.
@@ -92,6 +98,13 @@ class KnitterAtMachine : public RealAppFixture {
                 selected = true;
                 instruction = form->label1()->text();
                 machine->selectFunction();
+            }
+            // A completed transfer says so for a moment before its window
+            // closes by itself.
+            const QString said = form->label1()->text();
+            if (said == ui::trText(texts::kTransferSent) || said == ui::trText(texts::kTransferReceived)) {
+                doneShown = said;
+                continue;
             }
             // A moment of quiet, then the stop button; clicked from the event
             // loop, as the message it brings up waits for this timer. A

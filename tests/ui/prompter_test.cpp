@@ -11,7 +11,10 @@
 #include <QWindow>
 #include <memory>
 
+#include "link/comm_port.h"
+#include "link/texts.h"
 #include "ui/app/qt_prompter.h"
+#include "ui/app/qt_util.h"
 
 namespace lorvan::test {
 
@@ -36,6 +39,23 @@ TEST(QtMessages, BoxHasTitleIconButtonsAndNewLines) {
     EXPECT_EQ(seenText, "Eerste\nTweede");
     EXPECT_EQ(seenIcon, QMessageBox::Question);
     EXPECT_EQ(seenButtons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+// A link's failure box says in words what failed, which makes it wide
+// enough for its whole title, not "Lo...E" beside a bare "CreateFile  2".
+TEST(QtMessages, ALinkFailureBoxShowsItsWholeTitle) {
+    ui::QtPrompter prompter;
+    int width = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        width = box->width();
+        needed = ui::titleBarWidth(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    link::linkErrorBox(prompter, texts::kPortCannotOpen, texts::kOpCreateFile, 2);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(width, needed);
 }
 
 // The default button is the one the prompt names, told by its role and not

@@ -265,8 +265,21 @@ Outcome SendFileCommands::openDiskTrack(const std::string& dir, const std::strin
         DiskTracksRequest request;
         request.title = tr(texts::kTrackListOpenTitle);
         request.headers = {tr(texts::kTrackColumn), tr(texts::kMachineColumn), tr(texts::kPatternsColumn)};
+        // Tracks of the two machines that share sectors say so: the knitter
+        // picks the one to open.
+        const bool overlapping = std::any_of(tracks.begin(), tracks.end(),
+                                             [](const disk::TrackListing& t) { return !t.overlaps.empty(); });
+        if (overlapping) request.headers.push_back(tr(texts::kOverlapsColumn));
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             request.lines.push_back(trackColumns(tracks[i]));
+            if (overlapping) {
+                std::string others;
+                for (const auto& o : tracks[i].overlaps)
+                    others +=
+                        (others.empty() ? "" : ", ") +
+                        fill(tr(texts::kOverlapsTrack), {machineName(o.machine), std::to_string(o.track)});
+                request.lines.back().push_back(others);
+            }
             if (s.SendFileDisk && s.SendFileDisk->path == path && s.SendFileDisk->track == tracks[i].track &&
                 tracks[i].machine == s.memImage.machine())
                 request.current = static_cast<int>(i);

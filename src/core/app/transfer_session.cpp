@@ -1,5 +1,6 @@
 #include "app/transfer_session.h"
 
+#include "common/translate.h"
 #include "link/texts.h"
 
 namespace lorvan {
@@ -71,7 +72,7 @@ bool TransferSession::beginReceive(const PortTarget& port) {
     if (!served) return false;
     if (!opening(port, texts::kPortUnavailableReceive)) return false;
     m_intoSendFile = true;
-    run(DiskDriveDialogue::save(*served, drive.receiveMachine));
+    run(DiskDriveDialogue::save(*served, drive.receiveMachine, drive.track));
     return running();
 }
 
@@ -83,11 +84,11 @@ bool TransferSession::beginSendDisk(const PortTarget& port, const disk::Disk& di
     return running();
 }
 
-bool TransferSession::beginReceiveDisk(const PortTarget& port, const disk::Disk& disk,
-                                       disk::Machine machine) {
+bool TransferSession::beginReceiveDisk(const PortTarget& port, const disk::Disk& disk, disk::Machine machine,
+                                       int track) {
     if (m_outcome != TransferOutcome::Idle) return false;
     if (!opening(port, texts::kPortUnavailableReceive)) return false;
-    run(DiskDriveDialogue::save(disk, machine));
+    run(DiskDriveDialogue::save(disk, machine, track));
     return running();
 }
 
@@ -148,7 +149,7 @@ void TransferSession::apply(const DialogueActions& actions) {
             complete();
             break;
         case DialogueAction::Kind::Failed:
-            machineFailed(a.text);
+            machineFailed(a.text, a.told);
             break;
         }
     }
@@ -160,14 +161,33 @@ void TransferSession::lineBytes(const std::uint8_t* data, std::size_t count) {
 }
 
 void TransferSession::pauseElapsed() {
+    if (m_showingDone) {
+        closeAfterDone();
+        return;
+    }
     if (!running()) return;
     apply(m_dialogue->pauseElapsed());
 }
 
 void TransferSession::complete() {
     m_line.close();
-    m_window.hide();
     if (m_intoSendFile) adoptReceivedMemory();
+    m_outcome = TransferOutcome::Completed;
+    m_driver.cancelPause();
+    // The window says the transfer is over before it closes: it closes by
+    // itself after a moment, or at once with the stop button.
+    const bool received = m_dialogue->function() == DiskDriveDialogue::Function::Save552;
+    m_window.setInstruction(tr(received ? texts::kTransferReceived : texts::kTransferSent));
+    m_showingDone = true;
+    if (drive.doneShownMs > 0)
+        m_driver.startPause(drive.doneShownMs);
+    else
+        closeAfterDone();
+}
+
+void TransferSession::closeAfterDone() {
+    m_showingDone = false;
+    m_window.hide();
     end(TransferOutcome::Completed);
 }
 
@@ -189,22 +209,35 @@ void TransferSession::adoptReceivedMemory() {
     sf.SendFileDisk.reset();
 }
 
-void TransferSession::machineFailed(const std::string& why) {
-    // The machine has lost its place in the dialogue (or the line garbles
-    // it): the same messages as a line that breaks, the operation being the
-    // read that brought what the drive does not take.
+void TransferSession::machineFailed(const std::string& why, const std::string& told) {
     m_outcome = TransferOutcome::MachineFailed;
     m_machineFault = why;
+    m_machineTold = told;
     m_driver.cancelPause();
     m_line.close();
-    ErrorBox(m_prompter, texts::kOpReadFile, m_system.invalidParameterError);
     m_state.link.TransferAborted = true;
-    m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
+    if (!told.empty()) {
+        // The drive knows what went wrong on the machine: that is said.
+        refuse(m_prompter, told);
+    } else {
+        // The machine has lost its place in the dialogue (or the line
+        // garbles it): the same messages as a line that breaks, the
+        // operation being the read that brought what the drive does not
+        // take.
+        linkErrorBox(m_prompter, texts::kMachineLostItsPlace, texts::kOpReadFile,
+                     m_system.invalidParameterError);
+        m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
+    }
     m_window.hide();
     m_driver.transferEnded();
 }
 
 void TransferSession::stop() {
+    if (m_showingDone) {
+        // "Stop Overdracht" on a completed transfer only closes its window.
+        closeAfterDone();
+        return;
+    }
     if (!running()) return;
     // Marked as over first: the message box below lets other events through,
     // and none of them may touch the transfer any more.
@@ -225,7 +258,7 @@ void TransferSession::lineFailed(const std::string& operation, long erc) {
     m_outcome = TransferOutcome::LineFailed;
     m_driver.cancelPause();
     m_line.close();
-    ErrorBox(m_prompter, operation, erc);
+    linkErrorBox(m_prompter, texts::kLineBroken, operation, erc);
     m_state.link.TransferAborted = true;
     m_prompter.ask({Icon::Stop, Buttons::Ok, Answer::Ok, texts::kCommunicationError, kAppTitle});
     m_window.hide();

@@ -64,6 +64,10 @@ struct DriveSetup {
     std::optional<disk::Disk> disk;
     // Whose track map a receive follows: which sectors make one track.
     disk::Machine receiveMachine = disk::Machine::Kh940;
+    // How long a completed transfer shows "Verzonden" or "Ontvangen" before
+    // its window closes (0: closed at once).
+    int doneShownMs = kDoneShownMs;
+    static constexpr int kDoneShownMs = 1500;
 };
 
 class TransferSession : public LineReceiver, public PauseListener {
@@ -94,9 +98,11 @@ class TransferSession : public LineReceiver, public PauseListener {
     // `track`. No application state changes.
     bool beginSendDisk(const link::PortTarget& port, const disk::Disk& disk, disk::Machine machine,
                        int track);
-    // The machine saves onto a copy of `disk`; the send file is not touched:
-    // when complete, receivedTrack() and servedDisk() tell what it wrote.
-    bool beginReceiveDisk(const link::PortTarget& port, const disk::Disk& disk, disk::Machine machine);
+    // The machine saves onto a copy of `disk`; the knitter is told to key in
+    // `track`. The send file is not touched: when complete, receivedTrack()
+    // and servedDisk() tell what it wrote.
+    bool beginReceiveDisk(const link::PortTarget& port, const disk::Disk& disk, disk::Machine machine,
+                          int track = 1);
 
     // "Stop Overdracht": ends the transfer at once, whatever it waits for.
     void stop();
@@ -116,6 +122,9 @@ class TransferSession : public LineReceiver, public PauseListener {
     const disk::Disk* servedDisk() const;
     // Why the machine's side could not be followed (MachineFailed).
     const std::string& machineFault() const { return m_machineFault; }
+    // What the knitter was told of it, where the drive knew what went wrong
+    // on the machine (a track the disk does not hold); else empty.
+    const std::string& machineTold() const { return m_machineTold; }
 
   private:
     bool opening(const link::PortTarget& port, const char* unavailableText);
@@ -124,7 +133,9 @@ class TransferSession : public LineReceiver, public PauseListener {
     std::optional<disk::Disk> sendFileDisk();
     void run(std::unique_ptr<link::DiskDriveDialogue> dialogue);
     void adoptReceivedMemory();
-    void machineFailed(const std::string& why);
+    void machineFailed(const std::string& why, const std::string& told);
+    // The window, having shown the completed transfer, closes.
+    void closeAfterDone();
     void apply(const link::DialogueActions& actions);
     void complete();
     void end(TransferOutcome outcome);
@@ -141,6 +152,8 @@ class TransferSession : public LineReceiver, public PauseListener {
     bool m_intoSendFile = false;
     int m_blocksMoved = 0;
     std::string m_machineFault;
+    std::string m_machineTold;
+    bool m_showingDone = false; // completed; the window still says so
 };
 
 } // namespace lorvan

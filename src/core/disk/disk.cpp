@@ -67,6 +67,21 @@ bool trackPresent(const Disk& disk, Machine machine, int track) {
     return true;
 }
 
+bool holds930Memory(const std::vector<std::uint8_t>& memory) {
+    const auto& layout = sendfile::kLayout930;
+    if (memory.size() != static_cast<std::size_t>(layout.size)) return false;
+    const auto word = [&](int at) {
+        return (memory[static_cast<std::size_t>(at)] << 8) | memory[static_cast<std::size_t>(at) + 1];
+    };
+    // The free pointer lies between the first block's start and the end of
+    // the memory; the directory end pointer is T - 6 - 7n for n entries.
+    const int free = word(layout.freePointer());
+    const int directory = word(layout.directoryPointer());
+    const int empty = layout.emptyDirectoryPointer();
+    if (free < layout.size - 1 - layout.firstBlockStart() || free >= layout.size) return false;
+    return directory <= empty && (empty - directory) % 7 == 0 && directory > layout.size / 2;
+}
+
 std::vector<TrackListing> presentTracks(const Disk& disk) {
     std::vector<TrackListing> out;
     std::array<bool, kSectorCount> claimed{};
@@ -75,18 +90,25 @@ std::vector<TrackListing> presentTracks(const Disk& disk) {
         const int first = firstSectorOfTrack(Machine::Kh940, track);
         std::fill(claimed.begin() + first, claimed.begin() + first + trackMap(Machine::Kh940).sectorsPerTrack,
                   true);
-        out.push_back({track, Machine::Kh940, patternCount(trackMemory(disk, Machine::Kh940, track).bytes)});
+        out.push_back(
+            {track, Machine::Kh940, patternCount(trackMemory(disk, Machine::Kh940, track).bytes), {}});
     }
     for (int track = 1; track <= kTrackCount930; ++track) {
         const int first = firstSectorOfTrack(Machine::Kh930, track);
-        if (claimed[static_cast<std::size_t>(first)] || claimed[static_cast<std::size_t>(first + 1)])
-            continue;
         if (!trackPresent(disk, Machine::Kh930, track)) continue;
-        out.push_back({track, Machine::Kh930, patternCount(trackMemory(disk, Machine::Kh930, track).bytes)});
+        const auto memory = trackMemory(disk, Machine::Kh930, track).bytes;
+        const bool inside940 =
+            claimed[static_cast<std::size_t>(first)] || claimed[static_cast<std::size_t>(first + 1)];
+        if (inside940 && !holds930Memory(memory)) continue;
+        out.push_back({track, Machine::Kh930, patternCount(memory), {}});
     }
     std::stable_sort(out.begin(), out.end(), [](const TrackListing& a, const TrackListing& b) {
         return firstSectorOfTrack(a.machine, a.track) < firstSectorOfTrack(b.machine, b.track);
     });
+    for (TrackListing& a : out)
+        for (const TrackListing& b : out)
+            if (a.machine != b.machine && overlaps(a.machine, a.track, b.machine, b.track))
+                a.overlaps.push_back({b.machine, b.track});
     return out;
 }
 

@@ -104,19 +104,36 @@ bool isTrackId(const SectorId& id, int track);
 // A track is present when every sector of it carries its ID.
 bool trackPresent(const Disk& disk, Machine machine, int track);
 
+// A track of one machine.
+struct TrackRef {
+    Machine machine = Machine::Kh940;
+    int track = 0;
+    bool operator==(const TrackRef&) const = default;
+};
+
 // A track present on the disk, as the list of tracks shows it.
 struct TrackListing {
     int track = 0;
     Machine machine = Machine::Kh940;
     int patterns = 0; // patterns in the memory's directory
+    // Listed tracks of the other machine that share sectors with this one:
+    // one of them was written over the other, and the knitter chooses which
+    // to take.
+    std::vector<TrackRef> overlaps;
     bool operator==(const TrackListing&) const = default;
 };
 
-// The tracks present, in the order of their first sector. The sectors of a
-// present 940 track belong to it: a 930 track inside it is not listed (the
-// first two sectors of a 940 track 1 carry the ID of 930 track 1, but they
-// hold the start of a 940 memory, not a 930 one).
+// The tracks present, in the order of their first sector (a 940 track before
+// a 930 track that starts on the same sector). The first two sectors of a 940
+// track 1 carry the ID of 930 track 1 too; they count as a 930 track only
+// when they hold a 930 memory (its control area in order), as they do when
+// a 930 saved its track 1 over the 940's. Such tracks list each other as
+// overlapping.
 std::vector<TrackListing> presentTracks(const Disk& disk);
+
+// Whether 2048 bytes hold a 930 memory as the machine keeps it: its free
+// pointer and its directory end pointer in their places and in range.
+bool holds930Memory(const std::vector<std::uint8_t>& memory);
 
 // The tracks of the list that putting a memory into `track` would overwrite
 // in part or whole (the track itself not counted).

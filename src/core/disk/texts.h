@@ -67,6 +67,10 @@ inline constexpr const char* kPatternsColumn = LV_TEXT("Patronen");
 inline constexpr const char* kStateColumn = LV_TEXT("Status");
 inline constexpr const char* kTrackUsed = LV_TEXT("in gebruik");
 inline constexpr const char* kTrackFree = LV_TEXT("vrij");
+// A column shown only where tracks of the two machines share sectors (one was
+// written over the other): "KH-930 spoor 1".
+inline constexpr const char* kOverlapsColumn = LV_TEXT("Overlapt met");
+inline constexpr const char* kOverlapsTrack = LV_TEXT("%1 spoor %2");
 // "schijf.img bevat geen spoor van een KH-930 of KH-940."
 inline constexpr const char* kDiskNoTracks = LV_TEXT(" bevat geen spoor van een KH-930 of KH-940.");
 // "Spoor 1 van schijf.img is in gebruik:\rspoor 1: KH-940, patronen: 3\rOverschrijven?"

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/text_format.h"
 #include "common/translate.h"
 #include "link/texts.h"
 
@@ -122,14 +123,23 @@ std::string finalModeText(const std::string& name) {
     return name + ": baud=9600 parity=N data=8 stop=1";
 }
 
+std::string linkFailureText(const char* words, const std::string& operation, long erc) {
+    return tr(words) + "\r(" + operation + Str(erc) + ")";
+}
+
+void linkErrorBox(Prompter& prompter, const char* words, const std::string& operation, long erc) {
+    warn(prompter, linkFailureText(words, operation, erc));
+}
+
 std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
                          const PlatformFacts& system, LineStatus* problem) {
     // The error exit: name the step, give up with the error number negated.
     // An error number that cannot be shown negated in 16 bits still gives a
     // result below 0.
-    auto fail = [&](const char* operation, const LineStatus& status) -> std::int16_t {
+    auto fail = [&](const char* operation, const LineStatus& status,
+                    const char* words = texts::kPortCannotOpen) -> std::int16_t {
         if (problem) *problem = status;
-        ErrorBox(prompter, operation, status.erc);
+        linkErrorBox(prompter, words, operation, status.erc);
         if (status.erc > 0 && status.erc <= 32767) return static_cast<std::int16_t>(-status.erc);
         return -1;
     };
@@ -137,7 +147,7 @@ std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const P
     // again, so that the next attempt does not find it in use by ourselves.
     auto failOpen = [&](const char* operation, const LineStatus& status) {
         line.close();
-        return fail(operation, status);
+        return fail(operation, status, texts::kPortCannotSetUp);
     };
 
     if (auto s = line.createFile(port.device); !s.ok) return fail(texts::kOpCreateFile, s);

@@ -67,6 +67,12 @@ std::string finalModeText(const std::string& portName);
 std::int16_t OpenComPort(SerialLine& line, Dcb& dcb, Prompter& prompter, const PortTarget& port,
                          const PlatformFacts& system, LineStatus* problem = nullptr);
 
+// The warning for a failed serial operation: `words`, the text that says
+// what failed, then the operation's name and the system's error number as
+// `ErrorBox` writes them, in brackets.
+std::string linkFailureText(const char* words, const std::string& operation, long erc);
+void linkErrorBox(Prompter& prompter, const char* words, const std::string& operation, long erc);
+
 // The Dutch explanation of why `port` could not be opened, or nothing when
 // the system told nothing more than the error number.
 std::optional<std::string> portProblemText(const PortTarget& port, const LineStatus& status);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "common/translate.h"
 #include "link/texts.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr std::uint8_t kCarriageReturn = 13;
 constexpr std::uint8_t kPreamble = 'Z';
 constexpr std::uint8_t kRequestFdcMode = 0x08;
+// The letters of the commands the drive carries out.
+constexpr std::string_view kCommandLetters = "ARSBCWXFG";
 
 std::string hexOf(const std::string& bytes) {
     std::string out;
@@ -46,7 +49,35 @@ bool parseNumbers(const std::string& rest, int numbers[2]) {
     return i == rest.size();
 }
 
+void replaceAll(std::string& s, const std::string& what, const std::string& with) {
+    for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
+}
+
+// The instruction naming the keys for `machine` and the track.
+std::string keysFor(const char* text, disk::Machine machine, int track) {
+    std::string s = tr(text);
+    replaceAll(s, "%1", std::to_string(track));
+    replaceAll(s, "%2", disk::machineName(machine));
+    return s;
+}
+
 } // namespace
+
+std::string trackNotOnDiskText(const disk::Disk& disk, disk::Machine machine, int asked) {
+    std::string held;
+    int count = 0;
+    for (int t = 1; t <= disk::trackMap(machine).trackCount; ++t) {
+        if (!disk::trackPresent(disk, machine, t)) continue;
+        held += (count++ ? ", " : "") + std::to_string(t);
+    }
+    std::string s = tr(count == 0   ? texts::kTrackAskedNoneOnDisk
+                       : count == 1 ? texts::kTrackAskedOneOnDisk
+                                    : texts::kTrackAskedSomeOnDisk);
+    replaceAll(s, "%1", std::to_string(asked));
+    replaceAll(s, "%2", count == 0 ? std::string(disk::machineName(machine)) : held);
+    return s;
+}
 
 DiskDriveDialogue::DiskDriveDialogue(Function f, const disk::Disk& disk, disk::Machine machine, int track)
     : m_function(f), m_machine(machine), m_track(track), m_disk(disk) {}
@@ -56,8 +87,9 @@ std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::load(const disk::Disk& dis
     return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Load551, disk, machine, track));
 }
 
-std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::save(const disk::Disk& disk, disk::Machine machine) {
-    return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Save552, disk, machine, 0));
+std::unique_ptr<DiskDriveDialogue> DiskDriveDialogue::save(const disk::Disk& disk, disk::Machine machine,
+                                                           int track) {
+    return std::unique_ptr<DiskDriveDialogue>(new DiskDriveDialogue(Function::Save552, disk, machine, track));
 }
 
 DialogueActions DiskDriveDialogue::start() {
@@ -67,14 +99,11 @@ DialogueActions DiskDriveDialogue::start() {
     if (m_function == Function::Save552) {
         // The knitter needs a moment to read the instruction before the
         // machine is listened to; what arrives meanwhile waits its turn.
-        instruction(tr(texts::kChooseFunction552), out);
+        instruction(keysFor(texts::kChooseFunction552OnTrack, m_machine, m_track), out);
         m_step = Step::Pausing;
-        out.push_back({DialogueAction::Kind::Pause, {}, {}, kReceivePauseMs});
+        out.push_back({DialogueAction::Kind::Pause, {}, {}, kReceivePauseMs, {}});
     } else {
-        std::string text = tr(texts::kChooseFunction551OnTrack);
-        const auto at = text.find("%1");
-        if (at != std::string::npos) text.replace(at, 2, std::to_string(m_track));
-        instruction(text, out);
+        instruction(keysFor(texts::kChooseFunction551OnTrack, m_machine, m_track), out);
     }
     return out;
 }
@@ -122,7 +151,7 @@ void DiskDriveDialogue::process(const std::uint8_t* data, std::size_t count, Dia
 }
 
 void DiskDriveDialogue::write(const std::uint8_t* bytes, std::size_t count, DialogueActions& out) {
-    out.push_back({DialogueAction::Kind::Write, {bytes, bytes + count}, {}, 0});
+    out.push_back({DialogueAction::Kind::Write, {bytes, bytes + count}, {}, 0, {}});
 }
 
 void DiskDriveDialogue::instruction(const std::string& text, DialogueActions& out) {
@@ -130,13 +159,13 @@ void DiskDriveDialogue::instruction(const std::string& text, DialogueActions& ou
     // again (every sector says "Overdracht loopt") shows nothing new.
     if (m_instruction == text) return;
     m_instruction = text;
-    out.push_back({DialogueAction::Kind::Instruction, {}, text, 0});
+    out.push_back({DialogueAction::Kind::Instruction, {}, text, 0, {}});
 }
 
 void DiskDriveDialogue::fail(const std::string& why, bool answer, DialogueActions& out) {
     if (answer) write(kDriveRefused.data(), kDriveRefused.size(), out);
     m_step = Step::Failed;
-    out.push_back({DialogueAction::Kind::Failed, {}, why, 0});
+    out.push_back({DialogueAction::Kind::Failed, {}, why, 0, {}});
 }
 
 void DiskDriveDialogue::toOperationMode() {
@@ -239,8 +268,10 @@ void DiskDriveDialogue::commandByte(std::uint8_t byte, DialogueActions& out) {
 void DiskDriveDialogue::carryOut(DialogueActions& out) {
     const char letter = m_command[0];
     int numbers[2];
-    const bool known =
-        std::strchr("ARSBCWXFG", letter) != nullptr && parseNumbers(m_command.substr(1), numbers);
+    // The letter is looked up among the letters alone: a NUL byte (line
+    // noise) is no command, however a C string search would see it.
+    const bool known = std::string_view(kCommandLetters).find(letter) != std::string_view::npos &&
+                       parseNumbers(m_command.substr(1), numbers);
     if (!known) {
         fail("unknown command: " + hexOf(m_command), true, out);
         return;
@@ -248,8 +279,17 @@ void DiskDriveDialogue::carryOut(DialogueActions& out) {
     m_letter = letter;
     m_sector = numbers[0];
     const bool format = letter == 'F' || letter == 'G';
-    if (!format && letter != 'S' && !disk::Disk::validSector(m_sector)) {
+    // A format's number is a size code; every other number is a sector,
+    // that of a search included.
+    if (!format && !disk::Disk::validSector(m_sector)) {
         fail("sector " + std::to_string(m_sector) + " outside the disk: " + hexOf(m_command), true, out);
+        return;
+    }
+    // A load never changes the disk it serves: the machine has no reason to
+    // write or format while it loads, and one that does has lost its place.
+    const bool changesDisk = format || letter == 'B' || letter == 'C' || letter == 'W' || letter == 'X';
+    if (changesDisk && m_function == Function::Load551) {
+        fail("a command that changes the disk during a load: " + hexOf(m_command), true, out);
         return;
     }
     if (letter == 'R' && m_function == Function::Load551) instruction(tr(texts::kTransferRunning), out);
@@ -274,10 +314,14 @@ void DiskDriveDialogue::carryOut(DialogueActions& out) {
         m_recordLength = disk::kDataSize;
         m_step = Step::DataBlock;
         return;
-    default: // format
+    case 'F':
+    case 'G':
         m_disk = disk::Disk();
         m_moved.reset();
         toOperationMode();
+        return;
+    default: // not reached: every letter known is a case above
+        fail("unknown command: " + hexOf(m_command), false, out);
         return;
     }
 }
@@ -299,6 +343,24 @@ void DiskDriveDialogue::recordComplete(DialogueActions& out) {
             }
         }
         write(kDriveNotFound.data(), kDriveNotFound.size(), out);
+        if (m_function == Function::Load551) {
+            // A load of a track the disk does not hold: the machine gives up
+            // with a blinking error and waits for the knitter, who is told
+            // which track it asked for and which the disk holds.
+            std::string told;
+            disk::SectorId id;
+            std::copy_n(m_record.begin(), disk::kIdSize, id.begin());
+            // Any track number, also one this machine does not have.
+            for (int t = 1; t <= disk::trackMap(disk::Machine::Kh930).trackCount && told.empty(); ++t)
+                if (disk::isTrackId(id, t)) told = trackNotOnDiskText(m_disk, m_machine, t);
+            m_step = Step::Failed;
+            out.push_back(
+                {DialogueAction::Kind::Failed,
+                 {},
+                 "a search for a sector the disk does not hold: " + hexOf(std::string(id.begin(), id.end())),
+                 0,
+                 told});
+        }
         return;
     }
     disk::Sector& sector = m_disk.sector(m_sector);
@@ -313,7 +375,7 @@ void DiskDriveDialogue::recordComplete(DialogueActions& out) {
     writeStatus(out);
     if (m_completedTrack > 0) {
         m_step = Step::Finished;
-        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+        out.push_back({DialogueAction::Kind::Done, {}, {}, 0, {}});
     }
 }
 
@@ -323,14 +385,14 @@ void DiskDriveDialogue::sectorMoved(int sector, DialogueActions& out) {
     const int track = sector / map.sectorsPerTrack + 1;
     if (!disk::validTrack(m_machine, track)) return; // a sector no track of this machine uses
     const int first = disk::firstSectorOfTrack(m_machine, track);
-    out.push_back({DialogueAction::Kind::Progress, {}, {}, sector - first});
+    out.push_back({DialogueAction::Kind::Progress, {}, {}, sector - first, {}});
     for (int s = first; s < first + map.sectorsPerTrack; ++s)
         if (!m_moved.test(static_cast<std::size_t>(s))) return;
     m_completedTrack = track;
     if (m_function == Function::Load551) {
         // After the last sector of its track the machine says nothing more.
         m_step = Step::Finished;
-        out.push_back({DialogueAction::Kind::Done, {}, {}, 0});
+        out.push_back({DialogueAction::Kind::Done, {}, {}, 0, {}});
     }
 }
 

@@ -25,18 +25,22 @@
 //   R n   read data    "00000000"; M: 1 byte; P: the 1024 data bytes
 //   S     search ID    "00000000"; M: 12 bytes; P: "00ss0000", ss the first
 //                      sector 0-79 (two hex digits) that carries that ID,
-//                      or "40000000" when none does
+//                      or "40000000" when none does; during a load that
+//                      ends the dialogue (the machine gives up)
 //   B n, C n           "00000000"; M: 12 bytes, the ID of sector n; P: again
 //   W n, X n           "00000000"; M: 1024 bytes, the data of sector n; P: again
 //   F c, G c  format   "00000000"; every ID and data byte becomes 0, and the
 //                      drive goes back to operation mode
 //
 // The result field of a read or write stays "00": the machines do not read
-// it, and this drive has always answered so. A command it does not know, a
-// sector outside the disk, a command that runs on without its carriage
-// return, or a request it does not know is answered "80000000" (when in FDC
-// mode) and ends the dialogue as failed: the machine has lost its place,
-// and waiting would hang the knitter's window.
+// it, and this drive has always answered so. A command it does not know
+// (any byte that is not one of the letters above, a NUL byte of line noise
+// too), a sector outside the disk (a search's number included), a command
+// that runs on without its carriage return, a write or a format during a
+// load (551 never changes the disk it serves), or a request it does not
+// know is answered "80000000" (when in FDC mode) and ends the dialogue as
+// failed: the machine has lost its place, and waiting would hang the
+// knitter's window. Nothing is answered after the dialogue has ended.
 //
 // A machine loads (551) by reading the IDs of the first sectors, perhaps
 // searching for its track's ID, then reading the track's sectors; it saves
@@ -86,8 +90,16 @@ struct DialogueAction {
     std::vector<std::uint8_t> bytes;
     std::string text;
     int value = 0;
+    // Failed: what the knitter is told, where the drive knows what went
+    // wrong on the machine (a track the disk does not hold); empty when the
+    // machine's side simply could not be followed.
+    std::string told;
 };
 using DialogueActions = std::vector<DialogueAction>;
+
+// "The machine asked for track `asked`; the disk holds track ..." for a load
+// of a track `disk` does not hold, in the knitter's language.
+std::string trackNotOnDiskText(const disk::Disk& disk, disk::Machine machine, int asked);
 
 class DiskDriveDialogue {
   public:
@@ -97,8 +109,11 @@ class DiskDriveDialogue {
     // told to key in `track`. A copy of the disk is taken now, so that the
     // bytes sent do not change while the transfer runs.
     static std::unique_ptr<DiskDriveDialogue> load(const disk::Disk& disk, disk::Machine machine, int track);
-    // The machine saves its memory (function 552) onto a copy of `disk`.
-    static std::unique_ptr<DiskDriveDialogue> save(const disk::Disk& disk, disk::Machine machine);
+    // The machine saves its memory (function 552) onto a copy of `disk`,
+    // into the track the machine chooses; the knitter is told to key in
+    // `track`.
+    static std::unique_ptr<DiskDriveDialogue> save(const disk::Disk& disk, disk::Machine machine,
+                                                   int track = 1);
 
     Function function() const { return m_function; }
     disk::Machine machine() const { return m_machine; }
@@ -150,7 +165,7 @@ class DiskDriveDialogue {
 
     Function m_function;
     disk::Machine m_machine;
-    int m_track; // the one the knitter is told to key in (551)
+    int m_track; // the one the knitter is told to key in
     disk::Disk m_disk;
     Step m_step = Step::NotStarted;
     std::vector<std::uint8_t> m_held; // arrived during the pause, up to kHeldDuringPauseLimit

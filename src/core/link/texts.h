@@ -19,16 +19,31 @@ inline constexpr const char* kSwitchMachineOffAndOn =
 inline constexpr const char* kRecFormCaption = LV_TEXT("Overdracht VerzendBestand");
 inline constexpr const char* kRecFormStatus = LV_TEXT("Overdracht status:");
 inline constexpr const char* kRecFormStop = LV_TEXT("Stop Overdracht");
-inline constexpr const char* kChooseFunction552 = LV_TEXT("Kies funktie 552 op de breimachine");
-// "%1" stands for the number the knitter keys in after 551: the track the
-// memory is served as.
+// What the knitter keys in on the machine: "%1" stands for the track (the
+// number keyed in after 551 or 552: the track the memory is served as, or
+// the one to save into), "%2" for the machine (KH-930, KH-940). Both
+// machines take the same keys.
+inline constexpr const char* kChooseFunction552OnTrack =
+    LV_TEXT("Kies funktie 552 op de breimachine: toets op de %2 CE 552 STEP %1 STEP (spoor %1)");
 inline constexpr const char* kChooseFunction551OnTrack =
-    LV_TEXT("Kies funktie 551 op de breimachine, patroonnummer %1");
+    LV_TEXT("Kies funktie 551 op de breimachine: toets op de %2 CE 551 STEP %1 STEP (spoor %1)");
+// A load of a track the disk does not hold: "%1" the track the machine asked
+// for, "%2" the track (or the tracks, separated by commas) of that machine
+// the disk holds, or the machine when it holds none.
+inline constexpr const char* kTrackAskedOneOnDisk =
+    LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft spoor %2.");
+inline constexpr const char* kTrackAskedSomeOnDisk =
+    LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft de sporen %2.");
+inline constexpr const char* kTrackAskedNoneOnDisk =
+    LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft geen spoor van de %2.");
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
 // The command-line tool's report of where it kept what the machine saved,
 // followed by the file's name.
 inline constexpr const char* kReceivedInto = LV_TEXT("Ontvangen in ");
+// Shown in the window for a moment once a transfer has completed.
+inline constexpr const char* kTransferSent = LV_TEXT("Verzonden");
+inline constexpr const char* kTransferReceived = LV_TEXT("Ontvangen");
 
 // Names of the serial operations in a failure report. They name the system's
 // calls and stay as they are in every language (not marked).
@@ -42,6 +57,15 @@ inline constexpr const char* kOpBuildCommDCB2 = "BuildCommDCB2 ";
 inline constexpr const char* kOpGetCommModemStatus = "GetCommModemStatus ";
 inline constexpr const char* kOpReadFile = "ReadFile";
 inline constexpr const char* kOpWriteFile = "WriteFile";
+
+// What a failed serial operation means, said before its name and number
+// ("De communicatiepoort kon niet geopend worden.\r(CreateFile  2)").
+inline constexpr const char* kPortCannotOpen = LV_TEXT("De communicatiepoort kon niet geopend worden.");
+inline constexpr const char* kPortCannotSetUp = LV_TEXT("De communicatiepoort kon niet ingesteld worden.");
+inline constexpr const char* kLineBroken =
+    LV_TEXT("De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?");
+inline constexpr const char* kMachineLostItsPlace =
+    LV_TEXT("De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).");
 
 // Why a port could not be opened: one further message after the two above.
 // "%1" stands for the port's name (Com2), "%2" for its device, "%3" for the

@@ -74,7 +74,11 @@ TEST(OpenComPort, AFailingStepIsNamedAndGivesItsErrorNumberNegated) {
         line.failure = LineStatus::failure(2, PortProblem::NotFound);
         Dcb dcb;
         ScriptedPrompter prompter;
-        prompter.expectWarning(c.reported);
+        // What it means in words, then the step's name and the number.
+        prompter.expectWarning(std::string(c.failAt == 0
+                                               ? "De communicatiepoort kon niet geopend worden."
+                                               : "De communicatiepoort kon niet ingesteld worden.") +
+                               "\r(" + c.reported + ")");
         LineStatus problem;
         EXPECT_EQ(OpenComPort(line, dcb, prompter, kCom2, kUnix, &problem), -2);
         prompter.verifyDone();
@@ -90,7 +94,7 @@ TEST(OpenComPort, ResultStaysNegativeForErrorNumbersBeyond16Bits) {
     line.failure = LineStatus::failure(70000);
     Dcb dcb;
     ScriptedPrompter prompter;
-    prompter.expectWarning("CreateFile  70000");
+    prompter.expectWarning("De communicatiepoort kon niet geopend worden.\r(CreateFile  70000)");
     EXPECT_LT(OpenComPort(line, dcb, prompter, kCom2, kUnix), 0);
 }
 
@@ -109,7 +113,8 @@ TEST(OpenComPort, AModeTextNotUnderstoodGivesTheSystemsInvalidParameter) {
         FakeLine line;
         Dcb dcb;
         ScriptedPrompter prompter;
-        prompter.expectWarning(c.reported);
+        prompter.expectWarning(std::string("De communicatiepoort kon niet ingesteld worden.\r(") +
+                               c.reported + ")");
         const PortTarget spoiled{"usb-0:1.2", "/dev/serial/by-path/usb-0:1.2"};
         EXPECT_EQ(OpenComPort(line, dcb, prompter, spoiled, c.system), c.result);
         prompter.verifyDone();

@@ -55,7 +55,7 @@ TEST(DiskDriveDialogue, WholeTransfersFollowTheWireHoweverTheBytesArrive) {
         const disk::Disk& served = c.function == Function::Save552 ? trackOneIdsOnly() : transcriptDisk();
         for (auto chunking : kAllChunkings) {
             SCOPED_TRACE(std::string(c.fixture) + ", " + chunkingName(chunking));
-            auto d = c.function == Function::Save552 ? DiskDriveDialogue::save(served, c.machine)
+            auto d = c.function == Function::Save552 ? DiskDriveDialogue::save(served, c.machine, c.track)
                                                      : DiskDriveDialogue::load(served, c.machine, c.track);
             {
                 const auto problem = runTranscript(*d, items, chunking);
@@ -87,13 +87,13 @@ struct FaultRow {
     int blocksMoved = 0;
 };
 
-const char* const kReceiveOpening = R"(
-I "Kies funktie 552 op de breimachine"
+const char* const kReceiveOpening = R"T(
+I "Kies funktie 552 op de breimachine: toets op de KH-940 CE 552 STEP 1 STEP (spoor 1)"
 W 1000
-)";
-const char* const kSendOpening = R"(
-I "Kies funktie 551 op de breimachine, patroonnummer 1"
-)";
+)T";
+const char* const kSendOpening = R"T(
+I "Kies funktie 551 op de breimachine: toets op de KH-940 CE 551 STEP 1 STEP (spoor 1)"
+)T";
 
 const FaultRow kFaultRows[] = {
     {"noise before the request, a stray carriage return after it, bare carriage returns", Function::Save552,
@@ -193,6 +193,56 @@ I "Druk op Step op de breimachine"
 P notfound
 )",
      Step::Command},
+    {"a NUL byte and a carriage return in FDC mode are no format: the save ends", Function::Save552, R"(
+M 5A 5A 08 00 F7 "A0\r"
+P status
+M 0D
+P identity
+M 00 0D
+P refused
+X
+M "A0\r"
+)",
+     Step::Failed},
+    {"a NUL byte in FDC mode ends a load too", Function::Load551, R"(
+M 5A 5A 08 00 F7 00 "R0\r"
+P refused
+X
+)",
+     Step::Failed},
+    {"a search for a sector outside the disk ends the transfer", Function::Save552, R"(
+M 5A 5A 08 00 F7 "S80\r"
+P refused
+X
+M identity
+)",
+     Step::Failed},
+    {"a write of an ID during a load is refused", Function::Load551, R"(
+M 5A 5A 08 00 F7 "R0\r"
+I "Overdracht loopt"
+P status
+M 0D
+P block(0)
+G 0
+M "B1\r"
+P refused
+X
+M identity
+)",
+     Step::Failed, 1},
+    {"a write of data during a load is refused", Function::Load551, R"(
+M 5A 5A 08 00 F7 "X 3\r"
+P refused
+X
+M block(3)
+)",
+     Step::Failed},
+    {"a format during a load is refused", Function::Load551, R"(
+M 5A 5A 08 00 F7 "G5\r"
+P refused
+X
+)",
+     Step::Failed},
     {"a load may stop half-way: what was read counts, nothing ends", Function::Load551, R"(
 M 5A 5A 08 00 F7 "R0\r"
 I "Overdracht loopt"
@@ -245,8 +295,90 @@ TEST(DiskDriveDialogue, FaultRows) {
             EXPECT_EQ(d->step(), row.endsIn);
             EXPECT_EQ(d->blocksMoved(), row.blocksMoved);
             EXPECT_EQ(d->completedTrack(), 0);
+            if (row.function == Function::Load551) {
+                EXPECT_TRUE(d->disk() == transcriptDisk()) << "a load changed the disk it serves";
+            }
         }
     }
+}
+
+TEST(DiskDriveDialogue, EveryByteThatIsNoCommandLetterEndsTheTransferAndLeavesTheDisk) {
+    const std::string letters = "ARSBCWXFG";
+    for (int b = 0; b < 256; ++b) {
+        // A bare carriage return is passed over, and a "Z" may begin a
+        // request: neither is a command yet.
+        if (b == 13 || letters.find(static_cast<char>(b)) != std::string::npos) continue;
+        for (auto f : {Function::Save552, Function::Load551}) {
+            SCOPED_TRACE("byte " + std::to_string(b));
+            auto d = f == Function::Save552 ? DiskDriveDialogue::save(transcriptDisk(), Machine::Kh940)
+                                            : DiskDriveDialogue::load(transcriptDisk(), Machine::Kh940, 1);
+            d->start();
+            d->pauseElapsed();
+            std::string bytes("ZZ\x08\x00\xF7", 5);
+            bytes += static_cast<char>(b);
+            bytes += '\r';
+            const auto out = d->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            ASSERT_EQ(out.size(), 2u);
+            EXPECT_EQ(out[0].bytes, std::vector<std::uint8_t>(kDriveRefused.begin(), kDriveRefused.end()));
+            EXPECT_EQ(out[1].kind, DialogueAction::Kind::Failed);
+            EXPECT_TRUE(d->failed());
+            EXPECT_TRUE(d->disk() == transcriptDisk());
+        }
+    }
+}
+
+TEST(DiskDriveDialogue, ALoadOfATrackTheDiskDoesNotHoldEndsAndSaysWhichTracksItHolds) {
+    struct Case {
+        Machine machine;
+        std::vector<std::pair<Machine, int>> tracks; // on the disk
+        std::uint8_t asked;                          // byte 0 of the ID searched for
+        const char* told;
+    };
+    const Case cases[] = {
+        {Machine::Kh930, {{Machine::Kh930, 1}}, 5, "De breimachine vroeg spoor 5; de schijf heeft spoor 1."},
+        {Machine::Kh940, {{Machine::Kh940, 1}}, 2, "De breimachine vroeg spoor 2; de schijf heeft spoor 1."},
+        {Machine::Kh930,
+         {{Machine::Kh930, 1}, {Machine::Kh930, 2}, {Machine::Kh930, 7}},
+         3,
+         "De breimachine vroeg spoor 3; de schijf heeft de sporen 1, 2, 7."},
+        {Machine::Kh930,
+         {},
+         0x12,
+         "De breimachine vroeg spoor 12; de schijf heeft geen spoor van de KH-930."},
+        {Machine::Kh930,
+         {{Machine::Kh940, 2}},
+         1,
+         "De breimachine vroeg spoor 1; de schijf heeft geen spoor van de KH-930."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.told));
+        disk::Disk served;
+        for (const auto& [m, t] : c.tracks)
+            ASSERT_FALSE(disk::putTrackMemory(served, m, t,
+                                              std::vector<std::uint8_t>(disk::trackMap(m).memorySize, 0x33)));
+        auto d = DiskDriveDialogue::load(served, c.machine, 1);
+        d->start();
+        std::string bytes = std::string("ZZ\x08\x00\xF7", 5) + "S\r";
+        bytes += static_cast<char>(c.asked);
+        bytes += std::string(11, '\0');
+        const auto out = d->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_EQ(out[0].bytes, std::vector<std::uint8_t>(kDriveStatus.begin(), kDriveStatus.end()));
+        EXPECT_EQ(out[1].bytes, std::vector<std::uint8_t>(kDriveNotFound.begin(), kDriveNotFound.end()));
+        EXPECT_EQ(out[2].kind, DialogueAction::Kind::Failed);
+        EXPECT_EQ(out[2].told, c.told);
+        EXPECT_TRUE(d->failed());
+        const std::string more = "R00\r\r";
+        EXPECT_TRUE(d->feed(reinterpret_cast<const std::uint8_t*>(more.data()), more.size()).empty());
+    }
+    // A save searches a blank disk for its track and goes on.
+    auto save = DiskDriveDialogue::save(disk::Disk(), Machine::Kh930, 5);
+    save->start();
+    save->pauseElapsed();
+    std::string bytes = std::string("ZZ\x08\x00\xF7", 5) + "S\r\x05" + std::string(11, '\0');
+    const auto out = save->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_FALSE(save->failed());
+    EXPECT_EQ(save->step(), Step::Command);
 }
 
 TEST(DiskDriveDialogue, AFailureSaysWhatTheMachineSent) {

@@ -138,19 +138,19 @@ void addExpected(std::vector<Entry>& log, const TranscriptItem& it) {
         addWrite(log, it.bytes);
         return;
     case TranscriptItem::Kind::Instruction:
-        addAction(log, {DialogueAction::Kind::Instruction, {}, it.text, 0});
+        addAction(log, {DialogueAction::Kind::Instruction, {}, it.text, 0, {}});
         return;
     case TranscriptItem::Kind::Pause:
-        addAction(log, {DialogueAction::Kind::Pause, {}, {}, it.value});
+        addAction(log, {DialogueAction::Kind::Pause, {}, {}, it.value, {}});
         return;
     case TranscriptItem::Kind::Progress:
-        addAction(log, {DialogueAction::Kind::Progress, {}, {}, it.value});
+        addAction(log, {DialogueAction::Kind::Progress, {}, {}, it.value, {}});
         return;
     case TranscriptItem::Kind::Done:
-        addAction(log, {DialogueAction::Kind::Done, {}, {}, 0});
+        addAction(log, {DialogueAction::Kind::Done, {}, {}, 0, {}});
         return;
     case TranscriptItem::Kind::Failed:
-        addAction(log, {DialogueAction::Kind::Failed, {}, {}, 0});
+        addAction(log, {DialogueAction::Kind::Failed, {}, {}, 0, {}});
         return;
     }
 }

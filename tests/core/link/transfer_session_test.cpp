@@ -140,6 +140,11 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
 
     feed(wire.machine, end - 1, end);
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
+    // The window says so for a moment, then closes.
+    EXPECT_TRUE(window.visible);
+    EXPECT_EQ(driver.ended, 0);
+    EXPECT_EQ(driver.pauses.back(), DriveSetup::kDoneShownMs);
+    session->pauseElapsed();
     EXPECT_EQ(line.written, wire.program);
     EXPECT_FALSE(line.closedWithOutputEmptied) << "the last status must reach the machine";
     EXPECT_TRUE(
@@ -153,11 +158,14 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
     EXPECT_EQ(driver.ended, 1);
     EXPECT_FALSE(g.link.TransferAborted);
 
-    std::vector<std::string> log = {"show", std::string("I ") + texts::kChooseFunction552,
+    std::vector<std::string> log = {"show",
+                                    "I Kies funktie 552 op de breimachine: toets op de KH-940 CE 552 STEP 1 "
+                                    "STEP (spoor 1)",
                                     std::string("I ") + texts::kPressStep,
                                     std::string("I ") + texts::kTransferRunning};
     for (auto& s : progressLog(32))
         log.push_back(s);
+    log.push_back("I Ontvangen");
     log.push_back("hide");
     EXPECT_EQ(window.log, log);
 }
@@ -177,12 +185,22 @@ TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
     EXPECT_FALSE(line.closedWithOutputEmptied) << "the last block must reach the machine";
     EXPECT_FALSE(line.open);
     expectSendFileAsBefore();
-    std::vector<std::string> log = {"show", "I Kies funktie 551 op de breimachine, patroonnummer 1",
-                                    std::string("I ") + texts::kTransferRunning};
+    // "Stop Overdracht" while the window says "Verzonden" only closes it.
+    EXPECT_EQ(driver.ended, 0);
+    session->stop();
+    EXPECT_EQ(driver.ended, 1);
+    EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
+    EXPECT_FALSE(g.link.TransferAborted);
+    std::vector<std::string> log = {
+        "show", "I Kies funktie 551 op de breimachine: toets op de KH-940 CE 551 STEP 1 STEP (spoor 1)",
+        std::string("I ") + texts::kTransferRunning};
     for (auto& s : progressLog(32))
         log.push_back(s);
+    log.push_back("I Verzonden");
     log.push_back("hide");
     EXPECT_EQ(window.log, log);
+    session->pauseElapsed();
+    EXPECT_EQ(driver.ended, 1) << "closed once";
 }
 
 TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOtherTracks) {
@@ -201,7 +219,8 @@ TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOthe
     EXPECT_EQ(line.written, wire.program);
     expectSendFileAsBefore();
     ASSERT_GE(window.log.size(), 2u);
-    EXPECT_EQ(window.log[1], "I Kies funktie 551 op de breimachine, patroonnummer 2");
+    EXPECT_EQ(window.log[1],
+              "I Kies funktie 551 op de breimachine: toets op de KH-940 CE 551 STEP 2 STEP (spoor 2)");
 }
 
 TEST_F(TransferSessionTest, ASendFileThatCannotBeTheTrackIsRefusedBeforeThePortOpens) {
@@ -233,9 +252,10 @@ TEST_F(TransferSessionTest, AReceiveCompletesWithTheTrackOfTheMachinesMap) {
     want.insert(want.end(), transcriptDisk().sector(41).data.begin(), transcriptDisk().sector(41).data.end());
     EXPECT_EQ(memory, want);
     // The strip fills in two steps.
-    const std::vector<std::string> tail = {"G 15", "G 31", "hide"};
-    ASSERT_GE(window.log.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(window.log.end() - 3, window.log.end()), tail);
+    session->pauseElapsed();
+    const std::vector<std::string> tail = {"G 15", "G 31", "I Ontvangen", "hide"};
+    ASSERT_GE(window.log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(window.log.end() - 4, window.log.end()), tail);
     const auto& sf = g.sendFile;
     EXPECT_EQ(sf.memImage.machine(), sendfile::Machine::Kh930);
     EXPECT_EQ(sf.memImage.memoryBytes(), want);
@@ -265,7 +285,7 @@ TEST_F(TransferSessionTest, AMachineThatSendsWhatTheDriveDoesNotKnowEndsItAsABro
         window = RecordingWindow{};
         driver = FakeDriver{};
         prompter.expect(kCablePrompt, Answer::Ok);
-        prompter.expectWarning("ReadFile 22");
+        prompter.expectWarning(linkFailureText(texts::kMachineLostItsPlace, texts::kOpReadFile, 22));
         prompter.expect(kCommErrorBox);
         ASSERT_TRUE(c.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
         if (c.receive) session->pauseElapsed();
@@ -282,6 +302,24 @@ TEST_F(TransferSessionTest, AMachineThatSendsWhatTheDriveDoesNotKnowEndsItAsABro
         expectSendFileAsBefore();
         prompter.asked.clear();
     }
+}
+
+TEST_F(TransferSessionTest, ALoadOfATrackTheDiskDoesNotHoldSaysSoInWords) {
+    // The send file is served as track 1; the machine asks for track 5.
+    prompter.expect(kCablePrompt, Answer::Ok);
+    prompter.expect({Icon::Stop, Buttons::Ok, Answer::Ok,
+                     "De breimachine vroeg spoor 5; de schijf heeft spoor 1.", kAppTitle});
+    ASSERT_TRUE(session->beginSend(kCom2));
+    const std::string bytes = std::string("ZZ\x08\x00\xF7", 5) + "S\r\x05" + std::string(11, '\0');
+    line.machineSends(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    prompter.verifyDone();
+    EXPECT_EQ(session->outcome(), TransferOutcome::MachineFailed);
+    EXPECT_EQ(session->machineTold(), "De breimachine vroeg spoor 5; de schijf heeft spoor 1.");
+    EXPECT_EQ(std::string(line.written.end() - 8, line.written.end()), "40000000");
+    EXPECT_FALSE(line.open);
+    EXPECT_FALSE(window.visible);
+    EXPECT_EQ(driver.ended, 1);
+    expectSendFileAsBefore();
 }
 
 // Every way a transfer can end early, at different moments.
@@ -331,7 +369,7 @@ TEST_F(TransferSessionTest, AnEarlyEndLeavesEverythingAsItWas) {
 
         prompter.expect(kCablePrompt, Answer::Ok);
         if (row.ending == Ending::WriteFails) {
-            prompter.expectWarning("WriteFile 5");
+            prompter.expectWarning(linkFailureText(texts::kLineBroken, texts::kOpWriteFile, 5));
             prompter.expect(kCommErrorBox);
         }
         ASSERT_TRUE(row.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));
@@ -348,7 +386,8 @@ TEST_F(TransferSessionTest, AnEarlyEndLeavesEverythingAsItWas) {
             break;
         case Ending::ReadFails:
             ASSERT_TRUE(session->running());
-            prompter.expectWarning("ReadFile 5");
+            prompter.expectWarning(
+                "De verbinding met de breimachine is weggevallen: is de kabel losgeraakt?\r(ReadFile 5)");
             prompter.expect(kCommErrorBox);
             line.readFails(5);
             EXPECT_EQ(session->outcome(), TransferOutcome::LineFailed);
@@ -419,7 +458,7 @@ TEST_F(TransferSessionTest, PortNotAvailableSaysWhichStepFailedAndWhy) {
         line.failure = LineStatus::failure(13, PortProblem::NoPermission, "dialout");
         g.link.TransferAborted = true;
         prompter.expect(kCablePrompt, Answer::Ok);
-        prompter.expectWarning("CreateFile  13");
+        prompter.expectWarning(linkFailureText(texts::kPortCannotOpen, texts::kOpCreateFile, 13));
         prompter.expectWarning(c.unavailable);
         prompter.expectWarning(*portProblemText(kCom2, line.failure));
         EXPECT_FALSE(c.receive ? session->beginReceive(kCom2) : session->beginSend(kCom2));

@@ -110,6 +110,35 @@ TEST(SendFileDisk, OpenPicksATrackAndSaveWritesItBackKeepingTheRest) {
     }
 }
 
+TEST(SendFileDisk, TracksOfTheTwoMachinesThatShareSectorsAreListedWithEachOtherToChooseFrom) {
+    // A 930 saved its track 1 over a 940's track 1: the first two sectors
+    // hold the 930 memory, the other 30 the rest of the 940's.
+    Disk d;
+    ASSERT_FALSE(putTrackMemory(d, Machine::Kh940, 1, memoryWith(Machine::Kh940, 3)));
+    const auto memory930 = memoryWith(Machine::Kh930, 1);
+    ASSERT_FALSE(putTrackMemory(d, Machine::Kh930, 1, memory930));
+    for (int line : {0, 1}) {
+        SCOPED_TRACE(line);
+        Harness h;
+        h.files.files["/s/twee.img"] = writeDiskFile(d, DiskFileKind::Img);
+        h.dialogs.fileResults.push_back({"twee.img", "/s"});
+        h.dialogs.diskTracksResults.push_back({false, line});
+        ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+        const DiskTracksRequest& list = h.dialogs.diskTracksRequests.at(0);
+        EXPECT_EQ(list.headers,
+                  (std::vector<std::string>{"Spoor", "Breimachine", "Patronen", "Overlapt met"}));
+        // The 940's directory was in the sectors the 930 wrote: it reads the
+        // 930's one pattern now.
+        EXPECT_EQ(list.lines,
+                  (std::vector<std::vector<std::string>>{{"1", "KH-940", "1", "KH-930 spoor 1"},
+                                                         {"1", "KH-930", "1", "KH-940 spoor 1"}}));
+        const Machine chosen = line == 0 ? Machine::Kh940 : Machine::Kh930;
+        EXPECT_EQ(h.image().machine(), chosen);
+        EXPECT_EQ(h.image().memoryBytes(), trackMemory(d, chosen, 1).bytes);
+        if (line == 1) EXPECT_EQ(h.image().memoryBytes(), memory930);
+    }
+}
+
 TEST(SendFileDisk, OneTrackIsTakenWithoutAList) {
     Harness h;
     Disk d;
