@@ -96,7 +96,8 @@ class ConsoleWindow : public TransferWindow {
         // sectors themselves are counted.
         const int done = std::clamp((block + 1) * m_blocks / kBlockCount, 0, m_blocks);
         m_out << "\r" << tr(texts::kRecFormStatus) << " " << std::string(static_cast<std::size_t>(done), '#')
-              << std::string(static_cast<std::size_t>(m_blocks - done), '.') << " " << done << "/" << m_blocks;
+              << std::string(static_cast<std::size_t>(m_blocks - done), '.') << " " << done << "/"
+              << m_blocks;
         m_out.flush();
         m_progressShown = true;
     }
