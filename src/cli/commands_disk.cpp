@@ -13,6 +13,7 @@
 #include "common/translate.h"
 #include "disk/disk.h"
 #include "disk/disk_files.h"
+#include "disk/send_file_source.h"
 #include "disk/std_disk_folder.h"
 #include "disk/texts.h"
 #include "platform/qt_files.h"
@@ -59,14 +60,6 @@ DiskFileKind parseKind(const std::string& text) {
 
 int parseTrack(const std::string& text) {
     return parseNumber(text, "TRACK", 1, trackMap(Machine::Kh930).trackCount);
-}
-
-std::string trackLine(const TrackListing& t) {
-    std::string line = "track" + Str(t.track) + "  " + machineName(t.machine) + "  " +
-                       std::to_string(t.patterns) + (t.patterns == 1 ? " pattern" : " patterns");
-    for (const TrackRef& o : t.overlaps)
-        line += ", overlaps track" + Str(o.track) + " of the " + machineName(o.machine);
-    return line;
 }
 
 int runList(const Invocation& a, std::ostream& out, std::ostream& err) {
@@ -169,20 +162,25 @@ int runPut(const Invocation& a, std::ostream& out, std::ostream& err) {
         err << terminalText(describe(p)) << "\n";
         return kExitRefused;
     }
-    const auto overwritten = tracksOverlapping(target.disk, machine, track);
+    // A track that holds patterns, or tracks it would overwrite, are replaced
+    // only when forced, as the window asks first.
+    std::vector<TrackListing> overwritten;
+    for (const TrackListing& t : trackOccupants(target.disk, machine, track))
+        if (t.patterns > 0 || t.machine != machine || t.track != track) overwritten.push_back(t);
     if (!overwritten.empty() && !a.has("force")) {
         err << "lorvan-cli: track" << Str(track) << " of the " << machineName(machine)
-            << " takes the place of:\n";
+            << " would overwrite:\n";
         for (const TrackListing& t : overwritten)
             err << "  " << trackLine(t) << "\n";
         err << "(use --force to overwrite them)\n";
         return kExitRefused;
     }
-    if (const auto problem = putTrackMemory(target.disk, machine, track, image->memoryBytes())) {
-        err << terminalText(describe(*problem)) << "\n";
-        return kExitRefused;
-    }
-    if (!writeDisk(path, target.disk, target.kind, err)) return kExitRefused;
+    OpenedSendFile into;
+    into.disk = std::move(target.disk);
+    into.kind = target.kind;
+    into.machine = machine;
+    into.track = track;
+    if (!writeSendFileOrTrack(path, into, *image, err)) return kExitRefused;
     out << path << ": track" << Str(track) << " of the " << machineName(machine) << " written ("
         << kindName(target.kind) << ")\n";
     return kExitOk;

@@ -32,6 +32,7 @@
 #include "cli/disk_file.h"
 #include "common/translate.h"
 #include "disk/disk_files.h"
+#include "disk/send_file_source.h"
 #include "disk/std_disk_folder.h"
 #include "link/comm_port.h"
 #include "link/texts.h"
@@ -199,12 +200,6 @@ struct Served {
     disk::DiskFileKind kind = disk::DiskFileKind::Img;
 };
 
-bool isDiskFileSize(qint64 size) {
-    return size == static_cast<qint64>(disk::kPlainFileSize) ||
-           size == static_cast<qint64>(disk::kPdd1FileSize) ||
-           size == static_cast<qint64>(disk::kShortPdd1FileSize);
-}
-
 // The disk read from FILE, served whole; a disk that could not be read is
 // refused, and what the reading noticed is said, both on `err`.
 std::optional<Served> servedDisk(const std::string& file, disk::DiskRead read, std::ostream& err) {
@@ -217,35 +212,31 @@ std::optional<Served> servedDisk(const std::string& file, disk::DiskRead read, s
     return served;
 }
 
-// Reads FILE for a transfer. A file of a send file's size is a send file,
-// a folder or a file of a disk file's size a disk; anything else is refused
-// as no send file. Problems go to `err`.
+// Reads FILE for a transfer: a send file or a disk, told apart by content
+// as the window tells them; anything else is refused as no send file.
+// Problems go to `err`.
 std::optional<Served> readServed(const std::string& file, std::ostream& err) {
-    const QFileInfo info(QString::fromStdString(file));
-    Served served;
-    if (info.isDir()) {
-        disk::StdDiskFolder folder(file);
-        return servedDisk(file, disk::readDiskFolder(folder), err);
-    }
-    const auto machine =
-        disk::machineOfMemorySize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0)));
-    if (info.exists() && !machine && !isDiskFileSize(info.size())) {
-        err << file << tr(texts::kNotASendFile) << "\n";
-        return std::nullopt;
-    }
     QtByteFiles files;
-    std::string error;
-    const auto data = files.readAll(file, error);
-    if (!data) {
-        err << file << tr(texts::kCannotReadSendFile) << "\n" << error << "\n";
+    disk::StdDiskFolders folders;
+    disk::SourceRead read = disk::readSource(file, files, folders);
+    if (read.unreadable) {
+        err << file << tr(texts::kCannotReadSendFile) << "\n" << *read.unreadable << "\n";
         return std::nullopt;
     }
-    if (const auto m = disk::machineOfMemorySize(data->size())) {
-        served.machine = m;
-        served.memory = *data;
+    switch (read.kind) {
+    case disk::SourceKind::SendFile: {
+        Served served;
+        served.machine = disk::machineOfMemorySize(read.memory.size());
+        served.memory = std::move(read.memory);
         return served;
     }
-    return servedDisk(file, disk::readDiskFile(*data), err);
+    case disk::SourceKind::Disk:
+        return servedDisk(file, std::move(read.disk), err);
+    case disk::SourceKind::Neither:
+        break;
+    }
+    err << file << tr(texts::kNotASendFile) << "\n";
+    return std::nullopt;
 }
 
 // The machine a transfer follows when FILE does not tell it: the one named

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/disk_file.h"
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "platform/qt_files.h"
@@ -28,6 +29,7 @@ namespace {
 
 const Argument kSendFile{"FILE.BVB", "send file"};
 const Argument kNumber{"NUMBER", "pattern number"};
+const Option kTrackOption{"track", "N"};
 
 bool writeSendFile(const std::string& path, const MemImage& image, std::ostream& err) {
     QtByteFiles files;
@@ -35,6 +37,13 @@ bool writeSendFile(const std::string& path, const MemImage& image, std::ostream&
     if (files.writeAll(path, image.memoryBytes(), error)) return true;
     err << path << tr(texts::kCannotWriteSendFile) << "\n" << error << "\n";
     return false;
+}
+
+// --track: the track of a disk file the memory is in.
+std::optional<int> trackOption(const Invocation& a) {
+    if (const auto v = a.value("track"))
+        return parseNumber(*v, "--track", 1, disk::trackMap(disk::Machine::Kh930).trackCount);
+    return std::nullopt;
 }
 
 // The slot of the stored pattern with this number, or nothing (and a
@@ -83,8 +92,9 @@ int runNew(const Invocation& a, std::ostream& out, std::ostream& err) {
 }
 
 int runList(const Invocation& a, std::ostream& out, std::ostream& err) {
-    const auto image = readSendFile(a.argument(0), err);
-    if (!image) return kExitRefused;
+    const auto opened = readSendFileOrTrack(a.argument(0), trackOption(a), err);
+    if (!opened) return kExitRefused;
+    const std::optional<MemImage> image = opened->image;
     const PatDirectoryT directory = ReadDirectory(*image);
     for (int slot = 0; slot < kDirectorySlots; ++slot) {
         const DirEntry& e = directory[static_cast<std::size_t>(slot)];
@@ -103,8 +113,9 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
     std::optional<Rgb> background;
     if (const auto v = a.value("background")) background = parseColour(*v, "--background");
 
-    auto image = readSendFile(file, err);
-    if (!image) return kExitRefused;
+    const auto opened = readSendFileOrTrack(file, trackOption(a), err);
+    if (!opened) return kExitRefused;
+    std::optional<MemImage> image = opened->image;
     const PatDirectoryT directory = ReadDirectory(*image);
     const auto pattern = readPatternFile(a.argument(1), err);
     if (!pattern) return kExitRefused;
@@ -160,7 +171,7 @@ int runAdd(const Invocation& a, std::ostream& out, std::ostream& err) {
     }
 
     const Placed placed = applyPlacement(*image, *pattern, request.BackColor, plan);
-    if (!writeSendFile(file, *image, err)) return kExitRefused;
+    if (!writeSendFileOrTrack(file, *opened, *image, err)) return kExitRefused;
     const int slot = plan.ChosenPatNo - kFirstPatternNumber;
     const DirEntry& e = placed.directory[static_cast<std::size_t>(slot)];
     out << (replaceNumber ? "replaced pattern" : "added pattern") << Str(e.Number) << " (" << e.Stitches
@@ -184,8 +195,9 @@ int runExtract(const Invocation& a, std::ostream& out, std::ostream& err) {
         yarns[digit] = parseColour(given.substr(eq + 1), "--yarn " + std::to_string(digit));
     }
 
-    const auto image = readSendFile(file, err);
-    if (!image) return kExitRefused;
+    const auto opened = readSendFileOrTrack(file, trackOption(a), err);
+    if (!opened) return kExitRefused;
+    const std::optional<MemImage> image = opened->image;
     const PatDirectoryT directory = ReadDirectory(*image);
     const auto slot = slotOf(directory, number, file, err);
     if (!slot) return kExitRefused;
@@ -235,8 +247,9 @@ int runExtract(const Invocation& a, std::ostream& out, std::ostream& err) {
 int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
     const std::string& file = a.argument(0);
     const int number = patternNumber(a.argument(1), "NUMBER");
-    const auto image = readSendFile(file, err);
-    if (!image) return kExitRefused;
+    const auto opened = readSendFileOrTrack(file, trackOption(a), err);
+    if (!opened) return kExitRefused;
+    const std::optional<MemImage> image = opened->image;
     const PatDirectoryT directory = ReadDirectory(*image);
     const auto slot = slotOf(directory, number, file, err);
     if (!slot) return kExitRefused;
@@ -259,8 +272,9 @@ int runMemo(const Invocation& a, std::ostream& out, std::ostream& err) {
 int runRemove(const Invocation& a, std::ostream& out, std::ostream& err) {
     const std::string& file = a.argument(0);
     const int number = patternNumber(a.argument(1), "NUMBER");
-    const auto image = readSendFile(file, err);
-    if (!image) return kExitRefused;
+    const auto opened = readSendFileOrTrack(file, trackOption(a), err);
+    if (!opened) return kExitRefused;
+    const std::optional<MemImage> image = opened->image;
     const auto slot = slotOf(ReadDirectory(*image), number, file, err);
     if (!slot) return kExitRefused;
     const auto result = removePattern(*image, *slot);
@@ -268,7 +282,7 @@ int runRemove(const Invocation& a, std::ostream& out, std::ostream& err) {
         err << terminalText(refusal->text) << "\n";
         return kExitRefused;
     }
-    if (!writeSendFile(file, std::get<MemImage>(result), err)) return kExitRefused;
+    if (!writeSendFileOrTrack(file, *opened, std::get<MemImage>(result), err)) return kExitRefused;
     const auto next = lowestFreeNumber(ReadDirectory(std::get<MemImage>(result)));
     out << "pattern" << Str(number) << " removed from " << file;
     if (next) out << "; the next new pattern gets" << Str(*next);
@@ -289,13 +303,13 @@ std::vector<Command> sendFileCommands() {
          runNew},
         {"list",
          {kSendFile},
-         {},
+         {kTrackOption},
          "  list     prints one line per stored pattern: number, stitches, rows and kind\n"
          "           (two colours, colour changer, colour passes).\n",
          runList},
         {"add",
          {kSendFile, {"PATTERN.BPT", "pattern file"}},
-         {{"background", "COLOUR"}, {"multicolour"}, {"replace", "NUMBER"}, {"force"}},
+         {{"background", "COLOUR"}, {"multicolour"}, {"replace", "NUMBER"}, {"force"}, kTrackOption},
          "  add      places a pattern file into the send file under the next free number,\n"
          "           with the checks of the program's \"In VerzendBestand\" (\"Into Send File\" in\n"
          "           English); refusals are printed on standard error. --background is the main\n"
@@ -303,14 +317,18 @@ std::vector<Command> sendFileCommands() {
          "           the checks); --multicolour places a pattern with several colours in a row\n"
          "           as colour passes; --replace puts it in place of the stored pattern NUMBER,\n"
          "           which must have the same size; --force places a pattern that leaves a\n"
-         "           KH-930's memory so full that the machine may hang when it saves it.\n",
+         "           KH-930's memory so full that the machine may hang when it saves it.\n"
+         "           FILE may be a disk file or folder: the commands list, add, extract, memo and\n"
+         "           remove then work on its track --track N (its only track without --track),\n"
+         "           and write that track back into the disk, every other sector as it was.\n",
          runAdd},
         {"extract",
          {kSendFile, kNumber, {"OUT.BPT", "pattern file to write"}},
          {{"background", "COLOUR", "main yarn"},
           {"colour", "COLOUR"},
           {"yarn", "DIGIT=COLOUR", "", true},
-          {"merge"}},
+          {"merge"},
+          kTrackOption},
          "  extract  writes stored pattern NUMBER as a pattern file. The image keeps no colours:\n"
          "           --background is the main yarn, --colour the contrast of a two-colour\n"
          "           pattern, --yarn the colour of each yarn digit of its memo; --merge folds\n"
@@ -319,13 +337,13 @@ std::vector<Command> sendFileCommands() {
          runExtract},
         {"memo",
          {kSendFile, kNumber},
-         {},
+         {kTrackOption},
          "  memo     prints the memo digit of every row of stored pattern NUMBER, top row first\n"
          "           (- is 0, F 10, N 11).\n",
          runMemo},
         {"remove",
          {kSendFile, kNumber},
-         {},
+         {kTrackOption},
          "  remove   removes stored pattern NUMBER from the send file as the machine removes\n"
          "           one: the patterns stored after it move up, and its number is the one the\n"
          "           next new pattern gets. The send file is written whole.\n",

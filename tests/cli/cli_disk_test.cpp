@@ -222,6 +222,86 @@ TEST_F(CliDisk, PutRefusesWhatDoesNotFitAndMakesNewDisks) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("none.bvb"))));
 }
 
+// The send-file commands take a disk file as the window's "&Openen" does:
+// its track --track N (the only one without it), written back into the disk
+// with every other sector and ID as they were. The same steps on the track
+// as a plain send file give the same memory.
+TEST_F(CliDisk, SendFileCommandsWorkOnATrackOfADisk) {
+    const std::string file = path("d.img");
+    put(file, writeDiskFile(sampleDisk(), DiskFileKind::Img));
+    const Disk before = diskAt(file);
+    const std::string send = path("t2.bvb");
+    put(send, trackMemory(before, Machine::Kh930, 2).bytes);
+    const std::string pic = picture("p.bpt", {"0FF0", "F00F"});
+
+    // Several tracks and no --track: refused, with the tracks to choose from.
+    for (const char* command : {"list", "memo", "remove"}) {
+        SCOPED_TRACE(command);
+        const CliRun several =
+            std::string(command) == "list" ? run({command, file}) : run({command, file, "901"});
+        EXPECT_EQ(several.status, cli::kExitRefused);
+        EXPECT_NE(several.err.find("track 12  KH-930"), std::string::npos) << several.err;
+        EXPECT_NE(several.err.find("--track"), std::string::npos) << several.err;
+    }
+    const CliRun none = run({"list", file, "--track", "5"});
+    EXPECT_EQ(none.status, cli::kExitRefused);
+    EXPECT_NE(none.err.find("no track 5"), std::string::npos) << none.err;
+    EXPECT_EQ(diskAt(file), before);
+
+    const auto expectTrack = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Disk expected = before;
+        ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 2, bytes(send)));
+        EXPECT_EQ(bytes(file), writeDiskFile(expected, DiskFileKind::Img));
+    };
+    const CliRun added = run({"add", file, pic, "--track", "2"});
+    ASSERT_EQ(added.status, cli::kExitOk) << added.err;
+    ASSERT_EQ(run({"add", send, pic}).status, cli::kExitOk);
+    expectTrack("add");
+    ASSERT_EQ(run({"add", file, pic, "--track", "2"}).status, cli::kExitOk);
+    ASSERT_EQ(run({"add", send, pic}).status, cli::kExitOk);
+    expectTrack("add again");
+
+    EXPECT_EQ(run({"list", file, "--track", "2"}).out, run({"list", send}).out);
+    EXPECT_EQ(run({"memo", file, "901", "--track", "2"}).out, run({"memo", send, "901"}).out);
+    ASSERT_EQ(run({"extract", file, "902", path("a.bpt"), "--track", "2", "--background", "white"}).status,
+              cli::kExitOk);
+    ASSERT_EQ(run({"extract", send, "902", path("b.bpt"), "--background", "white"}).status, cli::kExitOk);
+    EXPECT_EQ(bytes(path("a.bpt")), bytes(path("b.bpt")));
+    ASSERT_EQ(run({"remove", file, "901", "--track", "2"}).status, cli::kExitOk);
+    ASSERT_EQ(run({"remove", send, "901"}).status, cli::kExitOk);
+    expectTrack("remove");
+
+    // A disk of one track, of any name, needs no --track.
+    Disk one;
+    ASSERT_FALSE(putTrackMemory(one, Machine::Kh930, 7, bytes(send)));
+    const std::string peer = path("peer.bin");
+    put(peer, writeDiskFile(one, DiskFileKind::Interleaved));
+    EXPECT_EQ(run({"list", peer}).out, run({"list", send}).out);
+    ASSERT_EQ(run({"add", peer, pic}).status, cli::kExitOk);
+    EXPECT_EQ(readDiskFile(bytes(peer)).kind, DiskFileKind::Interleaved);
+    EXPECT_EQ(patternCount(trackMemory(diskAt(peer), Machine::Kh930, 7).bytes), 2);
+
+    // --track names a track of a disk, never of a send file.
+    EXPECT_EQ(run({"list", send, "--track", "2"}).status, cli::kExitUsage);
+}
+
+TEST_F(CliDisk, PutAsksForForceBeforeATrackThatHoldsPatterns) {
+    const std::string send = path("k930.bvb");
+    ASSERT_EQ(run({"new", send, "--machine", "930"}).status, cli::kExitOk);
+    ASSERT_EQ(run({"add", send, picture("p.bpt", {"0F", "F0"})}).status, cli::kExitOk);
+    const std::string file = path("d.img");
+    ASSERT_EQ(run({"disk", "put", file, "4", send}).status, cli::kExitOk);
+    const auto before = bytes(file);
+
+    const CliRun refused = run({"disk", "put", file, "4", send});
+    EXPECT_EQ(refused.status, cli::kExitRefused);
+    EXPECT_NE(refused.err.find("track 4  KH-930  1 pattern"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_EQ(bytes(file), before);
+    ASSERT_EQ(run({"disk", "put", file, "4", send, "--force"}).status, cli::kExitOk);
+}
+
 TEST_F(CliDisk, ConvertKeepsTheDiskInEveryKind) {
     const Disk disk = sampleDisk();
     const std::string from = path("from.img");

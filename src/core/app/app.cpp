@@ -172,7 +172,12 @@ void App::run(MenuId id) {
 Outcome App::openFile(const std::string& path) {
     const auto [dir, name] = splitDirAndName(path);
     Outcome outcome = Outcome::Refused;
-    switch (fileKindOf(name)) {
+    // A picture goes by its name; anything else whose content is a send
+    // file or a disk opens as "&Openen" of the send-file menu opens it,
+    // whatever its name (a disk folder, a disk file called .dat).
+    FileKind kind = fileKindOf(name);
+    if (kind != FileKind::Pattern && m_c.sendFile.holdsSendFileOrDisk(path)) kind = FileKind::SendFile;
+    switch (kind) {
     case FileKind::Pattern:
         outcome = m_c.document.openPatternFile(dir, name);
         break;

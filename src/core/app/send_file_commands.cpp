@@ -5,6 +5,7 @@
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "disk/disk.h"
+#include "disk/send_file_source.h"
 #include "disk/texts.h"
 #include "pattern/texts.h"
 #include "sendfile/decoder.h"
@@ -44,27 +45,6 @@ std::string fill(std::string text, const std::vector<std::string>& values) {
 // The file list of the send file's chooser: send files and disk files.
 std::string sendFileListFilter(const std::string& sendFileFilter) {
     return sendFileFilter + ";" + disk::kDiskFileFilter;
-}
-
-// Whether a file of this name and size is read as a disk rather than as a
-// send file: a name a disk file goes by, or the size of a disk file.
-bool readAsDisk(const std::string& name, std::size_t size) {
-    if (size == static_cast<std::size_t>(sendfile::kLayout930.size) ||
-        size == static_cast<std::size_t>(kMemImageSize))
-        return false;
-    return disk::newKindOfName(name).has_value() || size == disk::kPlainFileSize ||
-           size == disk::kPdd1FileSize || size == disk::kShortPdd1FileSize;
-}
-
-// The tracks present on a disk that writing `track` of `machine` would
-// overwrite: the track itself, and those it overlaps.
-std::vector<disk::TrackListing> occupants(const disk::Disk& d, Machine machine, int track) {
-    std::vector<disk::TrackListing> found;
-    for (const auto& t : disk::presentTracks(d))
-        if (t.machine == machine && t.track == track) found.push_back(t);
-    for (const auto& t : disk::tracksOverlapping(d, machine, track))
-        found.push_back(t);
-    return found;
 }
 
 std::vector<std::string> trackColumns(const disk::TrackListing& t) {
@@ -201,39 +181,42 @@ Outcome SendFileCommands::openSendFile(const std::string& dir, const std::string
     return readChosenImage(dir, name);
 }
 
+bool SendFileCommands::holdsSendFileOrDisk(const std::string& path) {
+    return disk::holdsSendFileOrDisk(path, m_files, m_folders);
+}
+
 Outcome SendFileCommands::readChosenImage(const std::string& dir, const std::string& name) {
     auto& s = m_state.sendFile;
     const std::string path = joinPath(dir, name);
-    if (m_folders.isFolder(path)) {
-        m_prompter.setBusy(true);
-        const disk::DiskRead read = disk::readDiskAt(path, m_files, m_folders);
-        m_prompter.setBusy(false);
-        return openDiskTrack(dir, name, read);
-    }
+    // The content tells a send file from a disk, whatever the name.
     m_prompter.setBusy(true);
-    std::string error;
-    const auto data = m_files.readAll(path, error);
-    if (data && readAsDisk(name, data->size())) {
-        const disk::DiskRead read = disk::readDiskFile(*data);
-        m_prompter.setBusy(false);
-        return openDiskTrack(dir, name, read);
-    }
-    Outcome outcome = Outcome::Refused;
-    if (!data) {
-        refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + error);
-    } else if (!loadImage(s.memImage, *data)) {
-        refuse(m_prompter, name + tr(texts::kNotASendFile));
-    } else {
-        s.SendFileName = name;
-        s.SendFileDir = dir;
-        s.SendFileDisk.reset();
-        s.SendFileChanged = false;
-        s.PatDirectory = ReadDirectory(s.memImage);
-        DetachPattern();
-        outcome = Outcome::Done;
-    }
+    const disk::SourceRead read = disk::readSource(path, m_files, m_folders);
     m_prompter.setBusy(false);
-    return outcome;
+    if (read.kind == disk::SourceKind::Disk) return openDiskTrack(dir, name, read.disk);
+    if (read.unreadable) {
+        refuse(m_prompter, name + tr(texts::kCannotReadSendFile) + "\r" + *read.unreadable);
+        return Outcome::Refused;
+    }
+    if (read.kind == disk::SourceKind::Neither) {
+        // A name a disk file goes by hears why it is no disk; any other
+        // that it is no send file.
+        if (disk::newKindOfName(name))
+            refuseDisk(name, *read.disk.problem);
+        else
+            refuse(m_prompter, name + tr(texts::kNotASendFile));
+        return Outcome::Refused;
+    }
+    if (!loadImage(s.memImage, read.memory)) {
+        refuse(m_prompter, name + tr(texts::kNotASendFile));
+        return Outcome::Refused;
+    }
+    s.SendFileName = name;
+    s.SendFileDir = dir;
+    s.SendFileDisk.reset();
+    s.SendFileChanged = false;
+    s.PatDirectory = ReadDirectory(s.memImage);
+    DetachPattern();
+    return Outcome::Done;
 }
 
 void SendFileCommands::refuseDisk(const std::string& name, const disk::DiskProblem& problem) {
@@ -313,12 +296,9 @@ Outcome SendFileCommands::openDiskTrack(const std::string& dir, const std::strin
 bool SendFileCommands::writeTrack(disk::Disk& d, disk::DiskFileKind kind, const std::string& path,
                                   const std::string& name, int track) {
     const auto& image = m_state.sendFile.memImage;
-    if (const auto problem = disk::putTrackMemory(d, image.machine(), track, image.memoryBytes())) {
-        refuseDisk(name, *problem);
-        return false;
-    }
     m_prompter.setBusy(true);
-    const auto problem = disk::writeDiskAt(path, d, kind, m_files, m_folders);
+    const auto problem =
+        disk::writeTrackAt(path, d, kind, image.machine(), track, image.memoryBytes(), m_files, m_folders);
     m_prompter.setBusy(false);
     if (problem) {
         refuseDisk(name, *problem);
@@ -335,10 +315,12 @@ Outcome SendFileCommands::saveIntoDisk(const std::string& dir, const std::string
     // be read whole; a new one starts blank, of the kind its name says.
     disk::Disk target;
     disk::DiskFileKind kind = disk::newKindOfName(name).value_or(disk::DiskFileKind::Img);
-    if (m_folders.exists(path)) {
-        m_prompter.setBusy(true);
-        const disk::DiskRead read = disk::readDiskAt(path, m_files, m_folders);
-        m_prompter.setBusy(false);
+    m_prompter.setBusy(true);
+    const disk::SourceRead there = disk::readSource(path, m_files, m_folders);
+    m_prompter.setBusy(false);
+    if (!there.unreadable || m_folders.exists(path)) {
+        const disk::DiskRead read =
+            there.disk.disk || there.disk.problem ? there.disk : disk::readDiskAt(path, m_files, m_folders);
         if (!read.disk) {
             refuseDisk(name, *read.problem);
             return Outcome::Failed;
@@ -358,7 +340,7 @@ Outcome SendFileCommands::saveIntoDisk(const std::string& dir, const std::string
     const int count = disk::trackMap(machine).trackCount;
     int firstFree = -1;
     for (int t = 1; t <= count; ++t) {
-        const auto used = occupants(target, machine, t);
+        const auto used = disk::trackOccupants(target, machine, t);
         std::vector<std::string> columns;
         if (used.empty()) {
             columns = {std::to_string(t), "", "", tr(texts::kTrackFree)};
@@ -385,7 +367,7 @@ Outcome SendFileCommands::saveIntoDisk(const std::string& dir, const std::string
         }
         track = chosen.line + 1;
         request.current = chosen.line;
-        const auto used = occupants(target, machine, track);
+        const auto used = disk::trackOccupants(target, machine, track);
         if (used.empty()) break;
         std::string lines;
         for (const auto& t : used)
@@ -458,9 +440,14 @@ Outcome SendFileCommands::IDM_VB_SaveAs_Click() {
     chooser.ChosenFile = chosen.ChosenFile;
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
     chooser.ChosenDir = chosen.ChosenDir;
-    if (m_folders.isFolder(joinPath(chosen.ChosenDir, chosen.ChosenFile)) ||
-        disk::newKindOfName(chosen.ChosenFile))
-        return saveIntoDisk(chosen.ChosenDir, chosen.ChosenFile);
+    // A disk that is there, whatever its name, is written into, one track of
+    // it; a send file that is there is replaced; any other file is a disk
+    // when its name is one a disk file goes by.
+    const std::string path = joinPath(chosen.ChosenDir, chosen.ChosenFile);
+    const disk::SourceKind there = disk::readSource(path, m_files, m_folders).kind;
+    const bool intoDisk = there == disk::SourceKind::Disk ||
+                          (there == disk::SourceKind::Neither && disk::newKindOfName(chosen.ChosenFile));
+    if (intoDisk) return saveIntoDisk(chosen.ChosenDir, chosen.ChosenFile);
     if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) return Outcome::Failed;
     s.SendFileName = chooser.ChosenFile;
     s.SendFileDir = chooser.ChosenDir;

@@ -84,6 +84,9 @@ class SendFileCommands {
     // save question, then the file `name` in `dir` is read exactly as the
     // one the chooser returns, with the same checks and messages.
     Outcome openSendFile(const std::string& dir, const std::string& name);
+    // Whether the content at `path` is a send file or a disk, as "&Openen"
+    // tells them apart: a folder of sector files, or a file of their sizes.
+    bool holdsSendFileOrDisk(const std::string& path);
     // Done when the image was written; a failed write is reported and keeps
     // `SendFileChanged`.
     Outcome IDM_VB_Save_Click();

@@ -10,6 +10,9 @@
 #include "app/open_file.h"
 #include "app/texts.h"
 #include "app_fixture.h"
+#include "core/disk/disk_testing.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
 #include "pattern/texts.h"
 #include "picture/texts.h"
 #include "sendfile/texts.h"
@@ -166,6 +169,18 @@ std::vector<Case> cases() {
          {},
          M::IDM_VB_Open,
          true},
+        {"a disk file by another name",
+         "schijf.dat",
+         [](Knitter& k) {
+             disk::Disk d;
+             EXPECT_FALSE(
+                 disk::putTrackMemory(d, disk::Machine::Kh930, 7, std::vector<std::uint8_t>(2048, 0)));
+             k.bytes.files["/w/schijf.dat"] = disk::writeDiskFile(d, disk::DiskFileKind::Interleaved);
+         },
+         {},
+         {},
+         M::IDM_VB_Open,
+         true},
         {"a send file one byte short",
          "kort.BVB",
          [=](Knitter& k) { k.bytes.files["/w/kort.BVB"] = image(32767); },
@@ -221,6 +236,7 @@ TEST(OpenFile, AsTheMenuWouldWithoutTheChooser) {
         EXPECT_TRUE(b.sendFile.memImage == a.sendFile.memImage);
         EXPECT_EQ(b.sendFile.SendFileName, a.sendFile.SendFileName);
         EXPECT_EQ(b.sendFile.SendFileDir, a.sendFile.SendFileDir);
+        EXPECT_EQ(b.sendFile.SendFileDisk, a.sendFile.SendFileDisk);
         EXPECT_EQ(b.sendFile.SendFileChanged, a.sendFile.SendFileChanged);
         EXPECT_EQ(b.chooser.ChosenFile, a.chooser.ChosenFile);
         EXPECT_EQ(b.chooser.ChosenDir, a.chooser.ChosenDir);
@@ -237,6 +253,29 @@ TEST(OpenFile, ThePatternOpensWithItsNameAndSize) {
     EXPECT_EQ(k.g.pattern.label(), "golf.bpt ( 3 x 2 )");
     EXPECT_EQ(k.g.pattern.PatDir(), "/w");
     EXPECT_TRUE(k.g.pattern.PatLoaded());
+}
+
+// A folder of sector files named on the command line opens as when picked
+// in the chooser of "&Openen".
+TEST(OpenFile, ADiskFolderOpensItsTrack) {
+    TempDir dir("open-folder");
+    const std::string path = (dir.path() / "map").string();
+    disk::Disk d;
+    ASSERT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh940, 2, std::vector<std::uint8_t>(32768, 0)));
+    disk::StdDiskFolder folder(path);
+    ASSERT_FALSE(disk::writeDiskFolder(d, folder));
+
+    Knitter menu;
+    menu.dialogs.fileResults.push_back({"map", dir.path().string()});
+    menu.app.run(M::IDM_VB_Open);
+    Knitter named;
+    EXPECT_EQ(named.app.openFile(path), Outcome::Done);
+    named.prompter.verifyDone();
+    ASSERT_TRUE(named.g.sendFile.SendFileDisk);
+    EXPECT_EQ(named.g.sendFile.SendFileDisk, menu.g.sendFile.SendFileDisk);
+    EXPECT_EQ(named.g.sendFile.SendFileDisk->track, 2);
+    EXPECT_EQ(named.g.sendFile.SendFileDisk->kind, disk::DiskFileKind::Folder);
+    EXPECT_EQ(named.g.sendFile.SendFileName, "map");
 }
 
 TEST(OpenFile, AnUnknownKindIsRefusedByName) {

@@ -287,6 +287,47 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
     }
 }
 
+// A disk that is there is told by its content, whatever its name: "Ops&laan
+// als" onto it writes into one of its tracks, never one memory over the
+// whole disk.
+TEST(SendFileDisk, SaveAsOntoADiskOfAnyNameWritesIntoATrack) {
+    struct Case {
+        const char* name;
+        DiskFileKind kind;
+    };
+    for (const Case& c : {Case{"peer.bin", DiskFileKind::Interleaved}, Case{"schijf.dat", DiskFileKind::Img},
+                          Case{"oud.bvb", DiskFileKind::Pdd1}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        sendfile::makeEmptyImage(h.image(), Machine::Kh930);
+        h.loadPattern(kSmall);
+        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        const std::string path = std::string("/s/") + c.name;
+        const Disk before = asKept(sampleDisk(), c.kind);
+        h.files.files[path] = writeDiskFile(before, c.kind);
+        h.dialogs.fileResults.push_back({c.name, "/s"});
+        h.dialogs.diskTracksResults.push_back({false, 3});
+        ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+
+        ASSERT_EQ(h.dialogs.diskTracksRequests.size(), 1u);
+        EXPECT_EQ(h.dialogs.diskTracksRequests[0].lines[4],
+                  (std::vector<std::string>{"5", "KH-930", "2", "in gebruik"}));
+        Disk expected = before;
+        ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 4, h.image().memoryBytes()));
+        EXPECT_EQ(h.files.files[path], writeDiskFile(expected, c.kind));
+        EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{path, c.kind, 4}));
+        EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+    }
+    // A send file that is there, whatever its name, is replaced as before.
+    Harness h;
+    h.files.files["/s/oud.img"] = std::vector<std::uint8_t>(2048, 0);
+    h.dialogs.fileResults.push_back({"oud.img", "/s"});
+    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+    EXPECT_TRUE(h.dialogs.diskTracksRequests.empty());
+    EXPECT_EQ(h.files.files["/s/oud.img"], h.image().memoryBytes());
+    EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+}
+
 TEST(SendFileDisk, SaveAsThatWritesNothing) {
     struct Case {
         const char* what;
