@@ -324,19 +324,11 @@ bool keepReceived(const std::string& file, const Served& target, const TransferS
         result.sector(s).id = written.sector(s).id;
         result.sector(s).data = written.sector(s).data;
     }
-    if (target.kind == disk::DiskFileKind::Folder) {
-        disk::StdDiskFolder folder(file);
-        if (auto problem = disk::writeDiskFolder(result, folder)) {
-            err << "lorvan-cli: cannot write " << file << ": " << terminalText(disk::describe(*problem))
-                << "\n";
-            return false;
-        }
-    } else {
-        QtByteFiles files;
-        if (!files.writeAll(file, disk::writeDiskFile(result, target.kind), error)) {
-            err << "lorvan-cli: cannot write " << file << ": " << error << "\n";
-            return false;
-        }
+    QtByteFiles files;
+    disk::StdDiskFolders folders;
+    if (auto problem = disk::writeDiskAt(file, result, target.kind, files, folders)) {
+        err << "lorvan-cli: cannot write " << file << ": " << terminalText(disk::describe(*problem)) << "\n";
+        return false;
     }
     out << tr(texts::kReceivedInto) << file << " (track " << track << ", " << disk::machineName(machine)
         << ")\n";

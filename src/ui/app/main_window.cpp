@@ -19,12 +19,14 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/edit_view.h"
 #include "app/menu_enabling.h"
 #include "app/open_file.h"
 #include "common/translate.h"
+#include "disk/send_file_source.h"
 #include "pattern/texts.h"
 #include "ports/prompter.h"
 #include "sendfile/patterns_list.h"
@@ -41,7 +43,14 @@ QString droppedFile(const QMimeData* data) {
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
     const QString path = urls.first().toLocalFile();
-    if (fileKindOf(QFileInfo(path).fileName().toStdString()) == FileKind::Unknown) return {};
+    // A name of no known kind is still a send file or a disk when its
+    // content is one (a folder, or a file of their sizes), as "&Openen" and
+    // the command line take it.
+    const QFileInfo info(path);
+    if (fileKindOf(info.fileName().toStdString()) == FileKind::Unknown && !info.isDir() &&
+        disk::sourceKindOfSize(static_cast<std::size_t>(std::max<qint64>(info.size(), 0))) ==
+            disk::SourceKind::Neither)
+        return {};
     return path;
 }
 
