@@ -259,14 +259,15 @@ TEST(OpenFile, ThePatternOpensWithItsNameAndSize) {
 // in the chooser of "&Openen".
 TEST(OpenFile, ADiskFolderOpensItsTrack) {
     TempDir dir("open-folder");
-    const std::string path = (dir.path() / "map").string();
+    // The window hands the core paths with "/" on every system.
+    const std::string path = (dir.path() / "map").generic_string();
     disk::Disk d;
     ASSERT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh940, 2, std::vector<std::uint8_t>(32768, 0)));
     disk::StdDiskFolder folder(path);
     ASSERT_FALSE(disk::writeDiskFolder(d, folder));
 
     Knitter menu;
-    menu.dialogs.fileResults.push_back({"map", dir.path().string()});
+    menu.dialogs.fileResults.push_back({"map", dir.path().generic_string()});
     menu.app.run(M::IDM_VB_Open);
     Knitter named;
     EXPECT_EQ(named.app.openFile(path), Outcome::Done);
