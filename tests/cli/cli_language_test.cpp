@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "cli_fixture.h"
+#include "knitter_reading.h"
 #include "platform/qt_files.h"
 #include "platform/qt_settings.h"
 #include "platform/system/catalogue.h"
@@ -96,32 +97,12 @@ TEST_F(CliLanguage, TheCoresMessagesInTheChosenLanguage) {
     }
 }
 
-// Standard output as the knitter reads it: when the tool names function
-// 552, the knitter selects it.
-class KnitterReading : public std::stringbuf {
-  public:
-    explicit KnitterReading(MachineSimulator& m) : m_machine(m) {}
-
-  protected:
-    int sync() override {
-        if (!m_selected && str().find("552") != std::string::npos) {
-            m_selected = true;
-            m_machine.selectFunction();
-        }
-        return 0;
-    }
-
-  private:
-    MachineSimulator& m_machine;
-    bool m_selected = false;
-};
-
 TEST_F(CliLanguage, TheTransferSpeaksEnglishWhenEnglishIsChosen) {
     choose(UiLanguage::English);
     MachineScript script;
     script.function = MachineScript::Function::Save552;
     MachineSimulator machine(script);
-    KnitterReading reading(machine);
+    KnitterReading reading(machine, "552");
     std::ostream out(&reading);
     std::ostringstream err;
     const int status =

@@ -18,6 +18,7 @@
 #include "cli/cli.h"
 #include "disk/disk_files.h"
 #include "disk/std_disk_folder.h"
+#include "knitter_reading.h"
 #include "link/texts.h"
 #include "platform/file_size_limit.h"
 #include "sendfile/mem_image.h"
@@ -49,26 +50,6 @@ class CliLinkEnvironment : public ::testing::Environment {
 };
 const auto* const kRegistered = ::testing::AddGlobalTestEnvironment(new CliLinkEnvironment);
 
-// Standard output as the knitter reads it: when the tool says to select the
-// function, the knitter does.
-class KnitterReading : public std::stringbuf {
-  public:
-    explicit KnitterReading(MachineSimulator& m) : m_machine(m) {}
-
-  protected:
-    int sync() override {
-        if (!m_selected && str().find("Kies funktie") != std::string::npos) {
-            m_selected = true;
-            m_machine.selectFunction();
-        }
-        return 0;
-    }
-
-  private:
-    MachineSimulator& m_machine;
-    bool m_selected = false;
-};
-
 struct CliRun {
     int status = -1;
     std::string out, err;
@@ -87,7 +68,7 @@ class CliLink : public ::testing::Test {
     std::string path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
 
     CliRun run(MachineSimulator& machine, std::vector<std::string> args) {
-        KnitterReading reading(machine);
+        KnitterReading reading(machine, "Kies funktie");
         std::ostream out(&reading);
         std::ostringstream err;
         CliRun r;
