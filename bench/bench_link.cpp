@@ -80,8 +80,10 @@ Figures transfer(bool receive, bool paced, MachineScript::Model model = MachineS
     MachineSimulator machine(script);
 
     Globals g;
+    sendfile::MemImage memory;
     for (std::size_t i = 0; i < 32768; ++i)
-        g.sendFile.memImage.SetMemByte(static_cast<long>(i), static_cast<int>(i % 251));
+        memory.SetMemByte(static_cast<long>(i), static_cast<int>(i % 251));
+    g.sendFile.replace(memory, SendFileOrigin::none(), false);
     QuietPrompter prompter;
     KnitterWindow window(machine);
     QtSerialLine line;

@@ -162,7 +162,8 @@ void BM_Fill98SmallPatterns(benchmark::State& state) {
     NoPictures pictures;
     NoView view;
     Controllers controllers(g, prompter, dialogs, pictures, files, view);
-    SendFileCommands& cmd = controllers.sendFile;
+    SendFileDocument& doc = controllers.sendFile;
+    StoredPatternCommands& stored = controllers.storedPatterns;
     std::mt19937 rng(3);
     PatternGrid small(20, 20, kBack);
     for (int y = 0; y < 20; ++y)
@@ -171,12 +172,12 @@ void BM_Fill98SmallPatterns(benchmark::State& state) {
     g.pattern.replace(small, g.pattern.name(), lorvan::OpenPattern::Changed::AsBefore);
     g.pattern.BackColor = kBack;
     for (auto _ : state) {
-        cmd.IDM_VB_New_Click();
+        doc.IDM_VB_New_Click();
         for (int i = 0; i < 98; ++i) {
             g.pattern.SourcePatNo = 0;
-            cmd.IDM_PAT_ToVB_Click();
+            stored.IDM_PAT_ToVB_Click();
         }
-        if (g.sendFile.PatDirectory[97].Number != 998) state.SkipWithError("image not filled");
+        if (g.sendFile.PatDirectory()[97].Number != 998) state.SkipWithError("image not filled");
     }
 }
 

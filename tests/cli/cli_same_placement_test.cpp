@@ -177,7 +177,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
                 window.prompter.expectYesNo("Patroon " + number + texts::kAskReplaceSuffix, Answer::Yes,
                                             Answer::Yes);
             }
-            ASSERT_EQ(window.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+            ASSERT_EQ(window.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
             window.prompter.verifyDone();
 
             // Through the command line.
@@ -215,7 +215,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
                 return PaletteColor(std::stoi(q.caption.substr(prefix.size())));
             };
             if (passes) window.prompter.expectYesNo(texts::kAskMerge, Answer::Yes, Answer::Yes);
-            ASSERT_EQ(window.cmd.IDM_Pat_FromVB_Click(), Outcome::Done);
+            ASSERT_EQ(window.stored.IDM_Pat_FromVB_Click(), Outcome::Done);
             window.prompter.verifyDone();
             window.dialogs.paletScript = nullptr;
 

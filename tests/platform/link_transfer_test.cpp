@@ -40,23 +40,24 @@ struct Before {
     bool changed;
     std::string name, dir;
     explicit Before(const Globals& g)
-        : image(g.sendFile.memImage), directory(g.sendFile.PatDirectory), changed(g.sendFile.SendFileChanged),
-          name(g.sendFile.SendFileName), dir(g.sendFile.SendFileDir) {}
+        : image(g.sendFile.memImage()), directory(g.sendFile.PatDirectory()),
+          changed(g.sendFile.SendFileChanged()), name(g.sendFile.SendFileName()),
+          dir(g.sendFile.SendFileDir()) {}
     void expectSame(const Globals& g) const {
-        EXPECT_TRUE(g.sendFile.memImage == image) << "memory image changed";
-        EXPECT_EQ(g.sendFile.PatDirectory, directory);
-        EXPECT_EQ(g.sendFile.SendFileChanged, changed);
-        EXPECT_EQ(g.sendFile.SendFileName, name);
-        EXPECT_EQ(g.sendFile.SendFileDir, dir);
+        EXPECT_TRUE(g.sendFile.memImage() == image) << "memory image changed";
+        EXPECT_EQ(g.sendFile.PatDirectory(), directory);
+        EXPECT_EQ(g.sendFile.SendFileChanged(), changed);
+        EXPECT_EQ(g.sendFile.SendFileName(), name);
+        EXPECT_EQ(g.sendFile.SendFileDir(), dir);
     }
 };
 
 void giveOldSendFile(Globals& g) {
-    makeEmptyImage(g.sendFile.memImage);
-    g.sendFile.memImage.SetMemByte(100, 0x42);
-    g.sendFile.PatDirectory = ReadDirectory(g.sendFile.memImage);
-    g.sendFile.SendFileName = "OUD.BVB";
-    g.sendFile.SendFileDir = "/home/breister";
+    MemImage image;
+    makeEmptyImage(image);
+    image.SetMemByte(100, 0x42);
+    g.sendFile.replace(image, SendFileOrigin::file("/home/breister", "OUD.BVB"),
+                       g.sendFile.SendFileChanged());
 }
 
 TEST(LinkThroughPty, ReceiveBringsTheMachinesMemoryByteForByte) {
@@ -84,12 +85,12 @@ TEST(LinkThroughPty, ReceiveBringsTheMachinesMemoryByteForByte) {
         expectMachineSatisfied(t.machine);
         EXPECT_TRUE(t.machine.complete()) << stateName(t.machine.state());
         EXPECT_EQ(t.session->outcome(), TransferOutcome::Completed);
-        EXPECT_TRUE(t.g.sendFile.memImage.bytes() == script.memory)
+        EXPECT_TRUE(t.g.sendFile.memImage().bytes() == script.memory)
             << "the image differs from the machine's memory";
-        EXPECT_TRUE(t.g.sendFile.SendFileChanged);
-        EXPECT_EQ(t.g.sendFile.SendFileName, "");
-        EXPECT_EQ(t.g.sendFile.SendFileDir, "");
-        EXPECT_EQ(t.g.sendFile.PatDirectory[0].Stitches, 120);
+        EXPECT_TRUE(t.g.sendFile.SendFileChanged());
+        EXPECT_EQ(t.g.sendFile.SendFileName(), "");
+        EXPECT_EQ(t.g.sendFile.SendFileDir(), "");
+        EXPECT_EQ(t.g.sendFile.PatDirectory()[0].Stitches, 120);
         EXPECT_EQ(t.detaches, 1);
         EXPECT_EQ(t.knitter.lastProgress, 31);
         EXPECT_FALSE(t.knitter.visible);
@@ -121,8 +122,10 @@ TEST(LinkThroughPty, SendGivesTheMachineTheImageByteForByte) {
         script.lineFullInBlock = c.lineFullInBlock;
         PtyTransfer t(script);
         const auto image = patternedMemory(11);
-        t.g.sendFile.memImage.bytes() = image;
-        t.g.sendFile.SendFileName = "MIJN.BVB";
+        MemImage memory = t.g.sendFile.memImage();
+        memory.bytes() = image;
+        t.g.sendFile.replace(memory, SendFileOrigin::file(t.g.sendFile.SendFileDir(), "MIJN.BVB"),
+                             t.g.sendFile.SendFileChanged());
         const Before before(t.g);
         ASSERT_TRUE(t.run(false));
         t.prompter.verifyDone();
@@ -270,7 +273,7 @@ TEST(LinkThroughPty, EveryTrackOfBothMachinesInBothDirections) {
             t.session->drive.track = c.track;
             t.session->drive.disk = around;
             t.session->drive.receiveMachine = machine;
-            if (!c.receive) std::copy(memory.begin(), memory.end(), t.g.sendFile.memImage.bytes().begin());
+            if (!c.receive) std::copy(memory.begin(), memory.end(), t.g.sendFile.memImage().bytes().begin());
         }
         const Before before(t.g);
         const bool stops = c.silentFromBlock >= 0;
@@ -309,9 +312,9 @@ TEST(LinkThroughPty, EveryTrackOfBothMachinesInBothDirections) {
             }
         }
         if (!is930) {
-            EXPECT_TRUE(std::equal(memory.begin(), memory.end(), t.g.sendFile.memImage.bytes().begin()))
+            EXPECT_TRUE(std::equal(memory.begin(), memory.end(), t.g.sendFile.memImage().bytes().begin()))
                 << "the send file is not the memory the machine wrote";
-            EXPECT_TRUE(t.g.sendFile.SendFileChanged);
+            EXPECT_TRUE(t.g.sendFile.SendFileChanged());
         }
     }
 }

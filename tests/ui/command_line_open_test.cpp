@@ -73,8 +73,8 @@ TEST_F(CommandLineOpen, ASendFileByARelativeName) {
     const Outcome outcome = program->openFile("TRUI.BVB");
     QDir::setCurrent(before);
     EXPECT_EQ(outcome, Outcome::Done);
-    EXPECT_EQ(g.sendFile.SendFileName, "TRUI.BVB");
-    EXPECT_EQ(g.sendFile.SendFileDir, QDir(dir.path()).absolutePath().toStdString());
+    EXPECT_EQ(g.sendFile.SendFileName(), "TRUI.BVB");
+    EXPECT_EQ(g.sendFile.SendFileDir(), QDir(dir.path()).absolutePath().toStdString());
 }
 
 // A damaged file gives the very message the menu gives for it.

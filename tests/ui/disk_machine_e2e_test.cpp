@@ -84,8 +84,8 @@ class DiskAtMachine : public KnitterAtMachine {
 
 TEST_F(DiskAtMachine, ATrackOfADiskFileGoesToTheMachineAsThatTrack) {
     openTrackOfDisk(1);
-    ASSERT_TRUE(g.sendFile.SendFileDisk);
-    ASSERT_EQ(g.sendFile.SendFileDisk->track, 2);
+    ASSERT_TRUE(g.sendFile.diskOrigin());
+    ASSERT_EQ(g.sendFile.diskOrigin()->track, 2);
 
     MachineScript load;
     load.function = MachineScript::Function::Load551;
@@ -103,8 +103,8 @@ TEST_F(DiskAtMachine, ATrackOfADiskFileGoesToTheMachineAsThatTrack) {
     EXPECT_TRUE(machine->loaded() == asMachineMemory(track2));
     // A send leaves the disk file and the send file as they were.
     EXPECT_EQ(readFile(path("schijf.img")), diskBytes);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
-    EXPECT_EQ(g.sendFile.memImage.memoryBytes(), track2);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
+    EXPECT_EQ(g.sendFile.memImage().memoryBytes(), track2);
 }
 
 TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
@@ -124,10 +124,10 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
               "Kies funktie 552 op de breimachine: toets op de KH-930 CE 552 STEP 1 STEP (spoor 1)");
     EXPECT_EQ(doneShown, "Ontvangen") << "the window closed without saying the transfer was done";
 
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
-    EXPECT_EQ(g.sendFile.memImage.memoryBytes(), memory);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
-    const int free = sendfile::freeBytes(g.sendFile.memImage);
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh930);
+    EXPECT_EQ(g.sendFile.memImage().memoryBytes(), memory);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
+    const int free = sendfile::freeBytes(g.sendFile.memImage());
     EXPECT_LT(free, sendfile::freeBytes([] {
                   sendfile::MemImage empty;
                   sendfile::makeEmptyImage(empty, Machine::Kh930);
@@ -143,7 +143,7 @@ TEST_F(DiskAtMachine, A930MemoryReceivedWithTheSettingOn930BecomesTheSendFile) {
     const auto saved = readFile(path("ontvang.bvb"));
     EXPECT_EQ(saved.size(), 2048u) << QDir(dir.path()).entryList().join(",").toStdString();
     EXPECT_EQ(saved, memory);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
 }
 
 TEST_F(DiskAtMachine, AReceiveStoppedHalfWayKeepsTheOldSendFile) {
@@ -178,11 +178,11 @@ TEST_F(DiskAtMachine, AReceiveStoppedHalfWayKeepsTheOldSendFile) {
         EXPECT_EQ(messageAfterStop.toStdString(),
                   "Was de breimachine gekoppeld, zet deze dan uit en weer aan");
 
-        EXPECT_EQ(g.sendFile.memImage.memoryBytes(), track2);
-        EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh940);
-        EXPECT_FALSE(g.sendFile.SendFileChanged);
-        ASSERT_TRUE(g.sendFile.SendFileDisk);
-        EXPECT_EQ(g.sendFile.SendFileDisk->track, 2);
+        EXPECT_EQ(g.sendFile.memImage().memoryBytes(), track2);
+        EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh940);
+        EXPECT_FALSE(g.sendFile.SendFileChanged());
+        ASSERT_TRUE(g.sendFile.diskOrigin());
+        EXPECT_EQ(g.sendFile.diskOrigin()->track, 2);
         EXPECT_TRUE(sendFileLine().contains("schijf.img, spoor 2")) << sendFileLine().toStdString();
         EXPECT_EQ(readFile(path("schijf.img")), diskBytes);
     }

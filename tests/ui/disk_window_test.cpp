@@ -139,17 +139,17 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
     ASSERT_TRUE(open.done());
     EXPECT_TRUE(listed.contains("schijf.img")) << listed.join(",").toStdString();
     EXPECT_TRUE(listed.contains("map/")) << listed.join(",").toStdString();
-    ASSERT_TRUE(g.sendFile.SendFileDisk);
-    EXPECT_EQ(g.sendFile.SendFileDisk->track, 5);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
+    ASSERT_TRUE(g.sendFile.diskOrigin());
+    EXPECT_EQ(g.sendFile.diskOrigin()->track, 5);
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh930);
     EXPECT_TRUE(sendFileLine().contains("schijf.img, spoor 5")) << sendFileLine().toStdString();
 
     // A pattern into it, and "Op&slaan": the track, every other sector kept.
     placeSmallPattern();
     choose(MenuId::IDM_VB, MenuId::IDM_VB_Save);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
     Disk expected = disk;
-    ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 5, g.sendFile.memImage.memoryBytes()));
+    ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 5, g.sendFile.memImage().memoryBytes()));
     EXPECT_EQ(readFile(path("schijf.img")), writeDiskFile(expected, DiskFileKind::Img));
 
     // "Ops&laan als" a new .pdd1, into track 2.
@@ -167,7 +167,7 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
     const DiskRead written = readDiskFile(readFile(path("nieuw.pdd1")));
     ASSERT_TRUE(written.disk);
     EXPECT_EQ(written.kind, DiskFileKind::Pdd1);
-    EXPECT_EQ(trackMemory(*written.disk, Machine::Kh930, 2).bytes, g.sendFile.memImage.memoryBytes());
+    EXPECT_EQ(trackMemory(*written.disk, Machine::Kh930, 2).bytes, g.sendFile.memImage().memoryBytes());
     EXPECT_TRUE(sendFileLine().contains("nieuw.pdd1, spoor 2")) << sendFileLine().toStdString();
 
     // "&Openen" of the folder, picked whole from the file list: its one
@@ -185,10 +185,10 @@ TEST_F(DiskWindowEndToEnd, OpenATrackSaveItBackSaveIntoANewDiskAndOpenAFolder) {
     });
     choose(MenuId::IDM_VB, MenuId::IDM_VB_Open);
     ASSERT_TRUE(openFolder.done());
-    ASSERT_TRUE(g.sendFile.SendFileDisk);
-    EXPECT_EQ(g.sendFile.SendFileDisk->kind, DiskFileKind::Folder);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh940);
-    EXPECT_EQ(g.sendFile.SendFileName, "map");
+    ASSERT_TRUE(g.sendFile.diskOrigin());
+    EXPECT_EQ(g.sendFile.diskOrigin()->kind, DiskFileKind::Folder);
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh940);
+    EXPECT_EQ(g.sendFile.SendFileName(), "map");
 }
 
 } // namespace lorvan::test

@@ -108,7 +108,7 @@ class TransferCommands : public ::testing::Test {
     MemoryPictures pictures;
     FakeMainView view;
     Controllers controllers{g, prompter, dialogs, pictures, bytes, view};
-    SendFileCommands& sendFile = controllers.sendFile;
+    SendFileDocument& sendFile = controllers.sendFile;
     MemorySettings settings;
     QWidget main;
     std::unique_ptr<MachineSimulator> machine;
@@ -129,8 +129,8 @@ TEST_F(TransferCommands, FromTheMachineRunsFromStartToEnd) {
     for (const auto& p : machine->problems())
         ADD_FAILURE() << "machine: " << p;
     EXPECT_TRUE(machine->complete());
-    EXPECT_TRUE(g.sendFile.memImage.bytes() == script.memory);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
+    EXPECT_TRUE(g.sendFile.memImage().bytes() == script.memory);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
     EXPECT_TRUE(selected) << "the window never asked for function 552";
     EXPECT_EQ(controller->recForm(), nullptr);
     EXPECT_FALSE(controller->transferRunning());
@@ -141,16 +141,18 @@ TEST_F(TransferCommands, StopOverdrachtEndsASendWhileTheMachineIsSilent) {
     script.function = MachineScript::Function::Load551;
     script.silentFromBlock = 4;
     start(script);
-    makeEmptyImage(g.sendFile.memImage);
-    const MemImage before = g.sendFile.memImage;
+    MemImage empty;
+    makeEmptyImage(empty);
+    g.sendFile.replace(empty, g.sendFile.origin(), g.sendFile.SendFileChanged());
+    const MemImage before = g.sendFile.memImage();
     prompter.expectWarning(texts::kSwitchMachineOffAndOn);
     controller->IDM_VB_ToKH_Click();
     prompter.verifyDone();
     EXPECT_TRUE(sawWindowDuringTransfer);
     EXPECT_EQ(machine->blocksMoved(), 4);
     EXPECT_TRUE(g.link.TransferAborted);
-    EXPECT_TRUE(g.sendFile.memImage == before);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
+    EXPECT_TRUE(g.sendFile.memImage() == before);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
 }
 
 } // namespace

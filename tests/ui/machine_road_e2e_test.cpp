@@ -39,14 +39,14 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     EXPECT_EQ(g.pattern.label(), "golf.bpt ( 24 x 60 )");
 
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
-    ASSERT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    ASSERT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
 
     // To the machine: function 551.
     MachineScript load;
     load.function = MachineScript::Function::Load551;
     ASSERT_TRUE(transferWith(load, MenuId::IDM_VB_ToKH));
     ASSERT_TRUE(machine->complete());
-    EXPECT_TRUE(machine->loaded() == g.sendFile.memImage.bytes());
+    EXPECT_TRUE(machine->loaded() == g.sendFile.memImage().bytes());
 
     // Back from the machine: function 552 with a memory of its own.
     MachineMemory memory = machine->loaded();
@@ -55,11 +55,11 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     MachineScript save;
     save.function = MachineScript::Function::Save552;
     save.memory = memory;
-    g.sendFile.SendFileChanged = false;
+    g.sendFile.saved(g.sendFile.origin());
     ASSERT_TRUE(transferWith(save, MenuId::IDM_Vb_FromKH));
-    EXPECT_TRUE(g.sendFile.memImage.bytes() == memory);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    EXPECT_TRUE(g.sendFile.memImage().bytes() == memory);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
     EXPECT_EQ(g.pattern.SourcePatNo, 0); // the pattern on screen no longer belongs to the image
 }
 

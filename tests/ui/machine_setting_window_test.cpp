@@ -22,23 +22,22 @@ namespace {
 using sendfile::Machine;
 
 TEST_F(WindowFixture, TheUnusedSendFileFollowsTheMachineChosenInTheSettingsWindow) {
-    ASSERT_EQ(g.sendFile.memImage.machine(), Machine::Kh940);
+    ASSERT_EQ(g.sendFile.memImage().machine(), Machine::Kh940);
     dialogs.settingsScripts.push_back([](SettingsForm& form) {
         form.Settings_Machine_Click(930);
         return true;
     });
     trigger(MenuId::IDM_Pat_instel);
     EXPECT_EQ(g.settings.KnitMachine, 930);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930) << "at once, without \"&Nieuw\"";
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh930) << "at once, without \"&Nieuw\"";
 }
 
 class SendToTheOtherMachine : public ::testing::Test {
   protected:
     void SetUp() override {
         main.show();
-        sendfile::makeEmptyImage(g.sendFile.memImage, Machine::Kh940);
-        g.sendFile.PatDirectory = sendfile::ReadDirectory(g.sendFile.memImage);
-        g.sendFile.SendFileChanged = true; // a pattern placed, say
+        // A changed memory of the 940 (a pattern placed, say).
+        g.sendFile.edit([](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, Machine::Kh940); });
         g.settings.KnitMachine = 930;
         controller =
             std::make_unique<ui::TransferController>(g, prompter, settings, controllers.sendFile, &main);
@@ -83,7 +82,7 @@ TEST_F(SendToTheOtherMachine, JaGoesOnToTheCablePrompt) {
 // A receive replaces the send file with what the machine writes, by the
 // track map of the machine set: there is nothing to confirm.
 TEST_F(SendToTheOtherMachine, AReceiveAsksNothingOfTheSendFilesMachine) {
-    g.sendFile.SendFileChanged = false;
+    g.sendFile.saved(g.sendFile.origin());
     prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok, texts::kConnectCable, kAppTitle},
                     Answer::Cancel);
     controller->IDM_Vb_FromKH_Click();

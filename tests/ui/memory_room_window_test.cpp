@@ -26,10 +26,10 @@ TEST_F(MemoryRoomWindow, ANearlyFull930IsAskedAboutWithNeeTheDefault) {
         large.set((y * 3) % 140, y, PaletteColor(0));
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         SCOPED_TRACE(answer == QMessageBox::No ? "Nee" : "Ja");
-        sendfile::makeEmptyImage(g.sendFile.memImage, sendfile::Machine::Kh930);
-        g.sendFile.PatDirectory = sendfile::ReadDirectory(g.sendFile.memImage);
-        g.sendFile.SendFileChanged = false;
-        const sendfile::MemImage before = g.sendFile.memImage;
+        sendfile::MemImage empty;
+        sendfile::makeEmptyImage(empty, sendfile::Machine::Kh930);
+        g.sendFile.replace(empty, g.sendFile.origin(), false);
+        const sendfile::MemImage before = g.sendFile.memImage();
         g.pattern.replace(large, PatternName{"GROOT.BPT"}, OpenPattern::Changed::No);
         g.pattern.SourcePatNo = 0;
         g.pattern.BackColor = PaletteColor(15);
@@ -48,15 +48,15 @@ TEST_F(MemoryRoomWindow, ANearlyFull930IsAskedAboutWithNeeTheDefault) {
         choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
         ASSERT_TRUE(script.done());
         if (answer == QMessageBox::No) {
-            EXPECT_TRUE(g.sendFile.memImage == before);
-            EXPECT_FALSE(g.sendFile.SendFileChanged);
+            EXPECT_TRUE(g.sendFile.memImage() == before);
+            EXPECT_FALSE(g.sendFile.SendFileChanged());
         } else {
-            EXPECT_EQ(g.sendFile.PatDirectory[0].Number, 901);
-            EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 140);
-            EXPECT_TRUE(g.sendFile.SendFileChanged);
+            EXPECT_EQ(g.sendFile.PatDirectory()[0].Number, 901);
+            EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 140);
+            EXPECT_TRUE(g.sendFile.SendFileChanged());
         }
     }
-    g.sendFile.SendFileChanged = false;
+    g.sendFile.saved(g.sendFile.origin());
 }
 
 TEST_F(MemoryRoomWindow, OpeningAHugeImageIsRefusedAtOnce) {
@@ -76,7 +76,7 @@ TEST_F(MemoryRoomWindow, OpeningAHugeImageIsRefusedAtOnce) {
     ASSERT_TRUE(script.done());
     EXPECT_EQ(shown, "kaart.img kan niet gelezen worden\nHet bestand is te groot: 1073741824 bytes; een "
                      "schijfbestand of verzendbestand heeft ten hoogste 103440 bytes.");
-    EXPECT_FALSE(g.sendFile.SendFileDisk);
+    EXPECT_FALSE(g.sendFile.diskOrigin());
 }
 
 } // namespace

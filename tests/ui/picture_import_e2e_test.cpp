@@ -72,8 +72,8 @@ TEST_F(PictureImportRoad, APhotoBecomesAColourChangerPatternThatGoesIntoTheSendF
 
     // Straight into the send file: no message, no question.
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 80);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 80);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ class RealAppFixture : public ::testing::Test {
     void TearDown() override {
         // Nothing to save: the window closes without questions.
         g.pattern.markSaved();
-        g.sendFile.SendFileChanged = false;
+        g.sendFile.saved(g.sendFile.origin());
     }
     // The file chooser `w`: the name typed over the one shown, then OK.
     static void typeAndOk(QWidget* w, const QString& name) {

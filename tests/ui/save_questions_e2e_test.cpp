@@ -35,7 +35,10 @@ TEST_F(SaveQuestions, DefaultToCancelAndCancelStops) {
             g.pattern.markEdited();
         else
             g.pattern.markSaved();
-        g.sendFile.SendFileChanged = !c.pattern;
+        if (c.pattern)
+            g.sendFile.saved(g.sendFile.origin());
+        else
+            g.sendFile.edit([](sendfile::MemImage&) {});
 
         QString text;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -53,7 +56,7 @@ TEST_F(SaveQuestions, DefaultToCancelAndCancelStops) {
         EXPECT_EQ(defaultButton, QMessageBox::Cancel) << item;
         // Cancel: nothing was dropped.
         EXPECT_EQ(g.pattern.PatChanged(), c.pattern) << item;
-        EXPECT_EQ(g.sendFile.SendFileChanged, !c.pattern) << item;
+        EXPECT_EQ(g.sendFile.SendFileChanged(), !c.pattern) << item;
     }
 }
 

@@ -47,10 +47,10 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
 
     QStringList unexpected;
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Number, 901);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Number, 901);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
     EXPECT_EQ(g.pattern.SourcePatNo, 901);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
 
     ModalScript save;
     save.then([](QWidget* w) { typeAndOk(w, "breiwerk"); });
@@ -59,16 +59,16 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     QFile file(dir.filePath("breiwerk.BVB"));
     ASSERT_TRUE(file.exists());
     EXPECT_EQ(file.size(), 32768);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
 
     choose(MenuId::IDM_VB, MenuId::IDM_VB_New);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 0);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 0);
 
     ModalScript open;
     open.then([](QWidget* w) { typeAndOk(w, "BREIWERK"); });
     choose(MenuId::IDM_VB, MenuId::IDM_VB_Open);
     ASSERT_TRUE(open.done());
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 24);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
 
     // Take it out: the pattern chooser, then the colours it asks for.
     g.pattern.editableGrid().fill(PaletteColor(0));

@@ -102,7 +102,7 @@ TEST_F(TakeOut, APatternPutBackIntoASavedSendFileLeavesNothingToAsk) {
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
     ASSERT_TRUE(replace.done());
     choose(MenuId::IDM_VB, MenuId::IDM_VB_Save);
-    ASSERT_FALSE(g.sendFile.SendFileChanged);
+    ASSERT_FALSE(g.sendFile.SendFileChanged());
 
     // The next one comes out at once: the pattern chooser is the first window.
     ModalScript next;

@@ -223,7 +223,7 @@ class LanguageChoice : public Translations {
                                                     t.dir.path().toStdString())) {}
         ~Run() {
             g.pattern.markSaved();
-            g.sendFile.SendFileChanged = false;
+            g.sendFile.saved(g.sendFile.origin());
             program.reset();
         }
         QString menuTitle(MenuId id) { return program->window().menu(id)->title(); }

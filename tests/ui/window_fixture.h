@@ -35,7 +35,7 @@ class WindowFixture : public ::testing::Test {
     }
     void TearDown() override {
         g.pattern.markSaved();
-        g.sendFile.SendFileChanged = false;
+        g.sendFile.saved(g.sendFile.origin());
         window.close();
     }
     void trigger(MenuId id) { window.action(id)->trigger(); }

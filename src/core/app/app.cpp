@@ -52,7 +52,7 @@ App::App(Globals& g, AppPorts ports)
       m_palette({g.tool, g.text, g.draw, g.clip, g.pattern, g.sendFile}, ports.prompter, ports.dialogs,
                 ports.view, m_c.document, m_c.editView),
       m_editPicMouse({g.view, g.pattern, g.tool, g.draw, g.clip, g.text, g.gauge}, ports.prompter,
-                     ports.dialogs, ports.view, ports.text, m_c.sendFile, m_c.editView, m_palette),
+                     ports.dialogs, ports.view, ports.text, m_c.memo, m_c.editView, m_palette),
       m_clip({g.clip, g.pattern, g.dialog, g.sendFile}, ports.prompter, ports.clipboard, ports.view,
              m_c.document, m_c.editView, m_palette),
       m_cropDouble({g.pattern, g.sendFile}, ports.prompter, ports.view, m_c.document, m_c.editView),
@@ -89,7 +89,7 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     m_g.chooser.PatFilter = "*.BPT";
     m_g.sendFile.SendFileFilter = "*.BVB";
     m_g.pattern.close(); // no pattern, nothing to save, "Geen Patroon" above the picture
-    m_g.sendFile.SendFileDir.clear();
+    m_g.sendFile.saved(SendFileOrigin::none()); // nothing to save, no directory chosen
 
     m_g.settings = LoadSettings(m_ports.settings);
     const auto& s = m_g.settings;
@@ -97,7 +97,6 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     m_g.clip.ClipPic = PatternGrid(1, 1);
     m_g.view.Zoom = static_cast<std::int16_t>(1 << (s.Enlarge + 1));
     m_g.tool.CurrentTool = 0;
-    m_g.sendFile.SendFileChanged = false;
 
     auto& text = m_g.text;
     text.TextFontSize = 12;
@@ -130,32 +129,9 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
 }
 
 void App::Form_Unload(bool& Cancel) {
-    if (m_g.pattern.PatChanged()) {
-        switch (askYesNoCancel(m_ports.prompter, texts::kAskSavePattern)) {
-        case Answer::Yes:
-            // A save that was cancelled, or that failed, keeps the program running.
-            if (m_c.document.IDM_Pat_Save_Click() != Outcome::Done) Cancel = true;
-            break;
-        case Answer::No:
-            break;
-        default:
-            Cancel = true;
-            break;
-        }
-    }
-    if (Cancel) return;
-    if (m_g.sendFile.SendFileChanged) {
-        switch (askYesNoCancel(m_ports.prompter, texts::kAskSaveSendFile)) {
-        case Answer::Yes:
-            if (m_c.sendFile.IDM_VB_Save_Click() != Outcome::Done) Cancel = true;
-            break;
-        case Answer::No:
-            break;
-        default:
-            Cancel = true;
-            break;
-        }
-    }
+    // The pattern's question first, then the send file's; a cancelled or
+    // failed save keeps the program running.
+    Cancel = m_c.document.AskSavePattern() || m_c.sendFile.AskSaveSendFile();
 }
 
 bool App::IDM_Stop_Click() {

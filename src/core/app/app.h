@@ -16,7 +16,6 @@
 #include "app/pattern_document.h"
 #include "app/picture_import.h"
 #include "app/print_commands.h"
-#include "app/send_file_commands.h"
 #include "app/tool_palette.h"
 #include "app/tools_commands.h"
 #include "ports/chart_surface.h"
@@ -100,7 +99,9 @@ class App {
     PictureImport& pictureImport() { return m_import; }
     PatternDocument& document() { return m_c.document; }
     ColourBoxes& colourBoxes() { return m_c.colours; }
-    SendFileCommands& sendFile() { return m_c.sendFile; }
+    SendFileDocument& sendFile() { return m_c.sendFile; }
+    StoredPatternCommands& storedPatterns() { return m_c.storedPatterns; }
+    MemoCommands& memo() { return m_c.memo; }
     ToolsCommands& tools() { return m_tools; }
     PrintCommands& print() { return m_print; }
     KnitViewCommands& knitView() { return m_knitView; }

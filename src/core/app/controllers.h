@@ -1,13 +1,15 @@
 #pragma once
 // The controllers of the pattern and the send file, made together because
 // they call each other: the edit view, the pattern document, the colour
-// boxes and the send-file commands. The application, the command-line tool,
+// boxes, the send-file document, the stored patterns and the memo. The application, the command-line tool,
 // the fuzzer and the tests build them the same way through this, the one
 // place that hands each of them its slices of the state.
 #include "app/colour_boxes.h"
 #include "app/edit_view.h"
+#include "app/memo_commands.h"
 #include "app/pattern_document.h"
-#include "app/send_file_commands.h"
+#include "app/send_file_document.h"
+#include "app/stored_pattern_commands.h"
 #include "ports/dialog_host.h"
 #include "ports/disk_folder.h"
 #include "ports/files.h"
@@ -26,21 +28,28 @@ struct Controllers {
                    [this] { document.SaveUndo(); }),
           document({g.pattern, g.dialog, g.chooser, g.sendFile}, prompter, dialogs, pictures, view, editView),
           colours({g.pattern, g.sendFile}, prompter, dialogs, view, document),
-          sendFile({g.sendFile, g.pattern, g.chooser, g.dialog, g.settings, g.view}, prompter, dialogs, bytes,
-                   view, document, editView, colours, folders) {}
+          sendFile({g.sendFile, g.pattern, g.chooser, g.dialog, g.settings}, prompter, dialogs, bytes, view,
+                   folders),
+          storedPatterns({g.sendFile, g.pattern, g.dialog}, prompter, dialogs, view, document, sendFile,
+                         editView, colours),
+          memo({g.sendFile, g.pattern, g.view}, prompter, document, editView) {}
     Controllers(const Controllers&) = delete;
     Controllers& operator=(const Controllers&) = delete;
 
     void registerCommands(CommandRegistry& commands) {
         document.registerCommands(commands);
         sendFile.registerCommands(commands);
+        storedPatterns.registerCommands(commands);
+        memo.registerCommands(commands);
         editView.registerCommands(commands);
     }
 
     EditView editView;
     PatternDocument document;
     ColourBoxes colours;
-    SendFileCommands sendFile;
+    SendFileDocument sendFile;
+    StoredPatternCommands storedPatterns;
+    MemoCommands memo;
 };
 
 } // namespace lorvan

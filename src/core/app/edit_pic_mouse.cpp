@@ -85,7 +85,7 @@ void EditPicMouse::readOut(int x, int y) {
             std::string text = Str(a) + "," + Str(b);
             if (text.size() < 15) text.append(15 - text.size(), ' ');
             v.posLabelText = text + tr(unit);
-            m_sendFile.showMemoDigit(v.MouseRow);
+            m_memo.showMemoDigit(v.MouseRow);
         }
         v.LastStitch = v.MouseStitch;
         v.LastRow = v.MouseRow;
@@ -93,7 +93,7 @@ void EditPicMouse::readOut(int x, int y) {
 }
 
 void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
-    const bool memo = m_sendFile.memoEditing();
+    const bool memo = m_memo.memoEditing();
     if (m_state.tool.CurrentTool == editor::kToolCutOut && !memo) {
         const Point p = editor::clampIntoView(geometry(), {x, y});
         x = p.x;
@@ -122,8 +122,8 @@ void EditPicMouse::EditPic_MouseMove(int buttons, int shift, int x, int y) {
 }
 
 void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
-    if (m_sendFile.memoEditing()) {
-        m_sendFile.EditMemoDigit(button, m_state.view.MouseRow);
+    if (m_memo.memoEditing()) {
+        m_memo.EditMemoDigit(button, m_state.view.MouseRow);
         return;
     }
     auto& d = m_state.draw;
@@ -172,7 +172,7 @@ void EditPicMouse::EditPic_MouseDown(int button, int /*shift*/, int x, int y) {
 }
 
 void EditPicMouse::EditPic_MouseUp(int button, int shift, int x, int y) {
-    if (m_sendFile.memoEditing()) return;
+    if (m_memo.memoEditing()) return;
     auto& d = m_state.draw;
     if ((asPenButton(button) & d.PenButton) == 0) return;
     const ToolDef* tool = editor::drawingTool(m_state.tool.CurrentTool);

@@ -12,7 +12,7 @@
 // when the knitter last left the drawing (a menu, the palette, a scroll).
 #include "app/command_registry.h"
 #include "app/edit_view.h"
-#include "app/send_file_commands.h"
+#include "app/memo_commands.h"
 #include "app/tool_palette.h"
 #include "editor/drag_geometry.h"
 #include "editor/tool_table.h"
@@ -38,9 +38,9 @@ class EditPicMouse {
     };
 
     EditPicMouse(Slices state, Prompter& prompter, DialogHost& dialogs, MainView& view, TextRasteriser& text,
-                 SendFileCommands& sendFile, EditView& editView, ToolPalette& tools)
-        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_text(text),
-          m_sendFile(sendFile), m_editView(editView), m_tools(tools) {}
+                 MemoCommands& memo, EditView& editView, ToolPalette& tools)
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_view(view), m_text(text), m_memo(memo),
+          m_editView(editView), m_tools(tools) {}
 
     // "&Herstel" and "&Opnieuw".
     void registerCommands(CommandRegistry& commands);
@@ -83,7 +83,7 @@ class EditPicMouse {
     DialogHost& m_dialogs;
     MainView& m_view;
     TextRasteriser& m_text;
-    SendFileCommands& m_sendFile;
+    MemoCommands& m_memo;
     EditView& m_editView;
     ToolPalette& m_tools;
 };

@@ -22,7 +22,7 @@ struct Facts {
 
 Facts factsOf(const Globals& g) {
     return {
-        g.pattern.PatLoaded(),       g.sendFile.PatDirectory[0].Stitches > 0,
+        g.pattern.PatLoaded(),       g.sendFile.PatDirectory()[0].Stitches > 0,
         g.sendFile.MemoEditing,      g.pattern.SourcePatNo > 0,
         g.sendFile.MultiColourRows,  g.clip.exists(),
         g.clip.clipboardOffersImage, g.pattern.HerstelEnabled(),

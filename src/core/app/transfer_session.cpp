@@ -13,7 +13,7 @@ namespace {
 // The send file's memory as the machine keeps it: 32 KB of a 940, served as
 // a 32-sector track, or 2 KB of a 930, served as a 2-sector track.
 std::vector<std::uint8_t> sendFileMemory(const SendFileState& sf) {
-    return sf.memImage.memoryBytes();
+    return sf.memImage().memoryBytes();
 }
 
 // The window's progress strip has 32 steps, one per sector of a 940 track;
@@ -41,7 +41,7 @@ TransferSession::~TransferSession() {
 std::optional<disk::Disk> TransferSession::sendFileDisk() {
     const auto memory = sendFileMemory(m_state.sendFile);
     disk::Disk served = drive.disk.value_or(disk::Disk());
-    const auto machine = m_state.sendFile.memImage.machine();
+    const auto machine = m_state.sendFile.memImage().machine();
     if (auto problem = disk::putTrackMemory(served, machine, drive.track, memory)) {
         m_outcome = TransferOutcome::NotStarted;
         warn(m_prompter, disk::describe(*problem));
@@ -54,7 +54,7 @@ bool TransferSession::beginSend(const PortTarget& port) {
     if (m_outcome != TransferOutcome::Idle) return false;
     const auto served = sendFileDisk();
     if (!served) return false;
-    const auto machine = m_state.sendFile.memImage.machine();
+    const auto machine = m_state.sendFile.memImage().machine();
     if (!opening(port, texts::kPortUnavailableSend)) return false;
     run(DiskDriveDialogue::load(*served, machine, drive.track));
     return running();
@@ -200,13 +200,8 @@ void TransferSession::adoptReceivedMemory() {
     // screen no longer belongs to it.
     MemImage received;
     if (!loadImage(received, memory)) return;
-    sf.memImage = received;
-    sf.SendFileChanged = true;
-    sf.PatDirectory = ReadDirectory(sf.memImage);
+    sf.replace(std::move(received), SendFileOrigin::none(), true);
     if (m_steps.DetachPattern) m_steps.DetachPattern();
-    sf.SendFileName.clear();
-    sf.SendFileDir.clear();
-    sf.SendFileDisk.reset();
 }
 
 void TransferSession::machineFailed(const std::string& why, const std::string& told) {

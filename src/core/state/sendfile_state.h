@@ -1,44 +1,24 @@
 #pragma once
-// The send file's part of the application state: the memory image, its
-// decoded directory, the work tables of the pattern checks and the memo
-// read-out.
+// The send file's part of the application state: the open send file, the
+// work tables of the pattern checks and the memo read-out.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "disk/disk_files.h"
 #include "model/palette.h"
 #include "sendfile/mem_image.h"
+#include "state/open_send_file.h"
 
 namespace lorvan {
 
 inline constexpr int kMemoLabelNormalColour = 12; // palette index
 inline constexpr int kMemoLabelEditingColour = 9;
 
-// Where the send file lives when it is one track of a disk (a disk file or a
-// folder of sector files) rather than a file of its own. "Op&slaan" writes
-// the memory back into that track, keeping every other sector and every ID
-// of the disk as they are; a transfer to the machine can serve the rest of
-// the disk around it.
-struct SendFileDiskOrigin {
-    std::string path;                                  // the disk file or folder: directory, "/", name
-    disk::DiskFileKind kind = disk::DiskFileKind::Img; // the kind it is written back as
-    int track = 0;                                     // the track, of the memory's machine
-    bool operator==(const SendFileDiskOrigin&) const = default;
-};
-
-struct SendFileState {
-    sendfile::MemImage memImage; // `sendfile::MemImage`
-    sendfile::PatDirectoryT PatDirectory{};
-    std::string SendFileName;
-    std::string SendFileDir;
+// The open send file (see OpenSendFile), the work tables of the pattern
+// checks and the memo read-out that go with it.
+struct SendFileState : OpenSendFile {
     std::string SendFileFilter = "*.BVB";
-    bool SendFileChanged = false;
-    // Set while the send file is a track of a disk; then `SendFileName` and
-    // `SendFileDir` name the disk file or folder. Cleared by "&Nieuw", by
-    // opening or saving as a plain send file, and wherever the name goes.
-    std::optional<SendFileDiskOrigin> SendFileDisk;
     std::int16_t ChosenPatNo = 0;
     std::array<std::int16_t, 16> ColourLastRow{};
     std::array<Rgb, 16> ColourRGB{};
@@ -58,6 +38,14 @@ struct SendFileState {
     // pattern from the memory image is on screen ("M&emo informatie").
     bool MemoEditing = false;
     bool MemoInfo = false;
+
+    // The memo label hidden and memo editing ended: the pattern on screen
+    // is no stored pattern's any more, or its rows no longer match.
+    void hideMemo() {
+        MemoLabelVisible = false;
+        MemoLabelColour = kMemoLabelNormalColour;
+        MemoEditing = false;
+    }
 };
 
 } // namespace lorvan

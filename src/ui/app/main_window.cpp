@@ -361,7 +361,7 @@ void MainWindow::refresh() {
     m_patternLabel->adjustSize();
     const auto& sf = m_g.sendFile;
     m_sendFileLabel->setText(
-        qs(sendfile::sendFileLine(sf.memImage, sendFileShownName(sf), lorvan::tr(texts::kUntitled))));
+        qs(sendfile::sendFileLine(sf.memImage(), sendFileShownName(sf), lorvan::tr(texts::kUntitled))));
     m_patternLabel->move(64, 0);
     const int pw = p.PatLoaded() ? p.PatWidth() + 2 : 102;
     const int ph = p.PatLoaded() ? p.PatHeight() + 2 : 102;

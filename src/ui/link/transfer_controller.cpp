@@ -15,7 +15,7 @@ using namespace lorvan::link;
 using namespace lorvan::sendfile;
 
 TransferController::TransferController(Globals& g, Prompter& prompter, SettingsStore& settings,
-                                       SendFileCommands& sendFile, QWidget* mainWindow)
+                                       SendFileDocument& sendFile, QWidget* mainWindow)
     : m_g(g), m_prompter(prompter), m_settings(settings), m_sendFile(sendFile), m_main(mainWindow) {}
 
 TransferController::~TransferController() = default;
@@ -44,7 +44,7 @@ void TransferController::transfer(bool receive) {
                                           [this] { m_sendFile.DetachPattern(); }});
     // A send file opened from a track of a disk is served as that track, with
     // the rest of the disk around it.
-    if (const auto& origin = m_g.sendFile.SendFileDisk) {
+    if (const auto& origin = m_g.sendFile.diskOrigin()) {
         session.drive.track = origin->track;
         session.drive.disk = m_sendFile.diskAround();
     }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/send_file_commands.h"
+#include "app/send_file_document.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
@@ -22,7 +22,7 @@ class RecForm;
 
 class TransferController {
   public:
-    TransferController(Globals& g, Prompter& prompter, SettingsStore& settings, SendFileCommands& sendFile,
+    TransferController(Globals& g, Prompter& prompter, SettingsStore& settings, SendFileDocument& sendFile,
                        QWidget* mainWindow);
     ~TransferController();
 
@@ -42,7 +42,7 @@ class TransferController {
     Globals& m_g;
     Prompter& m_prompter;
     SettingsStore& m_settings;
-    SendFileCommands& m_sendFile;
+    SendFileDocument& m_sendFile;
     QPointer<QWidget> m_main;
     RecForm* m_form = nullptr;
     bool m_running = false;

@@ -92,13 +92,13 @@ TEST_F(AppFixture, EachYarnColourQuestionShowsTheColourOkTakes) {
     g.pattern.editableGrid().set(0, 2, PaletteColor(4));
     g.pattern.editableGrid().set(1, 1, PaletteColor(9));
     g.pattern.editableGrid().set(1, 0, PaletteColor(9));
-    ASSERT_EQ(app.sendFile().IDM_PAT_ToVB_Click(), Outcome::Done);
+    ASSERT_EQ(app.storedPatterns().IDM_PAT_ToVB_Click(), Outcome::Done);
 
     dialogs.patternsResults.push_back({false, 0});
     dialogs.paletResults.push_back(PaletteColor(15)); // the background
     dialogs.paletScript = [](const PaletRequest& request) { return request.PaletteChoice; };
     const std::size_t first = dialogs.paletRequests.size() + 1;
-    ASSERT_EQ(app.sendFile().IDM_Pat_FromVB_Click(), Outcome::Done);
+    ASSERT_EQ(app.storedPatterns().IDM_Pat_FromVB_Click(), Outcome::Done);
     ASSERT_EQ(dialogs.paletRequests.size(), first + 2);
     for (std::size_t i = first; i < dialogs.paletRequests.size(); ++i) {
         const PaletRequest& r = dialogs.paletRequests[i];

@@ -19,7 +19,7 @@ class KeptPattern : public AppFixture {
         newPattern(4, 2, 15);
         g.pattern.editableGrid().set(stitch, 1, PaletteColor(0));
         g.pattern.markEdited();
-        ASSERT_EQ(app.sendFile().IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(app.storedPatterns().IDM_PAT_ToVB_Click(), Outcome::Done);
     }
     // "&Uit VerzendBestand" of the pattern in `slot`: its background and
     // its drawing colour.
@@ -27,13 +27,13 @@ class KeptPattern : public AppFixture {
         dialogs.patternsResults.push_back({false, slot});
         dialogs.paletResults.push_back(PaletteColor(15));
         dialogs.paletResults.push_back(PaletteColor(0));
-        return app.sendFile().IDM_Pat_FromVB_Click();
+        return app.storedPatterns().IDM_Pat_FromVB_Click();
     }
     void saveSendFile() {
-        g.sendFile.SendFileName = "a.bvb";
-        g.sendFile.SendFileDir = "/w";
+        g.sendFile.replace(g.sendFile.memImage(), SendFileOrigin::file("/w", "a.bvb"),
+                           g.sendFile.SendFileChanged());
         ASSERT_EQ(app.sendFile().IDM_VB_Save_Click(), Outcome::Done);
-        ASSERT_FALSE(g.sendFile.SendFileChanged);
+        ASSERT_FALSE(g.sendFile.SendFileChanged());
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(KeptPattern, TheNextPatternComesOutWithoutASaveQuestion) {
     g.pattern.markEdited();
     prompter.expectYesNo(std::string(texts::kAskReplacePrefix) + "901" + texts::kAskReplaceSuffix,
                          Answer::Yes, Answer::Yes);
-    ASSERT_EQ(app.sendFile().IDM_PAT_ToVB_Click(), Outcome::Done);
+    ASSERT_EQ(app.storedPatterns().IDM_PAT_ToVB_Click(), Outcome::Done);
     saveSendFile();
 
     EXPECT_EQ(takeOut(1), Outcome::Done);

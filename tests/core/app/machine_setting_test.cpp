@@ -34,17 +34,17 @@ class MachineSetting : public AppFixture {
 };
 
 TEST_F(MachineSetting, AnUnusedSendFileFollowsTheSettingAtOnce) {
-    ASSERT_EQ(g.sendFile.memImage.machine(), Machine::Kh940) << "the first start";
+    ASSERT_EQ(g.sendFile.memImage().machine(), Machine::Kh940) << "the first start";
     setMachine(930);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 0);
-    EXPECT_FALSE(g.sendFile.SendFileChanged);
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh930);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 0);
+    EXPECT_FALSE(g.sendFile.SendFileChanged());
     EXPECT_TRUE(app.sendFile().confirmMachineForSend()) << "nothing to ask";
 
     setMachine(940, false);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh930) << "\"Annuleer\" changes nothing";
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh930) << "\"Annuleer\" changes nothing";
     setMachine(940);
-    EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh940);
+    EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh940);
 }
 
 // Each send file here holds something the knitter may want: it keeps its
@@ -57,25 +57,34 @@ TEST_F(MachineSetting, AUsedSendFileStaysAndASendToTheOtherMachineIsAsked) {
     const Case cases[] = {
         {"a pattern in it",
          [](Globals& g) {
-             g.sendFile.PatDirectory[0].Stitches = 4;
-             g.sendFile.SendFileChanged = false;
+             // Pattern 901 in the directory: 120 stitches by 60 rows.
+             sendfile::MemImage image = g.sendFile.memImage();
+             const std::uint8_t entry[] = {0x01, 0x20, 0x06, 0x01, 0x20, 0x09, 0x01,
+                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x02};
+             for (int i = 0; i < 14; ++i)
+                 image.SetMemByte(i, entry[i]);
+             g.sendFile.replace(image, g.sendFile.origin(), false);
+             ASSERT_GT(g.sendFile.PatDirectory()[0].Stitches, 0);
          }},
-        {"changed", [](Globals& g) { g.sendFile.SendFileChanged = true; }},
-        {"from a file", [](Globals& g) { g.sendFile.SendFileName = "a.bvb"; }},
+        {"changed", [](Globals& g) { g.sendFile.edit([](sendfile::MemImage&) {}); }},
+        {"from a file",
+         [](Globals& g) {
+             g.sendFile.replace(g.sendFile.memImage(),
+                                SendFileOrigin::file(g.sendFile.SendFileDir(), "a.bvb"),
+                                g.sendFile.SendFileChanged());
+         }},
         {"a track of a disk",
          [](Globals& g) {
-             g.sendFile.SendFileDisk = SendFileDiskOrigin{"/w/d.img", disk::DiskFileKind::Img, 1};
+             g.sendFile.saved(SendFileOrigin::track("/w", "d.img", {"/w/d.img", disk::DiskFileKind::Img, 1}));
          }},
     };
     for (const Case& c : cases) {
-        sendfile::makeEmptyImage(g.sendFile.memImage, Machine::Kh940);
-        g.sendFile.PatDirectory = sendfile::ReadDirectory(g.sendFile.memImage);
-        g.sendFile.SendFileName.clear();
-        g.sendFile.SendFileDisk.reset();
-        g.sendFile.SendFileChanged = false;
+        sendfile::MemImage empty;
+        sendfile::makeEmptyImage(empty, Machine::Kh940);
+        g.sendFile.replace(empty, SendFileOrigin::none(), false);
         c.use(g);
         setMachine(930);
-        EXPECT_EQ(g.sendFile.memImage.machine(), Machine::Kh940) << c.name;
+        EXPECT_EQ(g.sendFile.memImage().machine(), Machine::Kh940) << c.name;
 
         prompter.expectYesNo(question("KH-940", "KH-930"), Answer::No);
         EXPECT_FALSE(app.sendFile().confirmMachineForSend()) << c.name;
@@ -88,9 +97,9 @@ TEST_F(MachineSetting, AUsedSendFileStaysAndASendToTheOtherMachineIsAsked) {
 
 TEST_F(MachineSetting, A930MemoryAndA940SettingAreAskedTheOtherWayRound) {
     setMachine(930);
-    g.sendFile.SendFileChanged = true;
+    g.sendFile.edit([](sendfile::MemImage&) {});
     setMachine(940);
-    ASSERT_EQ(g.sendFile.memImage.machine(), Machine::Kh930);
+    ASSERT_EQ(g.sendFile.memImage().machine(), Machine::Kh930);
     prompter.expectYesNo(question("KH-930", "KH-940"), Answer::No);
     EXPECT_FALSE(app.sendFile().confirmMachineForSend());
 }

@@ -31,15 +31,15 @@ TEST_F(AppFixture, MemoReadOutFollowsTheMouseAndPressesStepTheDigit) {
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Afbeelding));
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Knipsel));
 
-    const int other = memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 2);
+    const int other = memoDigit(g.sendFile.memImage(), g.sendFile.MemoBase, 2);
     app.editPicMouse().EditPic_MouseDown(1, 0, 3, 8 + 3); // left: 0 steps down to 11
     EXPECT_EQ(g.sendFile.MemoLabelText, "Memo: N");
     app.editPicMouse().EditPic_MouseDown(2, 0, 3, 8 + 3); // right: 11 steps up to 0
     app.editPicMouse().EditPic_MouseDown(2, 0, 3, 8 + 3); // and on to 1
     EXPECT_EQ(g.sendFile.MemoLabelText, "Memo: 1");
-    EXPECT_EQ(memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 1), 1);
-    EXPECT_EQ(memoDigit(g.sendFile.memImage, g.sendFile.MemoBase, 2), other);
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
+    EXPECT_EQ(memoDigit(g.sendFile.memImage(), g.sendFile.MemoBase, 1), 1);
+    EXPECT_EQ(memoDigit(g.sendFile.memImage(), g.sendFile.MemoBase, 2), other);
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
 
     // A resize keeps the label while editing.
     app.editView().Form_Resize(false);

@@ -26,7 +26,13 @@ void loaded(Globals& g) {
     g.view.Zoom = 8;
 }
 void stored(Globals& g) {
-    g.sendFile.PatDirectory[0].Stitches = 20;
+    // Pattern 901 in the directory: 120 stitches by 60 rows.
+    sendfile::MemImage image = g.sendFile.memImage();
+    const std::uint8_t entry[] = {0x01, 0x20, 0x06, 0x01, 0x20, 0x09, 0x01,
+                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x02};
+    for (int i = 0; i < 14; ++i)
+        image.SetMemByte(i, entry[i]);
+    g.sendFile.replace(image, g.sendFile.origin(), g.sendFile.SendFileChanged());
 }
 void fromImage(Globals& g) {
     loaded(g);

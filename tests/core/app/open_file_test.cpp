@@ -233,11 +233,11 @@ TEST(OpenFile, AsTheMenuWouldWithoutTheChooser) {
         EXPECT_EQ(b.pattern.PatDir(), a.pattern.PatDir());
         EXPECT_EQ(b.pattern.BackColor, a.pattern.BackColor);
         EXPECT_EQ(b.pattern.PatChanged(), a.pattern.PatChanged());
-        EXPECT_TRUE(b.sendFile.memImage == a.sendFile.memImage);
-        EXPECT_EQ(b.sendFile.SendFileName, a.sendFile.SendFileName);
-        EXPECT_EQ(b.sendFile.SendFileDir, a.sendFile.SendFileDir);
-        EXPECT_EQ(b.sendFile.SendFileDisk, a.sendFile.SendFileDisk);
-        EXPECT_EQ(b.sendFile.SendFileChanged, a.sendFile.SendFileChanged);
+        EXPECT_TRUE(b.sendFile.memImage() == a.sendFile.memImage());
+        EXPECT_EQ(b.sendFile.SendFileName(), a.sendFile.SendFileName());
+        EXPECT_EQ(b.sendFile.SendFileDir(), a.sendFile.SendFileDir());
+        EXPECT_EQ(b.sendFile.diskOrigin(), a.sendFile.diskOrigin());
+        EXPECT_EQ(b.sendFile.SendFileChanged(), a.sendFile.SendFileChanged());
         EXPECT_EQ(b.chooser.ChosenFile, a.chooser.ChosenFile);
         EXPECT_EQ(b.chooser.ChosenDir, a.chooser.ChosenDir);
         EXPECT_EQ(b.chooser.ChooserFilter, a.chooser.ChooserFilter);
@@ -272,21 +272,21 @@ TEST(OpenFile, ADiskFolderOpensItsTrack) {
     Knitter named;
     EXPECT_EQ(named.app.openFile(path), Outcome::Done);
     named.prompter.verifyDone();
-    ASSERT_TRUE(named.g.sendFile.SendFileDisk);
-    EXPECT_EQ(named.g.sendFile.SendFileDisk, menu.g.sendFile.SendFileDisk);
-    EXPECT_EQ(named.g.sendFile.SendFileDisk->track, 2);
-    EXPECT_EQ(named.g.sendFile.SendFileDisk->kind, disk::DiskFileKind::Folder);
-    EXPECT_EQ(named.g.sendFile.SendFileName, "map");
+    ASSERT_TRUE(named.g.sendFile.diskOrigin());
+    EXPECT_EQ(named.g.sendFile.diskOrigin(), menu.g.sendFile.diskOrigin());
+    EXPECT_EQ(named.g.sendFile.diskOrigin()->track, 2);
+    EXPECT_EQ(named.g.sendFile.diskOrigin()->kind, disk::DiskFileKind::Folder);
+    EXPECT_EQ(named.g.sendFile.SendFileName(), "map");
 }
 
 TEST(OpenFile, AnUnknownKindIsRefusedByName) {
     Knitter k;
-    const auto image = k.g.sendFile.memImage;
+    const auto image = k.g.sendFile.memImage();
     k.prompter.expect(refusal(std::string("notities.txt") + texts::kUnknownFileKind));
     EXPECT_EQ(k.app.openFile("/w/notities.txt"), Outcome::Refused);
     k.prompter.verifyDone();
     EXPECT_FALSE(k.g.pattern.PatLoaded());
-    EXPECT_TRUE(k.g.sendFile.memImage == image);
+    EXPECT_TRUE(k.g.sendFile.memImage() == image);
     const std::string text = texts::kUnknownFileKind;
     EXPECT_NE(text.find("*.BPT"), std::string::npos) << "the message names the kinds the program opens";
     EXPECT_NE(text.find("*.BVB"), std::string::npos);
@@ -304,11 +304,11 @@ TEST(OpenFile, TheSaveQuestionComesFirst) {
     EXPECT_EQ(k.app.openFile("/w/golf.bpt"), Outcome::Cancelled);
     EXPECT_EQ(k.g.pattern.label(), "Naamloos ( 4 x 2 )");
 
-    k.g.sendFile.SendFileChanged = true;
+    k.g.sendFile.edit([](sendfile::MemImage&) {});
     k.bytes.files["/w/trui.bvb"] = std::vector<std::uint8_t>(32768, 0);
     k.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Cancel);
     EXPECT_EQ(k.app.openFile("/w/trui.bvb"), Outcome::Cancelled);
-    EXPECT_TRUE(k.g.sendFile.SendFileName.empty());
+    EXPECT_TRUE(k.g.sendFile.SendFileName().empty());
     k.prompter.verifyDone();
 }
 

@@ -113,10 +113,10 @@ TEST_F(ImportFixture, OkMakesANewPatternThatTheSendFileTakes) {
         if (c.kind == KnitKind::MultiColourRows)
             prompter.expect(
                 {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
-        g.sendFile.SendFileChanged = false;
+        g.sendFile.saved(g.sendFile.origin());
         app.run(M::IDM_PAT_ToVB);
         prompter.verifyDone();
-        EXPECT_TRUE(g.sendFile.SendFileChanged) << static_cast<int>(c.kind);
+        EXPECT_TRUE(g.sendFile.SendFileChanged()) << static_cast<int>(c.kind);
         g.pattern.markSaved();
     }
     const auto& chooser = dialogs.fileRequests.front();

@@ -76,8 +76,8 @@ TEST_F(AppFixture, StartUpStateFollowsTheSettings) {
     EXPECT_EQ(g.pattern.label(), "Geen Patroon");
     EXPECT_EQ(g.view.RowFactor, 1);
     EXPECT_EQ(g.clip.ClipPic.width(), 1);
-    EXPECT_EQ(g.sendFile.PatDirectory[0].Stitches, 0);
-    EXPECT_EQ(g.sendFile.memImage.GetMemByte(6), 0x01);
+    EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 0);
+    EXPECT_EQ(g.sendFile.memImage().GetMemByte(6), 0x01);
 }
 
 TEST_F(AppFixture, DefaultsGiveZoomEightAndBlackGrid) {
@@ -128,7 +128,7 @@ TEST_F(AppFixture, ShutdownAsksPatternFirstThenSendFileAndCancelKeepsRunning) {
     start();
     newPattern(10, 10);
     g.pattern.markEdited();
-    g.sendFile.SendFileChanged = true;
+    g.sendFile.edit([](sendfile::MemImage&) {});
 
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
     EXPECT_FALSE(app.IDM_Stop_Click());

@@ -66,16 +66,14 @@ class TransferSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto& sf = g.sendFile;
-        makeEmptyImage(sf.memImage);
+        MemImage image;
+        makeEmptyImage(image);
         // One pattern in the image: 120 stitches by 60 rows, number 901.
         const std::uint8_t entry[] = {0x01, 0x20, 0x06, 0x01, 0x20, 0x09, 0x01,
                                       0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x02};
         for (int i = 0; i < 14; ++i)
-            sf.memImage.SetMemByte(i, entry[i]);
-        sf.PatDirectory = ReadDirectory(sf.memImage);
-        sf.SendFileName = "OUD.BVB";
-        sf.SendFileDir = "/home/breister";
-        sf.SendFileChanged = false;
+            image.SetMemByte(i, entry[i]);
+        sf.replace(image, SendFileOrigin::file("/home/breister", "OUD.BVB"), false);
         before = sf;
         session = std::make_unique<TransferSession>(TransferSession::Slices{g.sendFile, g.link}, prompter,
                                                     line, window, driver, unixFacts(),
@@ -95,11 +93,11 @@ class TransferSessionTest : public ::testing::Test {
     // knitter can see.
     void expectSendFileAsBefore() {
         const auto& sf = g.sendFile;
-        EXPECT_TRUE(sf.memImage == before.memImage) << "the memory image was changed";
-        EXPECT_EQ(sf.PatDirectory, before.PatDirectory);
-        EXPECT_EQ(sf.SendFileChanged, before.SendFileChanged);
-        EXPECT_EQ(sf.SendFileName, before.SendFileName);
-        EXPECT_EQ(sf.SendFileDir, before.SendFileDir);
+        EXPECT_TRUE(sf.memImage() == before.memImage()) << "the memory image was changed";
+        EXPECT_EQ(sf.PatDirectory(), before.PatDirectory());
+        EXPECT_EQ(sf.SendFileChanged(), before.SendFileChanged());
+        EXPECT_EQ(sf.SendFileName(), before.SendFileName());
+        EXPECT_EQ(sf.SendFileDir(), before.SendFileDir());
         EXPECT_EQ(detaches, 0) << "the pattern on screen was let go of the image";
     }
 
@@ -136,7 +134,7 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
     feed(wire.machine, 0, end - 1);
     EXPECT_TRUE(session->running());
     EXPECT_EQ(session->blocksMoved(), 31);
-    EXPECT_TRUE(g.sendFile.memImage == before.memImage);
+    EXPECT_TRUE(g.sendFile.memImage() == before.memImage());
 
     feed(wire.machine, end - 1, end);
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
@@ -147,12 +145,12 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
     session->pauseElapsed();
     EXPECT_EQ(line.written, wire.program);
     EXPECT_FALSE(line.closedWithOutputEmptied) << "the last status must reach the machine";
-    EXPECT_TRUE(
-        std::equal(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage.bytes().begin()));
-    EXPECT_TRUE(g.sendFile.SendFileChanged);
-    EXPECT_EQ(g.sendFile.PatDirectory, ReadDirectory(g.sendFile.memImage));
-    EXPECT_EQ(g.sendFile.SendFileName, "");
-    EXPECT_EQ(g.sendFile.SendFileDir, "");
+    EXPECT_TRUE(std::equal(transcriptImage().begin(), transcriptImage().end(),
+                           g.sendFile.memImage().bytes().begin()));
+    EXPECT_TRUE(g.sendFile.SendFileChanged());
+    EXPECT_EQ(g.sendFile.PatDirectory(), ReadDirectory(g.sendFile.memImage()));
+    EXPECT_EQ(g.sendFile.SendFileName(), "");
+    EXPECT_EQ(g.sendFile.SendFileDir(), "");
     EXPECT_EQ(detaches, 1);
     EXPECT_FALSE(line.open);
     EXPECT_EQ(driver.ended, 1);
@@ -171,8 +169,8 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
 }
 
 TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
-    std::copy(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage.bytes().begin());
-    g.sendFile.SendFileChanged = true;
+    std::copy(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage().bytes().begin());
+    g.sendFile.edit([](sendfile::MemImage&) {});
     before = g.sendFile;
     const Wire wire("send_551.txt");
     prompter.expect(kCablePrompt, Answer::Ok);
@@ -207,7 +205,7 @@ TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOthe
     // The send file was opened from track 2 of a disk file: the machine finds
     // it there, and finds the disk's track 1 as the file holds it.
     const auto track2 = disk::trackMemory(transcriptDisk(), disk::Machine::Kh940, 2).bytes;
-    std::copy(track2.begin(), track2.end(), g.sendFile.memImage.bytes().begin());
+    std::copy(track2.begin(), track2.end(), g.sendFile.memImage().bytes().begin());
     before = g.sendFile;
     session->drive.track = 2;
     session->drive.disk = transcriptDisk();
@@ -257,10 +255,10 @@ TEST_F(TransferSessionTest, AReceiveCompletesWithTheTrackOfTheMachinesMap) {
     ASSERT_GE(window.log.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(window.log.end() - 4, window.log.end()), tail);
     const auto& sf = g.sendFile;
-    EXPECT_EQ(sf.memImage.machine(), sendfile::Machine::Kh930);
-    EXPECT_EQ(sf.memImage.memoryBytes(), want);
-    EXPECT_TRUE(sf.SendFileChanged);
-    EXPECT_EQ(sf.SendFileName, "");
+    EXPECT_EQ(sf.memImage().machine(), sendfile::Machine::Kh930);
+    EXPECT_EQ(sf.memImage().memoryBytes(), want);
+    EXPECT_TRUE(sf.SendFileChanged());
+    EXPECT_EQ(sf.SendFileName(), "");
     EXPECT_EQ(detaches, 1);
 }
 

@@ -30,7 +30,7 @@ void placeNew(Harness& h, const PatternGrid& grid, bool multi = false) {
     if (multi)
         h.prompter.expect({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle},
                           Answer::Ok);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     ASSERT_GT(h.g.pattern.SourcePatNo, 0);
 }
@@ -85,7 +85,7 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     h.dialogs.paletRequests.clear();
     chooseSlot(h, 0, kYellow);
     h.answerPalet({kRed});
-    h.cmd.IDM_Pat_FromVB_Click();
+    h.stored.IDM_Pat_FromVB_Click();
     h.prompter.verifyDone();
 
     ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
@@ -116,7 +116,7 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
 
     // Unchanged, it goes back in place of itself and rewrites the same bytes.
     h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(placed, h.image()));
 }
 
@@ -130,7 +130,7 @@ TEST(FromSendFile, ColourChangerAsksEachYarnInOrderAndColoursItsRows) {
     chooseSlot(h, 0, kWhite);
     h.answerPalet({kWhite, kGreen, kGreen, kYellow});
     h.prompter.expectRefusal(texts::kColourIsBackground).expectRefusal(texts::kColourInUse);
-    h.cmd.IDM_Pat_FromVB_Click();
+    h.stored.IDM_Pat_FromVB_Click();
     h.prompter.verifyDone();
 
     for (std::size_t i = 1; i < h.dialogs.paletRequests.size(); ++i) {
@@ -176,7 +176,7 @@ TEST(FromSendFile, EachYarnIsOfferedAColourNotChosenYet) {
             return r.PaletteChoice;
         };
         if (c.passes) h.prompter.expectYesNo(texts::kAskMerge, Answer::No, Answer::Yes);
-        EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Done);
+        EXPECT_EQ(h.stored.IDM_Pat_FromVB_Click(), Outcome::Done);
         h.prompter.verifyDone();
         ASSERT_GE(offered.size(), 3u);
         for (std::size_t i = 0; i < offered.size(); ++i) {
@@ -200,11 +200,11 @@ TEST(FromSendFile, AFaultyMemoIsReportedOnceAndReadWithTheDrawingColour) {
         SCOPED_TRACE(c.memoByte);
         Harness h;
         placeNew(h, PatternGrid::fromAscii({"F1F", "F1F", "4FF", "4FF"}));
-        h.image().SetMemByte(32479, c.memoByte);
+        h.poke([&](sendfile::MemImage& m) { m.SetMemByte(32479, c.memoByte); });
         chooseSlot(h, 0, kWhite);
         h.prompter.expectRefusal(c.message);
         h.answerPalet({kGreen});
-        h.cmd.IDM_Pat_FromVB_Click();
+        h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.paletCaptions(),
                   (std::vector<std::string>{texts::kChooseBackground, texts::kChooseDrawColour}))
@@ -227,7 +227,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         h.answerPalet({kWhite, kBlue, kRed});
         h.prompter.expectYesNo(texts::kAskMerge, mergeNow ? Answer::Yes : Answer::No, Answer::Yes);
         if (mergeNow) h.answerPalet({kWhite}); // the merged pattern's background
-        h.cmd.IDM_Pat_FromVB_Click();
+        h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
 
         if (!mergeNow) {
@@ -237,7 +237,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
                                                 "F00F"})); // pair 1, yarn 1 first
             EXPECT_FALSE(h.g.sendFile.MultiColourRows) << "declined: the passes stay rows of one colour";
             h.answerPalet({kWhite});
-            h.cmd.IDM_Pat_Vouwin_Click();
+            h.stored.IDM_Pat_Vouwin_Click();
         }
         EXPECT_EQ(h.g.pattern.Pattern().toAscii(), original.toAscii());
         EXPECT_EQ(h.g.pattern.PatHeight(), 4);
@@ -267,17 +267,18 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         Harness h;
         const auto bytes = parseHex(c.entry);
         for (int i = 0; i < 7; ++i)
-            h.image().SetMemByte(i, bytes[static_cast<std::size_t>(i)]);
+            h.poke([&](sendfile::MemImage& m) { m.SetMemByte(i, bytes[static_cast<std::size_t>(i)]); });
         // The directory end pointer counts the damaged entry: it is a
         // pattern, not bytes behind the directory.
-        writeWord(h.image(), kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize);
-        h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+        h.poke([&](sendfile::MemImage& m) {
+            writeWord(m, kDirectoryPointerOffset, kEmptyDirectoryPointer - kEntrySize);
+        });
         h.g.pattern.replace(PatternGrid(2, 2, kWhite), h.g.pattern.name(),
                             lorvan::OpenPattern::Changed::AsBefore);
         const PatternState before = h.g.pattern;
         h.dialogs.patternsResults.push_back({false, 0});
         h.prompter.expectRefusal(c.message);
-        h.cmd.IDM_Pat_FromVB_Click();
+        h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.g.pattern.Pattern(), before.Pattern());
         EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
@@ -290,13 +291,13 @@ TEST(FromSendFile, CancelledQuestionsChangeNothing) {
     placeNew(h, PatternGrid::fromAscii({"0F", "F0"}));
     h.g.pattern.markEdited();
     h.prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::Cancel);
-    EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
+    EXPECT_EQ(h.stored.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
     h.prompter.verifyDone();
     EXPECT_TRUE(h.dialogs.patternsRequests.empty());
 
     h.g.pattern.markSaved();
     h.dialogs.patternsResults.push_back({true, 0});
-    EXPECT_EQ(h.cmd.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
+    EXPECT_EQ(h.stored.IDM_Pat_FromVB_Click(), Outcome::Cancelled);
     EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(h.dialogs.paletRequests.empty());
 }
@@ -393,7 +394,7 @@ TEST(MergeRows, ARefusedMergeLeavesThePictureAlone) {
     h.g.sendFile.MemoBase = 1000; // memo bytes all 0
     const PatternGrid before = h.g.pattern.Pattern();
     h.prompter.expectRefusal("Memoinformatie voor toeren 1\r en 2 ontbreekt");
-    EXPECT_FALSE(h.cmd.MergeRows());
+    EXPECT_FALSE(h.stored.MergeRows());
     EXPECT_EQ(h.g.pattern.Pattern(), before);
     EXPECT_TRUE(h.dialogs.paletRequests.empty());
     EXPECT_EQ(h.g.pattern.EditBak(), undoCopy) << "no undo copy taken";

@@ -18,7 +18,7 @@ void place(Harness& h, bool multi = false) {
     if (multi)
         h.prompter.expect({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle},
                           Answer::Ok);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
 }
 
@@ -29,7 +29,7 @@ TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
         grid.set(y % 24, y, PaletteColor(0));
     h.loadPattern(grid);
     place(h);
-    MemImage& img = h.image();
+    const MemImage& img = h.image();
     EXPECT_TRUE(imageHas(img, 0, "01 20 06 00 24 09 01"));
     EXPECT_TRUE(imageHas(img, 7, "00 00 00 00 00 09 02")) << "end entry moves to slot 1 with number 902";
     EXPECT_EQ(FreePointer(img), 0x01F3);
@@ -49,7 +49,7 @@ TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
     EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
     EXPECT_EQ(h.g.pattern.label(), "Patroon 901 ( 24 x 60)");
     EXPECT_EQ(h.g.pattern.PatFileName(), "");
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
 }
 
 struct Golden {
@@ -158,7 +158,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     h.loadPattern(changed);
     h.g.pattern.SourcePatNo = 901;
     h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
 
     // Only the bit rows of 901 (2 memo bytes, then 2 data bytes at 32477, 32476) change.
@@ -173,7 +173,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     // Placing the same pattern back unchanged writes the same bytes.
     const MemImage again = h.image();
     h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(again, h.image()));
 }
 
@@ -193,7 +193,7 @@ TEST(EncodeGolden, NinetyEightPatternsFillTheDirectory) {
     const MemImage full = h.image();
     h.g.pattern.SourcePatNo = 0;
     h.prompter.expectWarning(texts::kSendFileFull);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(full, h.image()));
 }
 
@@ -202,13 +202,13 @@ TEST(EncodeGolden, NoBlockReachesBelowOffset2048) {
     // byte above the limit; from 2257 it would end at 2048's neighbour below.
     for (const int start : {2258, 2257}) {
         Harness h;
-        writeWord(h.image(), kFreePointerOffset, 32767 - start);
+        h.poke([&](sendfile::MemImage& m) { writeWord(m, kFreePointerOffset, 32767 - start); });
         h.loadPattern(PatternGrid(24, 60, PaletteColor(15)));
         h.g.pattern.editableGrid().set(0, 0, PaletteColor(0));
         const MemImage before = h.image();
         const bool fits = start == 2258;
         if (!fits) h.prompter.expectWarning(texts::kSendFileFull);
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         if (fits) {
             EXPECT_EQ(h.dir()[0].Stitches, 24);
@@ -255,9 +255,8 @@ TEST(EncodeGolden, ANewPatternInAnImageNumberedOutOfOrderIsSeenByTheDirectory) {
     place(h);
     h.g.pattern.SourcePatNo = 0;
     place(h);
-    h.image().SetMemByte(6, 0x02);
-    h.image().SetMemByte(13, 0x03);
-    h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+    h.poke([&](sendfile::MemImage& m) { m.SetMemByte(6, 0x02); });
+    h.poke([&](sendfile::MemImage& m) { m.SetMemByte(13, 0x03); });
     h.g.pattern.SourcePatNo = 0;
     place(h);
     // The new pattern takes the lowest free number, 901; the end entry then

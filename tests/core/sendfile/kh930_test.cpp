@@ -358,16 +358,15 @@ TEST(Kh930Memory, APlacementThatLeavesTheMemoryNearlyFullIsAskedAbout) {
 TEST(Kh930SendFile, TheWindowAsksBeforeFillingTheMemoryNearlyFull) {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         Harness h;
-        makeEmptyImage(h.image(), Machine::Kh930);
-        h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+        h.poke([&](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, Machine::Kh930); });
         const MemImage before = h.image();
         h.loadPattern(stripes(140, 96));
         h.prompter.expectYesNo(texts::kAskNearlyFull, answer, Answer::No);
-        const Outcome outcome = h.cmd.IDM_PAT_ToVB_Click();
+        const Outcome outcome = h.stored.IDM_PAT_ToVB_Click();
         if (answer == Answer::No) {
             EXPECT_EQ(outcome, Outcome::Cancelled);
             EXPECT_TRUE(sameImage(before, h.image()));
-            EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+            EXPECT_FALSE(h.g.sendFile.SendFileChanged());
         } else {
             EXPECT_EQ(outcome, Outcome::Done);
             EXPECT_EQ(numbers(h.image()), std::vector<int>{901});
@@ -383,28 +382,28 @@ TEST(Kh930SendFile, NewFollowsTheSettingAndTheFileKeepsItsMachine) {
     EXPECT_EQ(h.image().machine(), Machine::Kh940);
     EXPECT_EQ(sendFileLine(h.image(), "", "Naamloos"), "Verzendbestand: Naamloos (KH-940, 30431 bytes vrij)");
     h.g.settings.KnitMachine = 930;
-    h.cmd.IDM_VB_New_Click();
+    h.doc.IDM_VB_New_Click();
     EXPECT_TRUE(sameImage(empty930(), h.image()));
     EXPECT_EQ(sendFileLine(h.image(), "", "Naamloos"), "Verzendbestand: Naamloos (KH-930, 1738 bytes vrij)");
 
     h.loadPattern(stripes(10, 10));
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
     EXPECT_EQ(sendFileLine(h.image(), "K.BVB", "Naamloos"),
               "Verzendbestand: K.BVB (KH-930, 1711 bytes vrij)");
     h.dialogs.fileResults.push_back({"k.bvb", "/p"});
-    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
     ASSERT_EQ(h.files.files["/p/k.bvb"].size(), 2048u);
     EXPECT_EQ(h.files.files["/p/k.bvb"], h.image().memoryBytes());
 
     // The setting names the machine of new send files only.
     const MemImage saved = h.image();
     h.g.settings.KnitMachine = 940;
-    h.cmd.IDM_VB_New_Click();
+    h.doc.IDM_VB_New_Click();
     EXPECT_EQ(h.image().machine(), Machine::Kh940);
     h.dialogs.fileResults.push_back({"k.bvb", "/p"});
-    ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
     EXPECT_EQ(h.image(), saved);
     EXPECT_EQ(h.dir()[0], (DirEntry{901, 10, 10}));
 }

@@ -85,7 +85,7 @@ TEST(MemoDigits, TwelvePressesGoRoundTheWholeCycle) {
 // A stored two-colour pattern of 4 x 6 on screen, as placed.
 void storedPattern(Harness& h) {
     h.loadPattern(PatternGrid::fromAscii({"0FFF", "F0FF", "FF0F", "FFF0", "0F0F", "F0F0"}));
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     ASSERT_EQ(h.g.pattern.SourcePatNo, 901);
 }
 
@@ -94,7 +94,7 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         Harness h;
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
         h.prompter.expectInfo(texts::kMemoOnlyStored);
-        h.cmd.IDM_Memo_Click();
+        h.memo.IDM_Memo_Click();
         EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
         EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
     }
@@ -102,25 +102,25 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         Harness h;
         h.loadPattern(PatternGrid::fromAscii({"F14F", "F14F"}));
         h.prompter.expect({Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.expectInfo(texts::kMemoMultiColour);
-        h.cmd.IDM_Memo_Click();
+        h.memo.IDM_Memo_Click();
         EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
         h.menus.IDM_VB_Click();
         EXPECT_TRUE(menuStateOf(h.g).isEnabled(MenuId::IDM_VB_Memo)) << "editing stays available";
     }
     Harness h;
     storedPattern(h);
-    h.cmd.IDM_Memo_Click();
+    h.memo.IDM_Memo_Click();
     EXPECT_TRUE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
-    h.cmd.showMemoDigit(3);
+    h.memo.showMemoDigit(3);
     EXPECT_EQ(h.g.sendFile.MemoLabelText, "Memo: -");
     h.g.view.posLabelText = " 1, 3";
-    h.cmd.MemoLabel_MouseMove();
+    h.memo.MemoLabel_MouseMove();
     EXPECT_EQ(h.g.sendFile.MemoLabelText, "");
     EXPECT_EQ(h.g.view.posLabelText, "");
-    h.cmd.IDM_Memo_Click();
+    h.memo.IDM_Memo_Click();
     EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
 }
@@ -131,12 +131,12 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     h.g.view.Zoom = 2;
     h.g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // the undo copy now differs
     h.prompter.expectInfo(texts::kMemoEditHelp);
-    h.cmd.IDM_VB_Memo_Click();
+    h.memo.IDM_VB_Memo_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.view.Zoom, 8);
     EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "the undo copy is taken";
     EXPECT_EQ(h.g.view.CellWidth, 8) << "the edit view is laid out at the new zoom";
-    EXPECT_TRUE(h.cmd.memoEditing());
+    EXPECT_TRUE(h.memo.memoEditing());
     EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
     EXPECT_EQ(h.g.sendFile.MemoLabelColour, 9);
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
@@ -148,19 +148,19 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     EXPECT_TRUE(menuStateOf(h.g).isEnabled(MenuId::IDM_VB_Memo));
 
     // Presses step the digit of the row under the pointer.
-    h.g.sendFile.SendFileChanged = false;
-    h.cmd.EditMemoDigit(kLeft, 3);
+    h.g.sendFile.saved(h.g.sendFile.origin());
+    h.memo.EditMemoDigit(kLeft, 3);
     EXPECT_EQ(h.g.sendFile.MemoLabelText, "Memo: N");
     EXPECT_EQ(h.image().GetMemByte(32478), 0x0B);
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
     // Rows outside the pattern have no digit to change.
     const MemImage before = h.image();
     for (int row : {0, -1, 7, 400})
-        h.cmd.EditMemoDigit(kRight, row);
+        h.memo.EditMemoDigit(kRight, row);
     EXPECT_TRUE(sameImage(before, h.image()));
 
-    h.cmd.IDM_VB_Memo_Click(); // editing ends
-    EXPECT_FALSE(h.cmd.memoEditing());
+    h.memo.IDM_VB_Memo_Click(); // editing ends
+    EXPECT_FALSE(h.memo.memoEditing());
     EXPECT_EQ(h.g.view.Zoom, 8) << "the zoom stays";
     EXPECT_EQ(h.g.sendFile.MemoLabelColour, 12);
     EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
@@ -174,8 +174,8 @@ TEST(MemoMenu, EditingNeedsAStoredPattern) {
     const PatternGrid undoCopy = PatternGrid::fromAscii({"0F", "FF"});
     h.loadPattern(undoCopy);
     h.g.pattern.editableGrid().set(1, 1, PaletteColor(0));
-    h.cmd.IDM_VB_Memo_Click();
-    EXPECT_FALSE(h.cmd.memoEditing());
+    h.memo.IDM_VB_Memo_Click();
+    EXPECT_FALSE(h.memo.memoEditing());
     EXPECT_EQ(h.g.pattern.EditBak(), undoCopy) << "no undo copy taken";
 }
 
@@ -189,11 +189,11 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         Harness h;
         storedPattern(h);
         for (int i = 0; i < 5; ++i)
-            h.cmd.EditMemoDigit(kRight, 3);
+            h.memo.EditMemoDigit(kRight, 3);
         h.dialogs.patternsResults.push_back({false, 0});
         h.answerPalet({white, green});
         h.g.pattern.DrawColor = black;
-        h.cmd.IDM_Pat_FromVB_Click();
+        h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.paletCaptions(), (std::vector<std::string>{texts::kChooseBackground, "Kies Kleur 5"}));
         EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
@@ -204,11 +204,11 @@ TEST(MemoMenu, AnEditedDigitChangesHowThePatternComesBack) {
         Harness h;
         storedPattern(h);
         for (int i = 0; i < 5; ++i)
-            h.cmd.EditMemoDigit(kRight, 4);
+            h.memo.EditMemoDigit(kRight, 4);
         h.dialogs.patternsResults.push_back({false, 0});
         h.answerPalet({white, green});
         h.prompter.expectRefusal(texts::kMemoEvenOdd);
-        h.cmd.IDM_Pat_FromVB_Click();
+        h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.g.pattern.Pattern().toAscii(),
                   (std::vector<std::string>{"2FFF", "F2FF", "FF2F", "FFF2", "2F2F", "F2F2"}));

@@ -39,11 +39,11 @@ TEST_P(CheckRefusals, RefusedWithItsMessageAndTheImageUntouched) {
     const MemImage before = h.image();
     if (c.multiQuestionFirst) h.prompter.expect(kMultiQuestion, Answer::Ok);
     h.prompter.expect({c.icon, Buttons::Ok, Answer::Ok, c.text, kAppTitle});
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_FALSE(h.g.sendFile.PatCheckOK);
     EXPECT_TRUE(sameImage(before, h.image()));
-    EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+    EXPECT_FALSE(h.g.sendFile.SendFileChanged());
     EXPECT_EQ(h.g.pattern.PatTitle(), "TEST.BPT");
     EXPECT_EQ(h.prompter.msgHistory.size(), 1u) << "only the checking notice was shown";
 }
@@ -132,7 +132,7 @@ TEST(CheckForSendFile, AcceptedPatternsAndWhatTheCheckFound) {
         Harness h;
         h.loadPattern(PatternGrid::fromAscii(c.picture));
         if (c.multi) h.prompter.expect(kMultiQuestion, Answer::Ok);
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(h.g.sendFile.PatCheckOK);
         EXPECT_EQ(h.g.sendFile.MultiColourRows, c.multi);
@@ -147,7 +147,7 @@ TEST(CheckForSendFile, CancellingTheMultiColourQuestionEndsSilently) {
     h.loadPattern(PatternGrid::fromAscii({"F14F", "F14F"}));
     const MemImage before = h.image();
     h.prompter.expect(kMultiQuestion, Answer::Cancel);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     EXPECT_FALSE(h.g.sendFile.PatCheckOK);
     EXPECT_TRUE(sameImage(before, h.image()));
 }

@@ -148,8 +148,9 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         MemoryPictures pictures;
         FakeMainView view;
         Controllers controllers{g, prompter, dialogs, pictures, files, view};
-        SendFileCommands& cmd = controllers.sendFile;
-        cmd.IDM_VB_New_Click();
+        SendFileDocument& doc = controllers.sendFile;
+        StoredPatternCommands& stored = controllers.storedPatterns;
+        doc.IDM_VB_New_Click();
 
         auto& pat = g.pattern;
         pat.replace(p.grid, pat.name(), lorvan::OpenPattern::Changed::AsBefore);
@@ -160,16 +161,16 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
         if (passes)
             prompter.expect(
                 {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
-        cmd.IDM_PAT_ToVB_Click();
+        stored.IDM_PAT_ToVB_Click();
         prompter.verifyDone();
         ASSERT_EQ(pat.SourcePatNo, 901) << "placed";
 
         dialogs.fileResults.push_back({"rt.bvb", "/rt"});
-        ASSERT_EQ(cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
-        cmd.IDM_VB_New_Click();
+        ASSERT_EQ(doc.IDM_VB_SaveAs_Click(), Outcome::Done);
+        doc.IDM_VB_New_Click();
         dialogs.fileResults.push_back({"rt.bvb", "/rt"});
-        cmd.IDM_VB_Open_Click();
-        ASSERT_EQ(g.sendFile.PatDirectory[0].Stitches, p.grid.width());
+        doc.IDM_VB_Open_Click();
+        ASSERT_EQ(g.sendFile.PatDirectory()[0].Stitches, p.grid.width());
 
         // Take it out on a background that is none of the yarn colours.
         const Rgb pictureBack = PaletteColor(passes ? 15 : 0);
@@ -180,7 +181,7 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
             prompter.expectYesNo(texts::kAskMerge, Answer::Yes, Answer::Yes);
             dialogs.backgrounds.push_back(dialogs.colourFor(1));
         }
-        cmd.IDM_Pat_FromVB_Click();
+        stored.IDM_Pat_FromVB_Click();
         prompter.verifyDone();
 
         EXPECT_TRUE(sameUpToColours(p.grid, pat.Pattern()));

@@ -4,7 +4,7 @@
 // old send file and every disk as they were.
 #include <gtest/gtest.h>
 
-#include "app/send_file_commands.h"
+#include "app/controllers.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "disk/disk.h"
 #include "disk/disk_files.h"
@@ -22,11 +22,10 @@ const PatternGrid kSmall = PatternGrid::fromAscii({"0FF0", "F00F"});
 // A machine's memory holding `patterns` small patterns.
 std::vector<std::uint8_t> memoryWith(Machine machine, int patterns) {
     Harness h;
-    sendfile::makeEmptyImage(h.image(), machine);
-    h.g.sendFile.PatDirectory = sendfile::ReadDirectory(h.image());
+    h.poke([&](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, machine); });
     for (int i = 0; i < patterns; ++i) {
         h.loadPattern(kSmall);
-        EXPECT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        EXPECT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
     }
     return h.image().memoryBytes();
 }
@@ -58,10 +57,10 @@ const char* extensionOf(DiskFileKind kind) {
 // The image the harness holds before a disk is opened: one pattern, named.
 void withNamedImage(Harness& h) {
     h.loadPattern(kSmall);
-    ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
-    h.g.sendFile.SendFileName = "oud.bvb";
-    h.g.sendFile.SendFileDir = "/s";
-    h.g.sendFile.SendFileChanged = false;
+    ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
+    h.g.sendFile.replace(h.g.sendFile.memImage(), SendFileOrigin::file("/s", "oud.bvb"),
+                         h.g.sendFile.SendFileChanged());
+    h.g.sendFile.saved(h.g.sendFile.origin());
 }
 
 TEST(SendFileDisk, OpenPicksATrackAndSaveWritesItBackKeepingTheRest) {
@@ -74,7 +73,7 @@ TEST(SendFileDisk, OpenPicksATrackAndSaveWritesItBackKeepingTheRest) {
         h.files.files[path] = writeDiskFile(before, kind);
         h.dialogs.fileResults.push_back({name, "/s"});
         h.dialogs.diskTracksResults.push_back({false, 1});
-        ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
 
         const FileFormRequest& chooser = h.dialogs.fileRequests.at(0);
         EXPECT_EQ(chooser.fileFilter, "*.BVB;*.IMG;*.PDD1");
@@ -91,18 +90,18 @@ TEST(SendFileDisk, OpenPicksATrackAndSaveWritesItBackKeepingTheRest) {
         const auto& s = h.g.sendFile;
         EXPECT_EQ(h.image().machine(), Machine::Kh930);
         EXPECT_EQ(h.image().memoryBytes(), trackMemory(before, Machine::Kh930, 5).bytes);
-        EXPECT_EQ(s.SendFileDisk, (SendFileDiskOrigin{path, kind, 5}));
-        EXPECT_EQ(s.SendFileName, name);
-        EXPECT_EQ(s.SendFileDir, "/s");
-        EXPECT_FALSE(s.SendFileChanged);
+        EXPECT_EQ(s.diskOrigin(), (SendFileDiskOrigin{path, kind, 5}));
+        EXPECT_EQ(s.SendFileName(), name);
+        EXPECT_EQ(s.SendFileDir(), "/s");
+        EXPECT_FALSE(s.SendFileChanged());
         EXPECT_EQ(patternCount(h.image().memoryBytes()), 2);
         EXPECT_EQ(sendFileShownName(s), name + ", spoor 5");
 
         // A third pattern, then "Op&slaan": the track and nothing else.
         h.loadPattern(kSmall);
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
-        ASSERT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
-        EXPECT_FALSE(s.SendFileChanged);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Done);
+        EXPECT_FALSE(s.SendFileChanged());
         Disk expected = before;
         ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 5, h.image().memoryBytes()));
         EXPECT_EQ(h.files.files[path], writeDiskFile(expected, kind));
@@ -123,7 +122,7 @@ TEST(SendFileDisk, TracksOfTheTwoMachinesThatShareSectorsAreListedWithEachOtherT
         h.files.files["/s/twee.img"] = writeDiskFile(d, DiskFileKind::Img);
         h.dialogs.fileResults.push_back({"twee.img", "/s"});
         h.dialogs.diskTracksResults.push_back({false, line});
-        ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
         const DiskTracksRequest& list = h.dialogs.diskTracksRequests.at(0);
         EXPECT_EQ(list.headers,
                   (std::vector<std::string>{"Spoor", "Breimachine", "Patronen", "Overlapt met"}));
@@ -145,10 +144,10 @@ TEST(SendFileDisk, OneTrackIsTakenWithoutAList) {
     ASSERT_FALSE(putTrackMemory(d, Machine::Kh940, 2, memoryWith(Machine::Kh940, 1)));
     h.files.files["/s/een.img"] = writeDiskFile(d, DiskFileKind::Img);
     h.dialogs.fileResults.push_back({"een.img", "/s"});
-    ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
     EXPECT_TRUE(h.dialogs.diskTracksRequests.empty());
     EXPECT_EQ(h.image().machine(), Machine::Kh940);
-    EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{"/s/een.img", DiskFileKind::Img, 2}));
+    EXPECT_EQ(h.g.sendFile.diskOrigin(), (SendFileDiskOrigin{"/s/een.img", DiskFileKind::Img, 2}));
     EXPECT_EQ(h.image().memoryBytes(), trackMemory(d, Machine::Kh940, 2).bytes);
 }
 
@@ -182,10 +181,10 @@ TEST(SendFileDisk, RefusedDisksLeaveTheSendFileAsItWas) {
         h.dialogs.fileResults.push_back({c.name, "/s"});
         if (c.cancelList) h.dialogs.diskTracksResults.push_back({true, 0});
         if (!c.message.empty()) h.prompter.expectRefusal(c.message);
-        EXPECT_EQ(h.cmd.IDM_VB_Open_Click(), c.cancelList ? Outcome::Cancelled : Outcome::Refused);
+        EXPECT_EQ(h.doc.IDM_VB_Open_Click(), c.cancelList ? Outcome::Cancelled : Outcome::Refused);
         EXPECT_EQ(h.image().memoryBytes(), image);
-        EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
-        EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+        EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
+        EXPECT_FALSE(h.g.sendFile.diskOrigin());
         EXPECT_TRUE(h.files.written.empty());
     }
 }
@@ -197,13 +196,13 @@ TEST(SendFileDisk, SaveAsIntoANewDisk) {
     for (const DiskFileKind kind : {DiskFileKind::Img, DiskFileKind::Pdd1}) {
         SCOPED_TRACE(kindName(kind));
         Harness h;
-        sendfile::makeEmptyImage(h.image(), Machine::Kh930);
+        h.poke([&](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, Machine::Kh930); });
         h.loadPattern(kSmall);
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
         const std::string name = std::string("nieuw") + extensionOf(kind);
         h.dialogs.fileResults.push_back({name, "/s"});
         h.dialogs.diskTracksResults.push_back({false, 6});
-        ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
 
         const FileFormRequest& chooser = h.dialogs.fileRequests.at(0);
         EXPECT_EQ(chooser.fileFilter, "*.BVB;*.IMG;*.PDD1");
@@ -222,9 +221,9 @@ TEST(SendFileDisk, SaveAsIntoANewDisk) {
         EXPECT_EQ(read.kind, kind);
         EXPECT_EQ(presentTracks(*read.disk), (std::vector<TrackListing>{{7, Machine::Kh930, 1}}));
         EXPECT_EQ(trackMemory(*read.disk, Machine::Kh930, 7).bytes, h.image().memoryBytes());
-        EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{"/s/" + name, kind, 7}));
-        EXPECT_EQ(h.g.sendFile.SendFileName, name);
-        EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+        EXPECT_EQ(h.g.sendFile.diskOrigin(), (SendFileDiskOrigin{"/s/" + name, kind, 7}));
+        EXPECT_EQ(h.g.sendFile.SendFileName(), name);
+        EXPECT_FALSE(h.g.sendFile.SendFileChanged());
     }
 }
 
@@ -253,9 +252,9 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
-        sendfile::makeEmptyImage(h.image(), c.machine);
+        h.poke([&](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, c.machine); });
         h.loadPattern(kSmall);
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
         const Disk before = asKept(sampleDisk(), DiskFileKind::Pdd1);
         h.files.files["/s/oud.pdd1"] = writeDiskFile(before, DiskFileKind::Pdd1);
         h.dialogs.fileResults.push_back({"oud.pdd1", "/s"});
@@ -263,7 +262,7 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
             h.dialogs.diskTracksResults.push_back({false, line});
         for (std::size_t i = 0; i < c.questions.size(); ++i)
             h.prompter.expectYesNo(c.questions[i], c.answers[i], Answer::No);
-        ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
 
         const DiskTracksRequest& list = h.dialogs.diskTracksRequests.at(0);
         if (c.machine == Machine::Kh930) {
@@ -282,7 +281,7 @@ TEST(SendFileDisk, SaveAsIntoAnExistingDiskAsksBeforeATrackInUse) {
         Disk expected = before;
         ASSERT_FALSE(putTrackMemory(expected, c.machine, c.track, h.image().memoryBytes()));
         EXPECT_EQ(h.files.files["/s/oud.pdd1"], writeDiskFile(expected, DiskFileKind::Pdd1));
-        EXPECT_EQ(h.g.sendFile.SendFileDisk,
+        EXPECT_EQ(h.g.sendFile.diskOrigin(),
                   (SendFileDiskOrigin{"/s/oud.pdd1", DiskFileKind::Pdd1, c.track}));
     }
 }
@@ -299,15 +298,15 @@ TEST(SendFileDisk, SaveAsOntoADiskOfAnyNameWritesIntoATrack) {
                           Case{"oud.bvb", DiskFileKind::Pdd1}}) {
         SCOPED_TRACE(c.name);
         Harness h;
-        sendfile::makeEmptyImage(h.image(), Machine::Kh930);
+        h.poke([&](sendfile::MemImage& m) { sendfile::makeEmptyImage(m, Machine::Kh930); });
         h.loadPattern(kSmall);
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
         const std::string path = std::string("/s/") + c.name;
         const Disk before = asKept(sampleDisk(), c.kind);
         h.files.files[path] = writeDiskFile(before, c.kind);
         h.dialogs.fileResults.push_back({c.name, "/s"});
         h.dialogs.diskTracksResults.push_back({false, 3});
-        ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+        ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
 
         ASSERT_EQ(h.dialogs.diskTracksRequests.size(), 1u);
         EXPECT_EQ(h.dialogs.diskTracksRequests[0].lines[4],
@@ -315,17 +314,17 @@ TEST(SendFileDisk, SaveAsOntoADiskOfAnyNameWritesIntoATrack) {
         Disk expected = before;
         ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 4, h.image().memoryBytes()));
         EXPECT_EQ(h.files.files[path], writeDiskFile(expected, c.kind));
-        EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{path, c.kind, 4}));
-        EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+        EXPECT_EQ(h.g.sendFile.diskOrigin(), (SendFileDiskOrigin{path, c.kind, 4}));
+        EXPECT_FALSE(h.g.sendFile.SendFileChanged());
     }
     // A send file that is there, whatever its name, is replaced as before.
     Harness h;
     h.files.files["/s/oud.img"] = std::vector<std::uint8_t>(2048, 0);
     h.dialogs.fileResults.push_back({"oud.img", "/s"});
-    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
     EXPECT_TRUE(h.dialogs.diskTracksRequests.empty());
     EXPECT_EQ(h.files.files["/s/oud.img"], h.image().memoryBytes());
-    EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+    EXPECT_FALSE(h.g.sendFile.diskOrigin());
 }
 
 TEST(SendFileDisk, SaveAsThatWritesNothing) {
@@ -344,7 +343,7 @@ TEST(SendFileDisk, SaveAsThatWritesNothing) {
         SCOPED_TRACE(c.what);
         Harness h;
         withNamedImage(h);
-        h.g.sendFile.SendFileChanged = true;
+        h.g.sendFile.edit([](sendfile::MemImage&) {});
         h.files.files["/s/oud.img"] = c.disk;
         h.dialogs.fileResults.push_back({"oud.img", "/s"});
         if (c.cancelList) h.dialogs.diskTracksResults.push_back({true, 0});
@@ -352,11 +351,11 @@ TEST(SendFileDisk, SaveAsThatWritesNothing) {
         p.kind = DiskProblem::Kind::UnknownSize;
         p.size = 5000;
         if (!c.cancelList) h.prompter.expectRefusal("oud.img:\r" + describe(p));
-        EXPECT_EQ(h.cmd.IDM_VB_SaveAs_Click(), c.outcome);
+        EXPECT_EQ(h.doc.IDM_VB_SaveAs_Click(), c.outcome);
         EXPECT_TRUE(h.files.written.empty());
         EXPECT_EQ(h.files.files["/s/oud.img"], c.disk);
-        EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
-        EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+        EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
+        EXPECT_TRUE(h.g.sendFile.SendFileChanged());
         if (c.cancelList) {
             EXPECT_TRUE(h.g.chooser.ChosenFile.empty()) << "the save question sees a cancel";
         }
@@ -369,13 +368,13 @@ TEST(SendFileDisk, AFailedSaveKeepsTheChangeAndTheDisk) {
     h.files.files["/s/s.img"] = disk;
     h.dialogs.fileResults.push_back({"s.img", "/s"});
     h.dialogs.diskTracksResults.push_back({false, 0});
-    ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
     h.loadPattern(kSmall);
-    ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+    ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
     h.files.failWrites = true;
     h.prompter.expectRefusal(std::string("s.img") + texts::kDiskCannotWrite + "\rschijf vol");
-    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Failed);
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Failed);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
     EXPECT_EQ(h.files.files["/s/s.img"], disk);
 }
 
@@ -392,19 +391,19 @@ TEST(SendFileDisk, AFolderOfSectorFiles) {
     h.diskFolders.written.clear();
     h.dialogs.fileResults.push_back({"schijf", "/s"});
     h.dialogs.diskTracksResults.push_back({false, 0});
-    ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
-    EXPECT_EQ(h.g.sendFile.SendFileDisk, (SendFileDiskOrigin{"/s/schijf", DiskFileKind::Folder, 3}));
+    ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
+    EXPECT_EQ(h.g.sendFile.diskOrigin(), (SendFileDiskOrigin{"/s/schijf", DiskFileKind::Folder, 3}));
     EXPECT_EQ(h.image().memoryBytes(), trackMemory(before, Machine::Kh930, 3).bytes);
 
     h.loadPattern(kSmall);
-    ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+    ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
     // A sector file that cannot be written is reported, and the change kept.
     h.diskFolders.failWrite = "04.dat";
     h.prompter.expectRefusal(std::string("04.dat") + texts::kDiskCannotWrite + "\rschijf vol");
-    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Failed);
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Failed);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
     h.diskFolders.failWrite.clear();
-    ASSERT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Done);
 
     Disk expected = before;
     ASSERT_FALSE(putTrackMemory(expected, Machine::Kh930, 3, h.image().memoryBytes()));
@@ -426,21 +425,21 @@ TEST(SendFileDisk, NewAndPlainSendFilesForgetTheDisk) {
     const auto openDisk = [&h] {
         h.dialogs.fileResults.push_back({"s.img", "/s"});
         h.dialogs.diskTracksResults.push_back({false, 0});
-        ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
-        ASSERT_TRUE(h.g.sendFile.SendFileDisk);
+        ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
+        ASSERT_TRUE(h.g.sendFile.diskOrigin());
     };
     openDisk();
-    ASSERT_EQ(h.cmd.IDM_VB_New_Click(), Outcome::Done);
-    EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+    ASSERT_EQ(h.doc.IDM_VB_New_Click(), Outcome::Done);
+    EXPECT_FALSE(h.g.sendFile.diskOrigin());
     openDisk();
     h.dialogs.fileResults.push_back({"los.bvb", "/s"});
-    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
-    EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+    ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
+    EXPECT_FALSE(h.g.sendFile.diskOrigin());
     EXPECT_EQ(h.files.files["/s/los.bvb"].size(), 2048u);
     openDisk();
     h.dialogs.fileResults.push_back({"los.bvb", "/s"});
-    ASSERT_EQ(h.cmd.IDM_VB_Open_Click(), Outcome::Done);
-    EXPECT_FALSE(h.g.sendFile.SendFileDisk);
+    ASSERT_EQ(h.doc.IDM_VB_Open_Click(), Outcome::Done);
+    EXPECT_FALSE(h.g.sendFile.diskOrigin());
     EXPECT_EQ(sendFileShownName(h.g.sendFile), "los.bvb");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_enabling.h"
+#include "common/paths.h"
 #include "core/sendfile/sendfile_testing.h"
 #include "sendfile/patterns_list.h"
 #include "sendfile/texts.h"
@@ -20,7 +21,7 @@ std::vector<std::uint8_t> bytesOf(const MemImage& image) {
 // An image with one pattern, 901, placed from the pattern on screen.
 void withOnePattern(Harness& h) {
     h.loadPattern(PatternGrid::fromAscii({"0FF0", "F00F"}));
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     ASSERT_EQ(h.dir()[0].Stitches, 4);
 }
 
@@ -60,10 +61,10 @@ void withThreePatterns(Harness& h) {
          {std::vector<std::string>{"0FF0", "F00F"}, std::vector<std::string>{"0F0F0F", "0F0F0F"},
           std::vector<std::string>{"00FF00FF", "F0F0F0F0", "0000FFFF", "FFFF0000"}}) {
         h.loadPattern(PatternGrid::fromAscii(rows));
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
     }
     ASSERT_EQ(h.dir()[2].Number, 903);
-    h.g.sendFile.SendFileChanged = false;
+    h.g.sendFile.saved(h.g.sendFile.origin());
 }
 
 TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
@@ -82,11 +83,11 @@ TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
         const PatternsRequest list = makePatternsRequest(h.dir());
         h.dialogs.patternsResults.push_back({c.cancelList, 1});
         if (!c.cancelList) h.prompter.expectYesNo("Patroon 902 verwijderen?", c.answer, Answer::No);
-        EXPECT_EQ(h.cmd.IDM_VB_Verwijder_Click(), c.outcome) << c.name;
+        EXPECT_EQ(h.stored.IDM_VB_Verwijder_Click(), c.outcome) << c.name;
         h.prompter.verifyDone();
         ASSERT_EQ(h.dialogs.patternsRequests.size(), 1u);
         EXPECT_EQ(h.dialogs.patternsRequests[0].lines, list.lines) << "the list of \"&Uit VerzendBestand\"";
-        EXPECT_EQ(h.g.sendFile.SendFileChanged, c.outcome == Outcome::Done) << c.name;
+        EXPECT_EQ(h.g.sendFile.SendFileChanged(), c.outcome == Outcome::Done) << c.name;
         if (c.outcome != Outcome::Done) {
             EXPECT_TRUE(sameImage(before, h.image())) << c.name;
             continue;
@@ -100,7 +101,7 @@ TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
         EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 903");
         // A new pattern takes the freed number.
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
-        ASSERT_EQ(h.cmd.IDM_PAT_ToVB_Click(), Outcome::Done);
+        ASSERT_EQ(h.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
         EXPECT_EQ(h.dir()[2].Number, 902);
         EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 902");
     }
@@ -111,12 +112,12 @@ TEST(SendFileMenu, RemovingThePatternOnScreenDetachesIt) {
     withThreePatterns(h);
     h.dialogs.patternsResults.push_back({false, 2});
     h.prompter.expectYesNo("Patroon 903 verwijderen?", Answer::Yes, Answer::No);
-    EXPECT_EQ(h.cmd.IDM_VB_Verwijder_Click(), Outcome::Done);
+    EXPECT_EQ(h.stored.IDM_VB_Verwijder_Click(), Outcome::Done);
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
     EXPECT_TRUE(h.g.pattern.PatLoaded()) << "the pattern stays on screen";
     EXPECT_EQ(h.dir()[2].Stitches, 0);
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
 }
 
 TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
@@ -127,10 +128,12 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
     for (const Case c : {Case{Answer::No, true}, Case{Answer::Cancel, false}}) {
         Harness h;
         withOnePattern(h);
-        h.g.sendFile.SendFileName = "oud.bvb";
+        h.g.sendFile.replace(h.g.sendFile.memImage(),
+                             SendFileOrigin::file(h.g.sendFile.SendFileDir(), "oud.bvb"),
+                             h.g.sendFile.SendFileChanged());
         const MemImage before = h.image();
         h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, c.answer);
-        h.cmd.IDM_VB_New_Click();
+        h.doc.IDM_VB_New_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(h.files.written.empty());
         EXPECT_EQ(h.g.dialog.Cancelled, !c.replaced);
@@ -139,13 +142,13 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
             makeEmptyImage(empty);
             EXPECT_TRUE(sameImage(empty, h.image()));
             EXPECT_EQ(h.dir(), PatDirectoryT{});
-            EXPECT_FALSE(h.g.sendFile.SendFileChanged);
-            EXPECT_EQ(h.g.sendFile.SendFileName, "");
+            EXPECT_FALSE(h.g.sendFile.SendFileChanged());
+            EXPECT_EQ(h.g.sendFile.SendFileName(), "");
             EXPECT_EQ(h.g.pattern.PatTitle(), "Naamloos");
         } else {
             EXPECT_TRUE(sameImage(before, h.image()));
-            EXPECT_TRUE(h.g.sendFile.SendFileChanged);
-            EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
+            EXPECT_TRUE(h.g.sendFile.SendFileChanged());
+            EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
             EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
         }
     }
@@ -158,7 +161,7 @@ TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
     h.g.pattern.rename(PatternName{"TEST.BPT", CaptionForm::Plain, "test.bpt", "/patronen"});
     h.g.sendFile.MemoLabelVisible = true;
     h.g.sendFile.MemoEditing = true;
-    h.cmd.IDM_VB_New_Click();
+    h.doc.IDM_VB_New_Click();
     EXPECT_EQ(h.g.pattern.PatTitle(), "Naamloos");
     EXPECT_EQ(h.g.pattern.label(), "Naamloos ( 26 x 35 )");
     EXPECT_EQ(h.g.pattern.PatFileName(), "");
@@ -169,7 +172,7 @@ TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
 
     Harness fromFile;
     fromFile.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
-    fromFile.cmd.IDM_VB_New_Click();
+    fromFile.doc.IDM_VB_New_Click();
     EXPECT_EQ(fromFile.g.pattern.PatTitle(), "TEST.BPT");
     EXPECT_EQ(fromFile.g.pattern.label(), "TEST.BPT ( 26 x 35 )");
     EXPECT_EQ(fromFile.g.pattern.PatFileName(), "test.bpt");
@@ -179,7 +182,7 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     Harness h;
     withOnePattern(h);
     h.dialogs.fileResults.push_back({"breien.bvb", "/werk"});
-    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
+    EXPECT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Done);
     ASSERT_EQ(h.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = h.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Bewaar Verzendbestand als...");
@@ -195,21 +198,21 @@ TEST(SendFileMenu, SavingANewImageAsksForANameOnceThenSavesUnderIt) {
     ASSERT_EQ(h.files.files.count("/werk/breien.bvb"), 1u);
     EXPECT_EQ(h.files.files["/werk/breien.bvb"], bytesOf(h.image()));
     EXPECT_EQ(h.files.files["/werk/breien.bvb"].size(), 32768u);
-    EXPECT_EQ(h.g.sendFile.SendFileName, "breien.bvb");
-    EXPECT_EQ(h.g.sendFile.SendFileDir, "/werk");
-    EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+    EXPECT_EQ(h.g.sendFile.SendFileName(), "breien.bvb");
+    EXPECT_EQ(h.g.sendFile.SendFileDir(), "/werk");
+    EXPECT_FALSE(h.g.sendFile.SendFileChanged());
 
     // The second save writes the same file without asking.
-    h.image().SetMemByte(32479, 0x05);
-    h.g.sendFile.SendFileChanged = true;
-    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Done);
+    h.poke([&](sendfile::MemImage& m) { m.SetMemByte(32479, 0x05); });
+    h.g.sendFile.edit([](sendfile::MemImage&) {});
+    EXPECT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Done);
     EXPECT_EQ(h.dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(h.files.written, (std::vector<std::string>{"/werk/breien.bvb", "/werk/breien.bvb"}));
     EXPECT_EQ(h.files.files["/werk/breien.bvb"][32479], 0x05);
 
     // Save as offers the current name, in the current directory.
     h.dialogs.fileResults.push_back({"", ""});
-    EXPECT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Cancelled);
+    EXPECT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Cancelled);
     EXPECT_EQ(h.dialogs.fileRequests[1].nameBox, "breien.bvb");
     EXPECT_EQ(h.dialogs.fileRequests[1].dir, "/werk");
     EXPECT_TRUE(h.g.chooser.ChosenFile.empty());
@@ -220,19 +223,20 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     Harness h;
     withOnePattern(h);
     h.loadPattern(PatternGrid::fromAscii({"F1F", "F1F", "4FF", "4FF"}));
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     const MemImage saved = h.image();
     const PatDirectoryT dir = h.dir();
     h.dialogs.fileResults.push_back({"twee.bvb", "/werk"});
-    ASSERT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Done);
+    ASSERT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Done);
 
     Harness other;
     other.loadPattern(PatternGrid(4, 4, PaletteColor(15)));
     other.g.pattern.SourcePatNo = 901;
     other.files.files = h.files.files;
-    other.g.sendFile.SendFileDir = "/elders";
+    other.g.sendFile.replace(other.g.sendFile.memImage(), SendFileOrigin::none("/elders"),
+                             other.g.sendFile.SendFileChanged());
     other.dialogs.fileResults.push_back({"twee.bvb", "/werk"});
-    other.cmd.IDM_VB_Open_Click();
+    other.doc.IDM_VB_Open_Click();
     ASSERT_EQ(other.dialogs.fileRequests.size(), 1u);
     const FileFormRequest& r = other.dialogs.fileRequests[0];
     EXPECT_EQ(r.title, "Open Verzendbestand");
@@ -242,9 +246,9 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
     EXPECT_TRUE(r.fileListEnabled);
     EXPECT_TRUE(sameImage(saved, other.image()));
     EXPECT_EQ(other.dir(), dir);
-    EXPECT_EQ(other.g.sendFile.SendFileName, "twee.bvb");
-    EXPECT_EQ(other.g.sendFile.SendFileDir, "/werk");
-    EXPECT_FALSE(other.g.sendFile.SendFileChanged);
+    EXPECT_EQ(other.g.sendFile.SendFileName(), "twee.bvb");
+    EXPECT_EQ(other.g.sendFile.SendFileDir(), "/werk");
+    EXPECT_FALSE(other.g.sendFile.SendFileChanged());
     EXPECT_EQ(other.g.pattern.PatTitle(), "Naamloos") << "the pattern on screen is cut loose";
     EXPECT_FALSE(other.prompter.busy);
 }
@@ -254,16 +258,18 @@ TEST(SendFileMenu, AFileOfAnyOtherLengthIsNoSendFile) {
          {std::size_t{0}, std::size_t{1}, std::size_t{32767}, std::size_t{32769}, std::size_t{65536}}) {
         Harness h;
         withOnePattern(h);
-        h.g.sendFile.SendFileChanged = false;
-        h.g.sendFile.SendFileName = "oud.bvb";
+        h.g.sendFile.saved(h.g.sendFile.origin());
+        h.g.sendFile.replace(h.g.sendFile.memImage(),
+                             SendFileOrigin::file(h.g.sendFile.SendFileDir(), "oud.bvb"),
+                             h.g.sendFile.SendFileChanged());
         const MemImage before = h.image();
         h.files.files["/d/fout.bvb"] = std::vector<std::uint8_t>(size, 0x11);
         h.dialogs.fileResults.push_back({"fout.bvb", "/d"});
         h.prompter.expectRefusal("fout.bvb is geen geldig verzendbestand");
-        h.cmd.IDM_VB_Open_Click();
+        h.doc.IDM_VB_Open_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(sameImage(before, h.image())) << size;
-        EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
+        EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
         EXPECT_EQ(h.g.pattern.SourcePatNo, 901) << "the pattern stays linked";
     }
 }
@@ -271,50 +277,50 @@ TEST(SendFileMenu, AFileOfAnyOtherLengthIsNoSendFile) {
 TEST(SendFileMenu, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     Harness h;
     withOnePattern(h);
-    h.g.sendFile.SendFileChanged = false;
+    h.g.sendFile.saved(h.g.sendFile.origin());
     const MemImage before = h.image();
     h.dialogs.fileResults.push_back({"weg.bvb", "/d"});
     h.prompter.expectRefusal(std::string("weg.bvb") + texts::kCannotReadSendFile + "\rbestand niet gevonden");
-    h.cmd.IDM_VB_Open_Click();
+    h.doc.IDM_VB_Open_Click();
     h.prompter.verifyDone();
     EXPECT_TRUE(sameImage(before, h.image()));
 
     // Cancelling the chooser ends the command silently.
     h.dialogs.fileResults.push_back({"", ""});
-    h.cmd.IDM_VB_Open_Click();
+    h.doc.IDM_VB_Open_Click();
     EXPECT_TRUE(sameImage(before, h.image()));
 }
 
 TEST(SendFileMenu, AFailedWriteKeepsTheOldFileAndTheChangedFlag) {
     Harness h;
     withOnePattern(h);
-    h.g.sendFile.SendFileName = "oud.bvb";
-    h.g.sendFile.SendFileDir = "/d";
+    h.g.sendFile.replace(h.g.sendFile.memImage(), SendFileOrigin::file("/d", "oud.bvb"),
+                         h.g.sendFile.SendFileChanged());
     h.files.files["/d/oud.bvb"] = std::vector<std::uint8_t>(32768, 0x42);
     h.files.failWrites = true;
     h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
-    EXPECT_EQ(h.cmd.IDM_VB_Save_Click(), Outcome::Failed);
+    EXPECT_EQ(h.doc.IDM_VB_Save_Click(), Outcome::Failed);
     h.prompter.verifyDone();
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
     EXPECT_EQ(h.files.files["/d/oud.bvb"], std::vector<std::uint8_t>(32768, 0x42));
 
     // Save as under a new name: the name stays the old one.
     h.dialogs.fileResults.push_back({"nieuw.bvb", "/e"});
     h.prompter.expectRefusal(std::string("nieuw.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
-    EXPECT_EQ(h.cmd.IDM_VB_SaveAs_Click(), Outcome::Failed);
-    EXPECT_EQ(h.g.sendFile.SendFileName, "oud.bvb");
-    EXPECT_EQ(h.g.sendFile.SendFileDir, "/d");
+    EXPECT_EQ(h.doc.IDM_VB_SaveAs_Click(), Outcome::Failed);
+    EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
+    EXPECT_EQ(h.g.sendFile.SendFileDir(), "/d");
 
     // The save question takes the failed save as cancelled: the image is
     // not thrown away.
     const MemImage before = h.image();
     h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
     h.prompter.expectRefusal(std::string("oud.bvb") + texts::kCannotWriteSendFile + "\rschijf vol");
-    h.cmd.IDM_VB_New_Click();
+    h.doc.IDM_VB_New_Click();
     h.prompter.verifyDone();
     EXPECT_TRUE(h.g.dialog.Cancelled);
     EXPECT_TRUE(sameImage(before, h.image()));
-    EXPECT_TRUE(h.g.sendFile.SendFileChanged);
+    EXPECT_TRUE(h.g.sendFile.SendFileChanged());
 }
 
 TEST(SendFileMenu, SaveQuestionAnsweredYes) {
@@ -323,12 +329,14 @@ TEST(SendFileMenu, SaveQuestionAnsweredYes) {
         // the question count as cancelled.
         Harness h;
         withOnePattern(h);
-        h.g.sendFile.SendFileName = "a.bvb";
+        h.g.sendFile.replace(h.g.sendFile.memImage(),
+                             SendFileOrigin::file(h.g.sendFile.SendFileDir(), "a.bvb"),
+                             h.g.sendFile.SendFileChanged());
         h.g.chooser.ChosenFile.clear();
         h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
-        EXPECT_FALSE(h.cmd.AskSaveSendFile());
+        EXPECT_FALSE(h.doc.AskSaveSendFile());
         EXPECT_EQ(h.files.written, std::vector<std::string>{"a.bvb"});
-        EXPECT_FALSE(h.g.sendFile.SendFileChanged);
+        EXPECT_FALSE(h.g.sendFile.SendFileChanged());
     }
     {
         // An unnamed image whose chooser is cancelled: nothing written, cancelled.
@@ -336,13 +344,13 @@ TEST(SendFileMenu, SaveQuestionAnsweredYes) {
         withOnePattern(h);
         h.prompter.expectYesNoCancel(texts::kAskSaveSendFile, Answer::Yes);
         h.dialogs.fileResults.push_back({"", ""});
-        EXPECT_TRUE(h.cmd.AskSaveSendFile());
+        EXPECT_TRUE(h.doc.AskSaveSendFile());
         EXPECT_TRUE(h.g.dialog.Cancelled);
         EXPECT_TRUE(h.files.written.empty());
     }
     {
         Harness h;
-        EXPECT_FALSE(h.cmd.AskSaveSendFile()) << "an unchanged image asks nothing";
+        EXPECT_FALSE(h.doc.AskSaveSendFile()) << "an unchanged image asks nothing";
     }
 }
 

@@ -223,17 +223,25 @@ struct Harness {
     MemoryPictures pictures;
     FakeMainView view;
     Controllers controllers{g, prompter, dialogs, pictures, files, view, &diskFolders};
-    SendFileCommands& cmd = controllers.sendFile;
+    SendFileDocument& doc = controllers.sendFile;
+    StoredPatternCommands& stored = controllers.storedPatterns;
+    MemoCommands& memo = controllers.memo;
     MemoryClipboard clipboard;
     MenuOpening menus{{g.sendFile, g.clip}, controllers.document, clipboard};
 
     Harness() {
-        makeEmptyImage(image());
-        g.sendFile.PatDirectory = ReadDirectory(image());
+        poke([](sendfile::MemImage& m) { makeEmptyImage(m); });
         g.view.Zoom = 4;
     }
 
-    sendfile::MemImage& image() { return g.sendFile.memImage; }
+    const sendfile::MemImage& image() const { return g.sendFile.memImage(); }
+    // Set-up: bytes of the memory changed as a damaged file or the machine
+    // would leave them; the send file's name and changed flag stay.
+    template <class Change> void poke(Change change) {
+        sendfile::MemImage m = g.sendFile.memImage();
+        change(m);
+        g.sendFile.replace(std::move(m), g.sendFile.origin(), g.sendFile.SendFileChanged());
+    }
     // The colour chooser's answers, in the order it is asked.
     void answerPalet(std::initializer_list<Rgb> colours) {
         for (Rgb c : colours)
@@ -246,7 +254,7 @@ struct Harness {
             out.push_back(r.caption);
         return out;
     }
-    const sendfile::PatDirectoryT& dir() const { return g.sendFile.PatDirectory; }
+    const sendfile::PatDirectoryT& dir() const { return g.sendFile.PatDirectory(); }
 
     // A pattern on screen, as opened from a pattern file.
     void loadPattern(const PatternGrid& grid, Rgb back = PaletteColor(15), Rgb draw = PaletteColor(0)) {

@@ -28,7 +28,7 @@ void stored901(Harness& h, bool passes) {
     } else {
         h.loadPattern(PatternGrid::fromAscii({"0FFF", "0FFF", "F0FF", "F0FF", "FF0F", "FF0F"}));
     }
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     ASSERT_EQ(h.g.pattern.SourcePatNo, 901);
 }
@@ -39,7 +39,7 @@ TEST(ToSendFile, APatternOfAnotherSizeBecomesANewPattern) {
     h.g.sendFile.MemoLabelVisible = true;
     h.g.pattern.replace(PatternGrid::fromAscii({"0FFF", "F0FF"}), h.g.pattern.name(),
                         lorvan::OpenPattern::Changed::AsBefore);
-    h.cmd.IDM_PAT_ToVB_Click(); // no question
+    h.stored.IDM_PAT_ToVB_Click(); // no question
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 2}));
@@ -52,7 +52,7 @@ TEST(ToSendFile, AnsweringNoToReplacingMakesANewPattern) {
     stored901(h, false);
     h.g.sendFile.MemoInfo = true;
     h.prompter.expectYesNo(replaceQuestion("901"), Answer::No, Answer::Yes);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 6}));
     EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
@@ -84,7 +84,7 @@ TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
         h.prompter.expectYesNo(replaceQuestion("901"), c.replace, Answer::Yes);
         if (c.singleColour) h.prompter.expectYesNo(texts::kAskSingleColour, *c.singleColour, Answer::Yes);
         if (c.refusedForMerging) h.prompter.expectRefusal(texts::kMergeBeforeReplace);
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         int count = 0;
         for (const auto& d : h.dir())
@@ -103,7 +103,7 @@ TEST(ToSendFile, ColourPassesReplaceStoredPassesOfTheSameCount) {
                         lorvan::OpenPattern::Changed::AsBefore);
     h.prompter.expect(kMultiQuestion, Answer::Ok);
     h.prompter.expectYesNo(replaceQuestion("901"), Answer::Yes, Answer::Yes);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     // Background stitches 1 and 3 -> A; red (yarn 2, met first) stitch 0 -> 1; blue stitch 2 -> 4.
     EXPECT_TRUE(imageHas(h.image(), 32479, -1, parseHex("11 22 33 AA 11 44")));
@@ -116,14 +116,13 @@ TEST(ToSendFile, AFullImageKeepsThePatternLinked) {
     // Slots 1..97 taken by copies of the entry, so that no number is left.
     for (int slot = 1; slot < 98; ++slot) {
         for (int i = 0; i < 7; ++i)
-            h.image().SetMemByte(7L * slot + i, h.image().GetMemByte(i));
-        h.image().SetMemByte(7L * slot + 6, bcdByte(slot + 1));
+            h.poke([&](sendfile::MemImage& m) { m.SetMemByte(7L * slot + i, h.image().GetMemByte(i)); });
+        h.poke([&](sendfile::MemImage& m) { m.SetMemByte(7L * slot + 6, bcdByte(slot + 1)); });
     }
-    h.g.sendFile.PatDirectory = ReadDirectory(h.image());
     ASSERT_EQ(h.dir()[97].Number, 998);
     h.prompter.expectYesNo(replaceQuestion("901"), Answer::No, Answer::Yes);
     h.prompter.expectWarning(texts::kSendFileFull);
-    h.cmd.IDM_PAT_ToVB_Click();
+    h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
 }
@@ -133,11 +132,11 @@ TEST(ToSendFile, ADamagedImageIsNotWrittenInto) {
         // A free pointer below the first block's start would put the block
         // over the image's fixed fields.
         Harness h;
-        writeWord(h.image(), kFreePointerOffset, 0x0010);
+        h.poke([&](sendfile::MemImage& m) { writeWord(m, kFreePointerOffset, 0x0010); });
         h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
         const MemImage before = h.image();
         h.prompter.expectRefusal(texts::kImageDamaged);
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(sameImage(before, h.image()));
     }
@@ -145,13 +144,14 @@ TEST(ToSendFile, ADamagedImageIsNotWrittenInto) {
         // A stored entry whose block would reach into the directory.
         Harness h;
         stored901(h, false);
-        h.image().SetMemByte(0, 0x7E);
-        h.image().SetMemByte(1, 0xFF); // memo base 256: inside the directory
-        h.g.sendFile.PatDirectory = ReadDirectory(h.image());
+        h.poke([&](sendfile::MemImage& m) {
+            m.SetMemByte(0, 0x7E);
+            m.SetMemByte(1, 0xFF); // memo base 256: inside the directory
+        });
         const MemImage before = h.image();
         h.prompter.expectYesNo(replaceQuestion("901"), Answer::Yes, Answer::Yes);
         h.prompter.expectRefusal(texts::kImageDamaged);
-        h.cmd.IDM_PAT_ToVB_Click();
+        h.stored.IDM_PAT_ToVB_Click();
         h.prompter.verifyDone();
         EXPECT_TRUE(sameImage(before, h.image()));
     }
