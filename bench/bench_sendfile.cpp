@@ -174,7 +174,7 @@ void BM_Fill98SmallPatterns(benchmark::State& state) {
     for (auto _ : state) {
         doc.IDM_VB_New_Click();
         for (int i = 0; i < 98; ++i) {
-            g.pattern.SourcePatNo = 0;
+            g.pattern.renumber(0);
             stored.IDM_PAT_ToVB_Click();
         }
         if (g.sendFile.PatDirectory()[97].Number != 998) state.SkipWithError("image not filled");

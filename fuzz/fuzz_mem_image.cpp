@@ -108,9 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         // Out through the menu command, with merging when it has passes.
         dialogs.slot = slot;
-        g.pattern.SourcePatNo = 0;
+        g.pattern.renumber(0);
         cmd.IDM_Pat_FromVB_Click();
-        if (g.pattern.SourcePatNo != kFirstPatternNumber + slot) continue;
+        if (g.pattern.SourcePatNo() != kFirstPatternNumber + slot) continue;
         (void)CheckMerge(image, g.sendFile.MemoBase, g.pattern.Pattern(), g.pattern.BackColor);
         cmd.IDM_Pat_Vouwin_Click();
 

@@ -173,7 +173,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
                 window.prompter.expect(
                     {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
             if (replaceSlot >= 0) {
-                window.g.pattern.SourcePatNo = static_cast<std::int16_t>(kFirstPatternNumber + replaceSlot);
+                window.g.pattern.renumber(kFirstPatternNumber + replaceSlot);
                 window.prompter.expectYesNo("Patroon " + number + texts::kAskReplaceSuffix, Answer::Yes,
                                             Answer::Yes);
             }

@@ -91,7 +91,6 @@ class DiskWindowEndToEnd : public RealAppFixture {
     void placeSmallPattern() {
         g.pattern.replace(PatternGrid::fromAscii({"0FF0", "F00F"}), PatternName{"KLEIN.BPT"},
                           OpenPattern::Changed::No);
-        g.pattern.SourcePatNo = 0;
         g.pattern.BackColor = PaletteColor(15);
         g.pattern.DrawColor = PaletteColor(0);
         choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);

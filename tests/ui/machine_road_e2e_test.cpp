@@ -60,7 +60,7 @@ TEST_F(MachineRoad, PatternFileToTheMachineAndItsMemoryBack) {
     EXPECT_TRUE(g.sendFile.memImage().bytes() == memory);
     EXPECT_TRUE(g.sendFile.SendFileChanged());
     EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
-    EXPECT_EQ(g.pattern.SourcePatNo, 0); // the pattern on screen no longer belongs to the image
+    EXPECT_EQ(g.pattern.SourcePatNo(), 0); // the pattern on screen no longer belongs to the image
 }
 
 } // namespace lorvan::test

@@ -177,13 +177,13 @@ TEST_F(WindowFixture, AShortcutOfAnItemNotOfferedDoesNothing) {
 
     // While memo digits are edited the pattern menu rests, "&Nieuw" with it.
     newPattern(10, 10);
-    g.sendFile.MemoEditing = true;
+    g.sendFile.memoLabel = MemoLabelMode::Editing;
     window.refresh();
     EXPECT_FALSE(window.action(M::IDM_Pat)->isEnabled());
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.fileRequests.empty());
-    g.sendFile.MemoEditing = false;
+    g.sendFile.memoLabel = MemoLabelMode::Hidden;
 }
 
 TEST_F(WindowFixture, EditViewShowsCellsAndGrid) {

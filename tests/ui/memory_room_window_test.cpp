@@ -31,7 +31,6 @@ TEST_F(MemoryRoomWindow, ANearlyFull930IsAskedAboutWithNeeTheDefault) {
         g.sendFile.replace(empty, g.sendFile.origin(), false);
         const sendfile::MemImage before = g.sendFile.memImage();
         g.pattern.replace(large, PatternName{"GROOT.BPT"}, OpenPattern::Changed::No);
-        g.pattern.SourcePatNo = 0;
         g.pattern.BackColor = PaletteColor(15);
         g.pattern.DrawColor = PaletteColor(0);
         ModalScript script;

@@ -49,7 +49,7 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
     EXPECT_EQ(g.sendFile.PatDirectory()[0].Number, 901);
     EXPECT_EQ(g.sendFile.PatDirectory()[0].Stitches, 24);
-    EXPECT_EQ(g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 901);
     EXPECT_TRUE(g.sendFile.SendFileChanged());
 
     ModalScript save;
@@ -96,7 +96,7 @@ TEST_F(SendFileEndToEnd, PlaceSaveReopenAndTakeOut) {
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_FromVB);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(" | ").toStdString();
     EXPECT_EQ(g.pattern.Pattern().toAscii(), original.toAscii());
-    EXPECT_EQ(g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 901);
     EXPECT_TRUE(window->editPic()->isVisible());
 }
 

@@ -33,7 +33,7 @@ class TakeOut : public RealAppFixture {
         g.pattern.editableGrid().set(1, 0, PaletteColor(9));
         g.pattern.BackColor = PaletteColor(15);
         choose(MenuId::IDM_Pat, MenuId::IDM_PAT_ToVB);
-        ASSERT_EQ(g.pattern.SourcePatNo, 901);
+        ASSERT_EQ(g.pattern.SourcePatNo(), 901);
     }
     static void pickFirstPattern(QWidget* w) {
         auto* form = qobject_cast<ui::PatternsForm*>(w);
@@ -112,7 +112,7 @@ TEST_F(TakeOut, APatternPutBackIntoASavedSendFileLeavesNothingToAsk) {
         .then([](QWidget* w) { colour(w, 9); });
     choose(MenuId::IDM_Pat, MenuId::IDM_Pat_FromVB);
     EXPECT_TRUE(next.done());
-    EXPECT_EQ(g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 901);
     EXPECT_FALSE(g.pattern.PatChanged());
 }
 

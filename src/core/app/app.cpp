@@ -106,7 +106,7 @@ bool App::Form_Load(int screenWidth, int screenHeight, const std::string& firstF
     text.TextReady = false;
 
     m_g.view.posLabelText.clear();
-    m_g.sendFile.MemoLabelText.clear();
+    m_g.sendFile.memoLabelText.clear();
 
     m_g.view.RasterType = s.Raster;
     m_g.view.RasterColor = EditView::rasterColorFor(s.Raster);

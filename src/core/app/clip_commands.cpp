@@ -61,9 +61,7 @@ Outcome ClipCommands::IDM_KN_ToPat_Click() {
     p.NewPatRows = static_cast<std::int16_t>(made.value->height());
     m_document.replacePattern(std::move(*made.value), PatternName{tr(texts::kUntitled)},
                               OpenPattern::Changed::Yes);
-    p.SourcePatNo = 0;
-    m_state.sendFile.MemoLabelVisible = false;
-    m_state.sendFile.MemoEditing = false;
+    m_state.sendFile.hideMemo();
     m_prompter.setBusy(false);
     m_editView.LayoutEditView(true);
     m_view.refresh();

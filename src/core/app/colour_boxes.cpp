@@ -5,7 +5,7 @@
 namespace lorvan {
 
 bool ColourBoxes::refusedWhileEditingMemo() {
-    if (!m_state.sendFile.MemoEditing) return false;
+    if (!m_state.sendFile.memoEditing()) return false;
     m_prompter.beep();
     inform(m_prompter, texts::kMemoEditingFirstOff);
     return true;

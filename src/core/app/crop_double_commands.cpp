@@ -40,14 +40,13 @@ Outcome CropDoubleCommands::IDM_Pat_Vergroot_Click() {
 void CropDoubleCommands::finish(PatternGrid pattern) {
     auto& p = m_state.pattern;
     // The title and the file stay; the caption takes its plain form, also
-    // for a pattern that came from the send file (it is cut loose below).
+    // for a pattern that came from the send file, which it no longer is.
     PatternName name = p.name();
     name.caption = CaptionForm::Plain;
+    name.storedNumber = 0;
     m_document.replacePattern(std::move(pattern), std::move(name), OpenPattern::Changed::Yes);
     m_editView.LayoutEditView(true);
-    p.SourcePatNo = 0;
-    m_state.sendFile.MemoLabelVisible = false;
-    m_state.sendFile.MemoEditing = false;
+    m_state.sendFile.hideMemo();
     m_view.refresh();
 }
 

@@ -36,16 +36,19 @@ bool EditView::gridShown(int cellWidth, int cellHeight, int rasterType) {
 void EditView::HideEditView() {
     auto& v = m_state.view;
     v.editVisible = v.hScrollVisible = v.vScrollVisible = v.fillerVisible = false;
-    m_state.sendFile.MemoLabelVisible = false;
     m_view.refresh();
 }
 
 void EditView::ShowEditView() {
     auto& v = m_state.view;
     v.editVisible = true;
-    // The memo label also stays while its digits are being edited.
-    m_state.sendFile.MemoLabelVisible =
-        (m_state.sendFile.MemoInfo || m_state.sendFile.MemoEditing) && m_state.pattern.SourcePatNo > 0;
+    // The memo label goes with a stored pattern: shown when the read-out is
+    // wanted, and kept while its digits are being edited.
+    auto& s = m_state.sendFile;
+    if (m_state.pattern.SourcePatNo() <= 0)
+        s.hideMemo();
+    else if (s.memoInfo)
+        s.showMemoReading();
     v.hScrollVisible = v.HScrollOn;
     v.vScrollVisible = v.VScrollOn;
     v.fillerVisible = v.HScrollOn && v.VScrollOn;
@@ -155,7 +158,7 @@ int EditView::ViewToRow(int y) const {
 
 void EditView::ClearPosLabels() {
     m_state.view.posLabelText.clear();
-    m_state.sendFile.MemoLabelText.clear();
+    m_state.sendFile.memoLabelText.clear();
     m_view.refresh();
 }
 

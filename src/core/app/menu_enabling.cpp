@@ -23,7 +23,7 @@ struct Facts {
 Facts factsOf(const Globals& g) {
     return {
         g.pattern.PatLoaded(),       g.sendFile.PatDirectory()[0].Stitches > 0,
-        g.sendFile.MemoEditing,      g.pattern.SourcePatNo > 0,
+        g.sendFile.memoEditing(),      g.pattern.SourcePatNo() > 0,
         g.sendFile.MultiColourRows,  g.clip.exists(),
         g.clip.clipboardOffersImage, g.pattern.HerstelEnabled(),
         g.pattern.OpnieuwEnabled(),  g.view.Zoom,
@@ -116,9 +116,9 @@ bool enabled(M id, const Facts& f) {
 bool checked(M id, const Globals& g) {
     switch (id) {
     case M::IDM_VB_Memo:
-        return g.sendFile.MemoEditing;
+        return g.sendFile.memoEditing();
     case M::IDM_Memo:
-        return g.sendFile.MemoInfo;
+        return g.sendFile.memoInfo;
     case M::IDM_Schaal:
         return g.view.ToScale;
     case M::IDM_Pos_ST:
@@ -175,7 +175,7 @@ void MenuOpening::IDM_Pat_Click() {
 void MenuOpening::IDM_Afbeelding_Click() {
     // While memo digits are edited the pattern is not being drawn on: the
     // undo copy stays as it is.
-    if (!m_state.sendFile.MemoEditing) m_document.SaveUndo();
+    if (!m_state.sendFile.memoEditing()) m_document.SaveUndo();
 }
 
 void MenuOpening::IDM_VB_Click() {

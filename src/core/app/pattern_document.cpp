@@ -113,10 +113,8 @@ Outcome PatternDocument::IDM_Pat_New_Click() {
     GetContrastColor();
     replacePattern(PatternGrid(p.NewPatStitches, p.NewPatRows, p.BackColor),
                    PatternName{tr(texts::kUntitled)}, OpenPattern::Changed::No);
-    p.SourcePatNo = 0;
-    m_state.sendFile.MemoEditing = false;
+    m_state.sendFile.hideMemo();
     m_editView.LayoutEditView(true);
-    m_state.sendFile.MemoLabelVisible = false;
     m_view.refresh();
     return Outcome::Done;
 }
@@ -194,17 +192,14 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     // open before comes back as it was, as when the file chooser is
     // cancelled; meanwhile the new one is on show, to choose by.
     const PatternState before = p;
-    const bool memoLabelBefore = m_state.sendFile.MemoLabelVisible;
-    const bool memoEditingBefore = m_state.sendFile.MemoEditing;
+    const MemoLabelMode memoBefore = m_state.sendFile.memoLabel;
 
     // The title is the file's name exactly as it is on disk: names that
     // differ in letter case are different files. "&Herstel" stays as it is
     // until the pattern is kept (SaveUndo below), as the old one may return.
     p.replace(std::move(*picture), PatternName{name, CaptionForm::Plain, name, dir},
               OpenPattern::Changed::No);
-    p.SourcePatNo = 0;
-    m_state.sendFile.MemoLabelVisible = false;
-    m_state.sendFile.MemoEditing = false;
+    m_state.sendFile.hideMemo();
     m_view.refresh();
 
     m_prompter.ShowMsg(texts::kCheckingPattern);
@@ -212,8 +207,7 @@ Outcome PatternDocument::readChosenPattern(const std::string& dir, const std::st
     m_prompter.HideMsg();
     if (!background) {
         p = before;
-        m_state.sendFile.MemoLabelVisible = memoLabelBefore;
-        m_state.sendFile.MemoEditing = memoEditingBefore;
+        m_state.sendFile.memoLabel = memoBefore;
         m_view.refresh();
         m_prompter.setBusy(false);
         return Outcome::Cancelled;

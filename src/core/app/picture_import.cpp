@@ -129,9 +129,7 @@ Outcome PictureImport::IDM_Pat_Import_Click() {
     p.BackColor = result.BackColor;
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(0);
     if (p.DrawColor == p.BackColor) p.DrawColor = PaletteColor(15);
-    p.SourcePatNo = 0;
-    m_state.sendFile.MemoEditing = false;
-    m_state.sendFile.MemoLabelVisible = false;
+    m_state.sendFile.hideMemo();
     m_editView.LayoutEditView(true);
     m_view.refresh();
     return Outcome::Done;

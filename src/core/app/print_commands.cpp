@@ -41,7 +41,7 @@ PrintQryRequest PrintCommands::PrintQry_Form_Load() const {
     const auto& s = m_state.sendFile;
     PrintQryRequest r;
     r.Print_Patname = print::Print_Patname(p.PatTitle());
-    r.Print_PatOrg = print::Print_PatOrg(m_system, p.SourcePatNo, s.SendFileName(), s.SendFileDir(),
+    r.Print_PatOrg = print::Print_PatOrg(m_system, p.SourcePatNo(), s.SendFileName(), s.SendFileDir(),
                                          p.PatFileName(), p.PatDir());
     r.Print_Patsize = print::Print_Patsize(p.PatWidth(), p.PatHeight());
     r.Print_DateTime = print::Print_DateTime(m_now());

@@ -59,9 +59,8 @@ std::optional<disk::Disk> SendFileDocument::diskAround() {
 
 void SendFileDocument::DetachPattern() {
     auto& p = m_state.pattern;
-    if (p.SourcePatNo <= 0 || !p.PatLoaded()) return;
+    if (p.SourcePatNo() <= 0) return;
     p.rename(PatternName{tr(texts::kUntitled)});
-    p.SourcePatNo = 0;
     m_state.sendFile.hideMemo();
     m_view.refresh();
 }

@@ -73,7 +73,7 @@ Outcome StoredPatternCommands::IDM_PAT_ToVB_Click() {
     const MemImage& image = s.memImage();
     PlacementRequest request;
     request.BackColor = p.BackColor;
-    request.SourcePatNo = p.SourcePatNo;
+    request.SourcePatNo = p.SourcePatNo();
     const auto plan = [&](const SendFileCheck& check) {
         return planPlacement(image, s.PatDirectory(), p.Pattern(), check, request);
     };
@@ -109,7 +109,7 @@ Outcome StoredPatternCommands::IDM_PAT_ToVB_Click() {
     }
     if (step.ChosenPatNo > 0) s.ChosenPatNo = static_cast<std::int16_t>(step.ChosenPatNo);
     if (step.endsMemo) s.hideMemo();
-    p.SourcePatNo = static_cast<std::int16_t>(step.SourcePatNo);
+    p.renumber(step.SourcePatNo);
     if (step.kind == Placement::Kind::Declined) return Outcome::Cancelled;
     if (step.kind == Placement::Kind::Refused) {
         show(m_prompter, *step.refusal);
@@ -122,14 +122,14 @@ Outcome StoredPatternCommands::IDM_PAT_ToVB_Click() {
     s.MemoBase = static_cast<std::int16_t>(placed.MemoBase);
 
     const DirEntry& entry = s.PatDirectory()[static_cast<std::size_t>(s.ChosenPatNo - kFirstPatternNumber)];
-    p.rename(PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number), CaptionForm::SendFile,
-                         "", p.PatDir()});
+    p.rename(PatternName::stored(tr(texts::kPatternTitlePrefix) + std::to_string(entry.Number),
+                                 step.SourcePatNo, p.PatDir()));
     // The pattern is now kept in the memory image, stitch for stitch; it has
     // no file of its own. What is unsaved from here on is the send file, which
     // asks its own question before it is closed; the pattern has unsaved
     // changes again only when it is drawn on (or stepped back) after this.
     p.markSaved();
-    if (p.SourcePatNo > 0 && s.MemoInfo && !s.MultiColourRows) s.MemoLabelVisible = true;
+    if (p.SourcePatNo() > 0 && s.memoInfo && !s.MultiColourRows) s.showMemoReading();
     m_prompter.HideMsg();
     m_view.refresh();
     return Outcome::Done;
@@ -163,13 +163,13 @@ Outcome StoredPatternCommands::IDM_VB_Verwijder_Click() {
     // The pattern on screen is addressed by its slot: the removed one no
     // longer belongs to the image, and one behind it moved a slot down,
     // its block perhaps up.
-    const int source = p.SourcePatNo - kFirstPatternNumber;
-    if (p.SourcePatNo > 0 && source == slot) {
+    const int source = p.SourcePatNo() - kFirstPatternNumber;
+    if (p.SourcePatNo() > 0 && source == slot) {
         m_sendFile.DetachPattern();
-    } else if (p.SourcePatNo > 0 && source > slot) {
-        p.SourcePatNo = static_cast<std::int16_t>(p.SourcePatNo - 1);
+    } else if (p.SourcePatNo() > 0 && source > slot) {
+        p.renumber(p.SourcePatNo() - 1);
         s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage(), source - 1));
-    } else if (p.SourcePatNo > 0) {
+    } else if (p.SourcePatNo() > 0) {
         s.MemoBase = static_cast<std::int16_t>(memoBaseOfSlot(s.memImage(), source));
     }
     m_view.refresh();
@@ -201,8 +201,9 @@ Outcome StoredPatternCommands::IDM_Pat_FromVB_Click() {
     // memory image holds, so it has nothing unsaved of its own: the pattern
     // before was saved, or the knitter chose not to save it.
     m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
-                              PatternName{tr(texts::kPatternTitlePrefix) + std::to_string(plan.entry.Number),
-                                          CaptionForm::SendFile, "", p.PatDir()},
+                              PatternName::stored(tr(texts::kPatternTitlePrefix) +
+                                                      std::to_string(plan.entry.Number),
+                                                  slot + kFirstPatternNumber, p.PatDir()),
                               OpenPattern::Changed::No);
     m_document.GetContrastColor();
     p.editableGrid().fill(p.BackColor);
@@ -211,9 +212,8 @@ Outcome StoredPatternCommands::IDM_Pat_FromVB_Click() {
     DecodePattern(slot);
     m_prompter.HideMsg();
 
-    p.SourcePatNo = static_cast<std::int16_t>(slot + kFirstPatternNumber);
     m_editView.LayoutEditView(true);
-    if (s.MemoInfo) s.MemoLabelVisible = true;
+    if (s.memoInfo) s.showMemoReading();
     m_document.SaveUndo();
     m_view.refresh();
 

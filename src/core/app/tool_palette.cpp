@@ -7,7 +7,7 @@
 namespace lorvan {
 
 void ToolPalette::Tools_MouseDown(int button, int /*shift*/, int x, int y) {
-    if (m_state.sendFile.MemoEditing) {
+    if (m_state.sendFile.memoEditing()) {
         m_prompter.beep();
         inform(m_prompter, texts::kMemoEditingFirstOff);
         return;

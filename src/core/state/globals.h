@@ -80,7 +80,6 @@ struct ViewState {
 struct PatternState : OpenPattern {
     Rgb DrawColor = 0;
     Rgb BackColor = 0;
-    std::int16_t SourcePatNo = 0;
     std::int16_t NewPatStitches = 0;
     std::int16_t NewPatRows = 0;
     Rgb PaletteChoice = 0;

@@ -25,17 +25,29 @@ enum class CaptionForm { Plain, SavedAs, SendFile };
 
 // What the pattern is called and where it is kept. An empty file name means
 // it has no file yet ("Op&slaan" asks for one); `dir` is then only where the
-// file chooser starts.
+// file chooser starts. A pattern that is kept in the send file's memory, as
+// taken out of it or placed into it, has the number the memory keeps it
+// under (901 for the first slot); any other name has none, so the pattern
+// that gets one no longer belongs to the memory.
 struct PatternName {
     PatternName() = default;
     PatternName(std::string title_, CaptionForm caption_ = CaptionForm::Plain, std::string fileName_ = {},
                 std::string dir_ = {})
         : title(std::move(title_)), caption(caption_), fileName(std::move(fileName_)), dir(std::move(dir_)) {}
 
+    // The name of stored pattern `number` (901, 902, ...), shown as
+    // `title` in the send file's caption form, with no file of its own.
+    static PatternName stored(std::string title, int number, std::string dir) {
+        PatternName name(std::move(title), CaptionForm::SendFile, {}, std::move(dir));
+        name.storedNumber = number;
+        return name;
+    }
+
     std::string title;
     CaptionForm caption = CaptionForm::Plain;
     std::string fileName;
     std::string dir;
+    int storedNumber = 0; // `SourcePatNo`: 0 when not kept in the memory
 };
 
 class OpenPattern {
@@ -56,6 +68,8 @@ class OpenPattern {
     const std::string& PatDir() const { return m_name.dir; }
     const std::string& PatTitle() const { return m_name.title; }
     const PatternName& name() const { return m_name; }
+    // The number of the stored pattern it is, 0 when it is none.
+    int SourcePatNo() const { return m_loaded ? m_name.storedNumber : 0; }
     // "&Herstel" is offered: there is a stroke to take back.
     bool HerstelEnabled() const { return m_strokeOpen || m_history.canGoBack(); }
     // "&Opnieuw" is offered: strokes were taken back and none drawn since.
@@ -130,6 +144,9 @@ class OpenPattern {
         if (m_history.forward(m_grid, m_base)) m_changed = m_history.revision() != m_savedRevision;
     }
     void rename(PatternName name) { m_name = std::move(name); }
+    // The pattern is kept in the send file's memory under another number,
+    // or with 0 no longer; its title stays.
+    void renumber(int storedNumber) { m_name.storedNumber = storedNumber; }
     // The pattern was written to its file, or stored where it is kept as
     // it is now (the send file).
     void markSaved() {

@@ -347,10 +347,10 @@ void MainWindow::refreshAfterMove() {
     const auto& v = m_g.view;
     if (m_editPicLabel->text() != qs(v.posLabelText)) m_editPicLabel->setText(qs(v.posLabelText));
     m_editPicLabel->setVisible(v.editVisible);
-    const bool memoShown = m_g.sendFile.MemoLabelVisible && v.editVisible;
+    const bool memoShown = m_g.sendFile.memoLabelShown() && v.editVisible;
     if (m_memoLabel->isVisible() != memoShown) m_memoLabel->setVisible(memoShown);
-    if (m_memoLabel->text() != qs(m_g.sendFile.MemoLabelText))
-        m_memoLabel->setText(qs(m_g.sendFile.MemoLabelText));
+    if (m_memoLabel->text() != qs(m_g.sendFile.memoLabelText))
+        m_memoLabel->setText(qs(m_g.sendFile.memoLabelText));
 }
 
 void MainWindow::refresh() {
@@ -373,10 +373,10 @@ void MainWindow::refresh() {
     m_editPic->setVisible(v.editVisible);
     m_editPicLabel->setVisible(v.editVisible);
     m_editPicLabel->setText(qs(v.posLabelText));
-    m_memoLabel->setVisible(m_g.sendFile.MemoLabelVisible && v.editVisible);
-    m_memoLabel->setText(qs(m_g.sendFile.MemoLabelText));
-    if (m_memoLabelColour != m_g.sendFile.MemoLabelColour) {
-        m_memoLabelColour = m_g.sendFile.MemoLabelColour;
+    m_memoLabel->setVisible(m_g.sendFile.memoLabelShown() && v.editVisible);
+    m_memoLabel->setText(qs(m_g.sendFile.memoLabelText));
+    if (m_memoLabelColour != m_g.sendFile.memoLabelColour()) {
+        m_memoLabelColour = m_g.sendFile.memoLabelColour();
         m_memoLabel->setStyleSheet(QString("QLabel { color: %1; background: white; }")
                                        .arg(qcolor(PaletteColor(m_memoLabelColour)).name()));
     }
@@ -443,7 +443,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         syncForShortcut(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseMove && m_app &&
         (watched == m_canvas || watched == m_editPicLabel || watched == m_memoLabel)) {
-        if (!m_g.view.posLabelText.empty() || !m_g.sendFile.MemoLabelText.empty()) {
+        if (!m_g.view.posLabelText.empty() || !m_g.sendFile.memoLabelText.empty()) {
             m_app->editView().ClearPosLabels();
         }
     }

@@ -66,14 +66,14 @@ TEST_F(EditorFixture, PasteCellWithoutAClipAndTheMarginsChooseNothing) {
 
 TEST_F(EditorFixture, PaletteRefusesWhileMemoDigitsAreEdited) {
     pattern(4, 2);
-    g.sendFile.MemoEditing = true;
+    g.sendFile.memoLabel = MemoLabelMode::Editing;
     g.pattern.editableGrid().set(0, 0, PaletteColor(3));
     prompter.expectInfo(texts::kMemoEditingFirstOff);
     app.toolPalette().Tools_MouseDown(1, 0, 40, 40);
     EXPECT_EQ(g.tool.CurrentTool, kToolPencil);
     EXPECT_EQ(prompter.beeps, 1);
     EXPECT_NE(g.pattern.EditBak(), g.pattern.Pattern()) << "not even the undo copy";
-    g.sendFile.MemoEditing = false;
+    g.sendFile.memoLabel = MemoLabelMode::Hidden;
 }
 
 // --- The clip menu ---
@@ -146,17 +146,17 @@ TEST_F(ClipMenuFixture, PatternToClipTakesTheBackgroundAndClearsTheFlags) {
 TEST_F(ClipMenuFixture, ClipToPatternOddRowsMirroredAndProposedNextTime) {
     pattern(3, 2);
     g.pattern.markEdited();
-    g.sendFile.MemoLabelVisible = true;
-    g.pattern.SourcePatNo = 905;
+    g.sendFile.memoLabel = MemoLabelMode::Reading;
+    g.pattern.renumber(905);
     setClip({"123", "456", "789"}, 14, true, false);
     prompter.expectYesNoCancel(texts::kAskSavePattern, Answer::No);
     app.run(M::IDM_KN_ToPat);
     EXPECT_EQ(ascii(), (Rows{"EEE", "321", "654", "987"}));
     EXPECT_EQ(g.pattern.label(), "Naamloos ( 3 x 4 )");
-    EXPECT_EQ(g.pattern.SourcePatNo, 0);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 0);
     EXPECT_TRUE(g.pattern.PatFileName().empty());
     EXPECT_TRUE(g.pattern.PatChanged());
-    EXPECT_FALSE(g.sendFile.MemoLabelVisible);
+    EXPECT_FALSE(g.sendFile.memoLabelShown());
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
 
     // Drawing and undoing goes back to the pattern made from the clip.
@@ -216,7 +216,7 @@ TEST_F(EditorFixture, CropToTheFigureAndOddRowsMadeEven) {
     for (int x = 10; x <= 12; ++x)
         for (int y = 5; y <= 7; ++y)
             g.pattern.editableGrid().set(x, y, PaletteColor(0));
-    g.pattern.SourcePatNo = 903;
+    g.pattern.renumber(903);
     app.run(M::IDM_Pat_Knipaf);
     EXPECT_EQ(ascii(), (Rows{"FFF", "000", "000", "000"}));
     EXPECT_EQ(g.pattern.PatWidth(), 3);
@@ -225,7 +225,7 @@ TEST_F(EditorFixture, CropToTheFigureAndOddRowsMadeEven) {
     EXPECT_EQ(prompter.msgHistory.back(), texts::kCropping);
     EXPECT_FALSE(prompter.msgVisible);
     EXPECT_TRUE(g.pattern.PatChanged());
-    EXPECT_EQ(g.pattern.SourcePatNo, 0);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 0);
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Herstel));
     EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern());
     EXPECT_EQ(g.view.ViewWidth, 3 * 8);

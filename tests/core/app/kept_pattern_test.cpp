@@ -53,7 +53,7 @@ TEST_F(KeptPattern, TheNextPatternComesOutWithoutASaveQuestion) {
     saveSendFile();
 
     EXPECT_EQ(takeOut(1), Outcome::Done);
-    EXPECT_EQ(g.pattern.SourcePatNo, 902);
+    EXPECT_EQ(g.pattern.SourcePatNo(), 902);
     EXPECT_FALSE(g.pattern.PatChanged()) << "it is what the send file holds";
 }
 

@@ -37,7 +37,7 @@ void stored(Globals& g) {
 void fromImage(Globals& g) {
     loaded(g);
     stored(g);
-    g.pattern.SourcePatNo = 901;
+    g.pattern.renumber(901);
 }
 
 // The items whose enabling depends on the state.
@@ -89,7 +89,7 @@ TEST(MenuState, EnablingFollowsTheState) {
          kAlways + kWithPattern + kWithStored + std::set<M>{M::IDM_VB_Memo}},
         // The editor's menus rest and the send file stays as it is; taking a
         // pattern out and "Wijzigen &Memo" itself stay offered.
-        {"memo editing", [](Globals& g) { fromImage(g), g.sendFile.MemoEditing = true; },
+        {"memo editing", [](Globals& g) { fromImage(g), g.sendFile.memoLabel = MemoLabelMode::Editing; },
          kWithPattern + std::set<M>{M::IDM_VB, M::IDM_VB_Memo, M::IDM_Pat_FromVB, M::IDM_Pat_Vouwin,
                                     M::IDM_VB_Verwijder}},
         {"a clip", [](Globals& g) { g.clip.ClipPic = PatternGrid(3, 2); },
@@ -118,8 +118,8 @@ TEST(MenuState, CheckMarksShowTheModes) {
     };
     const Case cases[] = {
         {"start", [](Globals&) {}, {M::IDM_Pos_ST}},
-        {"memo editing", [](Globals& g) { g.sendFile.MemoEditing = true; }, {M::IDM_VB_Memo, M::IDM_Pos_ST}},
-        {"memo read-out", [](Globals& g) { g.sendFile.MemoInfo = true; }, {M::IDM_Memo, M::IDM_Pos_ST}},
+        {"memo editing", [](Globals& g) { g.sendFile.memoLabel = MemoLabelMode::Editing; }, {M::IDM_VB_Memo, M::IDM_Pos_ST}},
+        {"memo read-out", [](Globals& g) { g.sendFile.memoInfo = true; }, {M::IDM_Memo, M::IDM_Pos_ST}},
         {"to scale", [](Globals& g) { g.view.ToScale = true; }, {M::IDM_Schaal, M::IDM_Pos_ST}},
         {"millimetres", [](Globals& g) { g.view.posUnit = PositionUnit::Millimetres; }, {M::IDM_Pos_CM}},
         {"float marks", [](Globals& g) { g.knit.FloatMarks = true; }, {M::IDM_Draden, M::IDM_Pos_ST}},
@@ -142,7 +142,7 @@ TEST(MenuState, CheckMarksShowTheModes) {
 TEST(MenuState, AnItemIsOfferedOnlyWhileItsMenuIsEnabled) {
     Globals g;
     fromImage(g);
-    g.sendFile.MemoEditing = true;
+    g.sendFile.memoLabel = MemoLabelMode::Editing;
     const MenuState state = menuStateOf(g);
     EXPECT_TRUE(state.isEnabled(M::IDM_Pat_Save));
     EXPECT_FALSE(state.offers(M::IDM_Pat_Save));

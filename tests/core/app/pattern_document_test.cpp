@@ -357,7 +357,7 @@ TEST_F(AppFixture, DrawingColourCannotBeTheBackground) {
 TEST_F(AppFixture, ColourBoxesRefuseWhileMemoEditing) {
     start();
     newPattern(4, 2, 15);
-    g.sendFile.MemoEditing = true;
+    g.sendFile.memoLabel = MemoLabelMode::Editing;
     g.pattern.editableGrid().set(0, 0, PaletteColor(4));
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});
     prompter.expect({Icon::Information, Buttons::Ok, Answer::Ok, "Zet eerst Wijzigen Memo uit", "Lorvan-SE"});

@@ -32,7 +32,7 @@ void placeNew(Harness& h, const PatternGrid& grid, bool multi = false) {
                           Answer::Ok);
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
-    ASSERT_GT(h.g.pattern.SourcePatNo, 0);
+    ASSERT_GT(h.g.pattern.SourcePatNo(), 0);
 }
 
 // Takes slot `slot` out with the background `back`; the caller scripts the
@@ -245,7 +245,7 @@ TEST(FromSendFile, ColourPassesComeOutAsPassesAndMergeBackIntoRows) {
         EXPECT_TRUE(h.g.sendFile.MultiColourRows);
         EXPECT_EQ(h.g.pattern.BackColor, kWhite);
         EXPECT_EQ(h.g.pattern.EditBak().height(), 4) << "the last undo snapshot holds the merged pattern";
-        EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+        EXPECT_FALSE(h.g.sendFile.memoLabelShown());
     }
 }
 
@@ -281,7 +281,7 @@ TEST(FromSendFile, DamagedEntriesAreRefusedBeforeAnythingChanges) {
         h.stored.IDM_Pat_FromVB_Click();
         h.prompter.verifyDone();
         EXPECT_EQ(h.g.pattern.Pattern(), before.Pattern());
-        EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+        EXPECT_EQ(h.g.pattern.SourcePatNo(), 0);
         EXPECT_TRUE(h.dialogs.paletRequests.empty()) << "no colour question for a refused pattern";
     }
 }

@@ -45,7 +45,7 @@ TEST(EncodeGolden, TwoColours24x60IntoANewImage) {
 
     EXPECT_EQ(h.dir()[0], (DirEntry{901, 24, 60}));
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 901);
     EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
     EXPECT_EQ(h.g.pattern.label(), "Patroon 901 ( 24 x 60)");
     EXPECT_EQ(h.g.pattern.PatFileName(), "");
@@ -156,7 +156,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     // Pattern 901 again, changed but of the same size.
     PatternGrid changed = PatternGrid::fromAscii({"000F", "FFFF", "F0F0", "0FFF"});
     h.loadPattern(changed);
-    h.g.pattern.SourcePatNo = 901;
+    h.g.pattern.renumber(901);
     h.prompter.expectYesNo(std::string("Patroon 901") + texts::kAskReplaceSuffix, Answer::Yes, Answer::Yes);
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
@@ -167,7 +167,7 @@ TEST(EncodeGolden, ReplacingRewritesTheBlockInPlaceAndNothingElse) {
     expected.SetMemByte(32477, 0xA1);
     expected.SetMemByte(32476, 0x70);
     EXPECT_TRUE(sameImage(expected, h.image()));
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 901);
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
 
     // Placing the same pattern back unchanged writes the same bytes.
@@ -181,9 +181,9 @@ TEST(EncodeGolden, NinetyEightPatternsFillTheDirectory) {
     Harness h;
     h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
     for (int i = 0; i < 98; ++i) {
-        h.g.pattern.SourcePatNo = 0;
+        h.g.pattern.renumber(0);
         place(h);
-        ASSERT_EQ(h.g.pattern.SourcePatNo, 901 + i);
+        ASSERT_EQ(h.g.pattern.SourcePatNo(), 901 + i);
     }
     EXPECT_EQ(h.dir()[97], (DirEntry{998, 2, 2}));
     EXPECT_EQ(h.dir()[98], DirEntry{});
@@ -191,7 +191,7 @@ TEST(EncodeGolden, NinetyEightPatternsFillTheDirectory) {
     EXPECT_EQ(DirectoryPointer(h.image()), 0x7FF9 - 7 * 98);
 
     const MemImage full = h.image();
-    h.g.pattern.SourcePatNo = 0;
+    h.g.pattern.renumber(0);
     h.prompter.expectWarning(texts::kSendFileFull);
     h.stored.IDM_PAT_ToVB_Click();
     EXPECT_TRUE(sameImage(full, h.image()));
@@ -216,7 +216,7 @@ TEST(EncodeGolden, NoBlockReachesBelowOffset2048) {
             EXPECT_EQ(h.image().GetMemByte(2048), 0);
         } else {
             EXPECT_TRUE(sameImage(before, h.image()));
-            EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+            EXPECT_EQ(h.g.pattern.SourcePatNo(), 0);
         }
     }
 }
@@ -253,16 +253,16 @@ TEST(EncodeGolden, ANewPatternInAnImageNumberedOutOfOrderIsSeenByTheDirectory) {
     // numbering), with the end entry in slot 2.
     h.loadPattern(PatternGrid::fromAscii({"0F", "F0"}));
     place(h);
-    h.g.pattern.SourcePatNo = 0;
+    h.g.pattern.renumber(0);
     place(h);
     h.poke([&](sendfile::MemImage& m) { m.SetMemByte(6, 0x02); });
     h.poke([&](sendfile::MemImage& m) { m.SetMemByte(13, 0x03); });
-    h.g.pattern.SourcePatNo = 0;
+    h.g.pattern.renumber(0);
     place(h);
     // The new pattern takes the lowest free number, 901; the end entry then
     // offers 904.
     EXPECT_EQ(h.dir()[2], (DirEntry{901, 2, 2}));
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 903) << "slot 2 is addressed as 901 + 2";
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 903) << "slot 2 is addressed as 901 + 2";
     EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 901");
     EXPECT_TRUE(imageHas(h.image(), 21, "00 00 00 00 00 09 04"));
     EXPECT_EQ(DirectoryPointer(h.image()), 0x7FF9 - 7 * 3);

@@ -389,7 +389,7 @@ TEST(Kh930SendFile, NewFollowsTheSettingAndTheFileKeepsItsMachine) {
     h.loadPattern(stripes(10, 10));
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 901);
     EXPECT_EQ(sendFileLine(h.image(), "K.BVB", "Naamloos"),
               "Verzendbestand: K.BVB (KH-930, 1711 bytes vrij)");
     h.dialogs.fileResults.push_back({"k.bvb", "/p"});

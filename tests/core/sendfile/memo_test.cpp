@@ -86,7 +86,7 @@ TEST(MemoDigits, TwelvePressesGoRoundTheWholeCycle) {
 void storedPattern(Harness& h) {
     h.loadPattern(PatternGrid::fromAscii({"0FFF", "F0FF", "FF0F", "FFF0", "0F0F", "F0F0"}));
     h.stored.IDM_PAT_ToVB_Click();
-    ASSERT_EQ(h.g.pattern.SourcePatNo, 901);
+    ASSERT_EQ(h.g.pattern.SourcePatNo(), 901);
 }
 
 TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
@@ -96,7 +96,7 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
         h.prompter.expectInfo(texts::kMemoOnlyStored);
         h.memo.IDM_Memo_Click();
         EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
-        EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+        EXPECT_FALSE(h.g.sendFile.memoLabelShown());
     }
     {
         Harness h;
@@ -113,16 +113,16 @@ TEST(MemoMenu, ReadOutOnlyForAStoredPatternOfSingleColourRows) {
     storedPattern(h);
     h.memo.IDM_Memo_Click();
     EXPECT_TRUE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
-    EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
+    EXPECT_TRUE(h.g.sendFile.memoLabelShown());
     h.memo.showMemoDigit(3);
-    EXPECT_EQ(h.g.sendFile.MemoLabelText, "Memo: -");
+    EXPECT_EQ(h.g.sendFile.memoLabelText, "Memo: -");
     h.g.view.posLabelText = " 1, 3";
     h.memo.MemoLabel_MouseMove();
-    EXPECT_EQ(h.g.sendFile.MemoLabelText, "");
+    EXPECT_EQ(h.g.sendFile.memoLabelText, "");
     EXPECT_EQ(h.g.view.posLabelText, "");
     h.memo.IDM_Memo_Click();
     EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_Memo));
-    EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+    EXPECT_FALSE(h.g.sendFile.memoLabelShown());
 }
 
 TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
@@ -137,8 +137,8 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "the undo copy is taken";
     EXPECT_EQ(h.g.view.CellWidth, 8) << "the edit view is laid out at the new zoom";
     EXPECT_TRUE(h.memo.memoEditing());
-    EXPECT_TRUE(h.g.sendFile.MemoLabelVisible);
-    EXPECT_EQ(h.g.sendFile.MemoLabelColour, 9);
+    EXPECT_TRUE(h.g.sendFile.memoLabelShown());
+    EXPECT_EQ(h.g.sendFile.memoLabelColour(), 9);
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
         EXPECT_FALSE(menuStateOf(h.g).isEnabled(m));
     h.menus.IDM_VB_Click();
@@ -150,7 +150,7 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     // Presses step the digit of the row under the pointer.
     h.g.sendFile.saved(h.g.sendFile.origin());
     h.memo.EditMemoDigit(kLeft, 3);
-    EXPECT_EQ(h.g.sendFile.MemoLabelText, "Memo: N");
+    EXPECT_EQ(h.g.sendFile.memoLabelText, "Memo: N");
     EXPECT_EQ(h.image().GetMemByte(32478), 0x0B);
     EXPECT_TRUE(h.g.sendFile.SendFileChanged());
     // Rows outside the pattern have no digit to change.
@@ -162,8 +162,8 @@ TEST(MemoMenu, EditingLocksTheEditorAndRaisesASmallZoom) {
     h.memo.IDM_VB_Memo_Click(); // editing ends
     EXPECT_FALSE(h.memo.memoEditing());
     EXPECT_EQ(h.g.view.Zoom, 8) << "the zoom stays";
-    EXPECT_EQ(h.g.sendFile.MemoLabelColour, 12);
-    EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
+    EXPECT_EQ(h.g.sendFile.memoLabelColour(), 12);
+    EXPECT_FALSE(h.g.sendFile.memoLabelShown()) << "the read-out was not asked for";
     for (MenuId m : {MenuId::IDM_Pat, MenuId::IDM_Afbeelding, MenuId::IDM_Knipsel})
         EXPECT_TRUE(menuStateOf(h.g).isEnabled(m));
 }

@@ -163,7 +163,7 @@ TEST(RoundTrip, RandomPatternsComeBackThroughTheSendFile) {
                 {Icon::Question, Buttons::OkCancel, Answer::Ok, texts::kAskMultiColour, kAppTitle});
         stored.IDM_PAT_ToVB_Click();
         prompter.verifyDone();
-        ASSERT_EQ(pat.SourcePatNo, 901) << "placed";
+        ASSERT_EQ(pat.SourcePatNo(), 901) << "placed";
 
         dialogs.fileResults.push_back({"rt.bvb", "/rt"});
         ASSERT_EQ(doc.IDM_VB_SaveAs_Click(), Outcome::Done);

@@ -35,8 +35,8 @@ TEST(SendFileMenu, EnablingFollowsStoredPatternsAndMemoEditing) {
                          Case{true, true, true}}) {
         Harness h;
         if (c.stored) withOnePattern(h);
-        if (!c.fromImage) h.g.pattern.SourcePatNo = 0;
-        h.g.sendFile.MemoEditing = c.editing;
+        if (!c.fromImage) h.g.pattern.renumber(0);
+        h.g.sendFile.memoLabel = c.editing ? MemoLabelMode::Editing : MemoLabelMode::Hidden;
         h.g.pattern.editableGrid().set(0, 0, PaletteColor(4)); // the undo copy now differs
         h.menus.IDM_VB_Click();
         EXPECT_EQ(h.g.pattern.EditBak(), h.g.pattern.Pattern()) << "opening the menu takes the undo copy";
@@ -96,7 +96,7 @@ TEST(SendFileMenu, RemoveAsksForThePatternAndItsRemoval) {
         EXPECT_EQ(h.dir()[1].Number, 903);
         EXPECT_EQ(h.dir()[2].Stitches, 0);
         // The pattern on screen, 903, moved to slot 1 and stays linked to it.
-        EXPECT_EQ(h.g.pattern.SourcePatNo, 902) << "slot 1 is addressed as 901 + 1";
+        EXPECT_EQ(h.g.pattern.SourcePatNo(), 902) << "slot 1 is addressed as 901 + 1";
         EXPECT_EQ(h.g.sendFile.MemoBase, memoBaseOfSlot(h.image(), 1));
         EXPECT_EQ(h.g.pattern.PatTitle(), "Patroon 903");
         // A new pattern takes the freed number.
@@ -114,7 +114,7 @@ TEST(SendFileMenu, RemovingThePatternOnScreenDetachesIt) {
     h.prompter.expectYesNo("Patroon 903 verwijderen?", Answer::Yes, Answer::No);
     EXPECT_EQ(h.stored.IDM_VB_Verwijder_Click(), Outcome::Done);
     h.prompter.verifyDone();
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 0);
     EXPECT_TRUE(h.g.pattern.PatLoaded()) << "the pattern stays on screen";
     EXPECT_EQ(h.dir()[2].Stitches, 0);
     EXPECT_TRUE(h.g.sendFile.SendFileChanged());
@@ -157,17 +157,17 @@ TEST(SendFileMenu, NewAsksAboutAChangedImageFirst) {
 TEST(SendFileMenu, NewDetachesOnlyAPatternTakenFromTheImage) {
     Harness h;
     h.loadPattern(PatternGrid(26, 35, PaletteColor(15)));
-    h.g.pattern.SourcePatNo = 901;
     h.g.pattern.rename(PatternName{"TEST.BPT", CaptionForm::Plain, "test.bpt", "/patronen"});
-    h.g.sendFile.MemoLabelVisible = true;
-    h.g.sendFile.MemoEditing = true;
+    h.g.pattern.renumber(901);
+    h.g.sendFile.memoLabel = MemoLabelMode::Reading;
+    h.g.sendFile.memoLabel = MemoLabelMode::Editing;
     h.doc.IDM_VB_New_Click();
     EXPECT_EQ(h.g.pattern.PatTitle(), "Naamloos");
     EXPECT_EQ(h.g.pattern.label(), "Naamloos ( 26 x 35 )");
     EXPECT_EQ(h.g.pattern.PatFileName(), "");
     EXPECT_EQ(h.g.pattern.PatDir(), "");
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 0);
-    EXPECT_FALSE(h.g.sendFile.MemoLabelVisible);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 0);
+    EXPECT_FALSE(h.g.sendFile.memoLabelShown());
     EXPECT_FALSE(menuStateOf(h.g).isChecked(MenuId::IDM_VB_Memo));
 
     Harness fromFile;
@@ -231,7 +231,7 @@ TEST(SendFileMenu, SavedFileOpensToTheSameImageAndDirectory) {
 
     Harness other;
     other.loadPattern(PatternGrid(4, 4, PaletteColor(15)));
-    other.g.pattern.SourcePatNo = 901;
+    other.g.pattern.renumber(901);
     other.files.files = h.files.files;
     other.g.sendFile.replace(other.g.sendFile.memImage(), SendFileOrigin::none("/elders"),
                              other.g.sendFile.SendFileChanged());
@@ -270,7 +270,7 @@ TEST(SendFileMenu, AFileOfAnyOtherLengthIsNoSendFile) {
         h.prompter.verifyDone();
         EXPECT_TRUE(sameImage(before, h.image())) << size;
         EXPECT_EQ(h.g.sendFile.SendFileName(), "oud.bvb");
-        EXPECT_EQ(h.g.pattern.SourcePatNo, 901) << "the pattern stays linked";
+        EXPECT_EQ(h.g.pattern.SourcePatNo(), 901) << "the pattern stays linked";
     }
 }
 

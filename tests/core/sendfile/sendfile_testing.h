@@ -263,7 +263,6 @@ struct Harness {
                   OpenPattern::Changed::AsBefore);
         p.BackColor = back;
         p.DrawColor = draw;
-        p.SourcePatNo = 0;
     }
 };
 

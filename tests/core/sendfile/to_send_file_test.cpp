@@ -30,34 +30,34 @@ void stored901(Harness& h, bool passes) {
     }
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
-    ASSERT_EQ(h.g.pattern.SourcePatNo, 901);
+    ASSERT_EQ(h.g.pattern.SourcePatNo(), 901);
 }
 
 TEST(ToSendFile, APatternOfAnotherSizeBecomesANewPattern) {
     Harness h;
     stored901(h, false);
-    h.g.sendFile.MemoLabelVisible = true;
+    h.g.sendFile.memoLabel = MemoLabelMode::Reading;
     h.g.pattern.replace(PatternGrid::fromAscii({"0FFF", "F0FF"}), h.g.pattern.name(),
                         lorvan::OpenPattern::Changed::AsBefore);
     h.stored.IDM_PAT_ToVB_Click(); // no question
     h.prompter.verifyDone();
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 902);
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 2}));
     EXPECT_EQ(h.g.pattern.label(), "Patroon 902 ( 4 x 2)");
-    EXPECT_FALSE(h.g.sendFile.MemoLabelVisible) << "the read-out was not asked for";
+    EXPECT_FALSE(h.g.sendFile.memoLabelShown()) << "the read-out was not asked for";
 }
 
 TEST(ToSendFile, AnsweringNoToReplacingMakesANewPattern) {
     Harness h;
     stored901(h, false);
-    h.g.sendFile.MemoInfo = true;
+    h.g.sendFile.memoInfo = true;
     h.prompter.expectYesNo(replaceQuestion("901"), Answer::No, Answer::Yes);
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
     EXPECT_EQ(h.dir()[1], (DirEntry{902, 4, 6}));
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 902);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 902);
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479 - 3 - 3 - 1);
-    EXPECT_TRUE(h.g.sendFile.MemoLabelVisible) << "shown again for the new pattern";
+    EXPECT_TRUE(h.g.sendFile.memoLabelShown()) << "shown again for the new pattern";
 }
 
 TEST(ToSendFile, SingleColourRowsOverStoredColourPasses) {
@@ -124,7 +124,7 @@ TEST(ToSendFile, AFullImageKeepsThePatternLinked) {
     h.prompter.expectWarning(texts::kSendFileFull);
     h.stored.IDM_PAT_ToVB_Click();
     h.prompter.verifyDone();
-    EXPECT_EQ(h.g.pattern.SourcePatNo, 901);
+    EXPECT_EQ(h.g.pattern.SourcePatNo(), 901);
 }
 
 TEST(ToSendFile, ADamagedImageIsNotWrittenInto) {
