@@ -273,7 +273,11 @@ TEST(LinkThroughPty, EveryTrackOfBothMachinesInBothDirections) {
             t.session->drive.track = c.track;
             t.session->drive.disk = around;
             t.session->drive.receiveMachine = machine;
-            if (!c.receive) std::copy(memory.begin(), memory.end(), t.g.sendFile.memImage().bytes().begin());
+            if (!c.receive) {
+                MemImage image = t.g.sendFile.memImage();
+                std::copy(memory.begin(), memory.end(), image.bytes().begin());
+                t.g.sendFile.replace(image, t.g.sendFile.origin(), t.g.sendFile.SendFileChanged());
+            }
         }
         const Before before(t.g);
         const bool stops = c.silentFromBlock >= 0;

@@ -169,8 +169,9 @@ TEST_F(TransferSessionTest, ReceiveReplacesTheImageOnlyWhenComplete) {
 }
 
 TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
-    std::copy(transcriptImage().begin(), transcriptImage().end(), g.sendFile.memImage().bytes().begin());
-    g.sendFile.edit([](sendfile::MemImage&) {});
+    g.sendFile.edit([](sendfile::MemImage& m) {
+        std::copy(transcriptImage().begin(), transcriptImage().end(), m.bytes().begin());
+    });
     before = g.sendFile;
     const Wire wire("send_551.txt");
     prompter.expect(kCablePrompt, Answer::Ok);
@@ -205,7 +206,9 @@ TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOthe
     // The send file was opened from track 2 of a disk file: the machine finds
     // it there, and finds the disk's track 1 as the file holds it.
     const auto track2 = disk::trackMemory(transcriptDisk(), disk::Machine::Kh940, 2).bytes;
-    std::copy(track2.begin(), track2.end(), g.sendFile.memImage().bytes().begin());
+    g.sendFile.edit(
+        [&](sendfile::MemImage& m) { std::copy(track2.begin(), track2.end(), m.bytes().begin()); });
+    g.sendFile.saved(g.sendFile.origin());
     before = g.sendFile;
     session->drive.track = 2;
     session->drive.disk = transcriptDisk();

@@ -107,7 +107,7 @@ TEST(FromSendFile, TwoColourPatternComesBackAndReplacesItselfByteForByte) {
     EXPECT_EQ(p.label(), "Patroon 901 ( 24 x 60)");
     EXPECT_EQ(p.PatFileName(), "");
     EXPECT_TRUE(p.PatLoaded());
-    EXPECT_EQ(p.SourcePatNo, 901);
+    EXPECT_EQ(p.SourcePatNo(), 901);
     EXPECT_EQ(p.DrawColor, kRed);
     EXPECT_EQ(p.PaletteChoice, kRed);
     EXPECT_EQ(h.g.sendFile.MemoBase, 32479);
