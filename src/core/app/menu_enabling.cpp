@@ -23,7 +23,7 @@ struct Facts {
 Facts factsOf(const Globals& g) {
     return {
         g.pattern.PatLoaded(),       g.sendFile.PatDirectory()[0].Stitches > 0,
-        g.sendFile.memoEditing(),      g.pattern.SourcePatNo() > 0,
+        g.sendFile.memoEditing(),    g.pattern.SourcePatNo() > 0,
         g.sendFile.MultiColourRows,  g.clip.exists(),
         g.clip.clipboardOffersImage, g.pattern.HerstelEnabled(),
         g.pattern.OpnieuwEnabled(),  g.view.Zoom,

@@ -200,11 +200,11 @@ Outcome StoredPatternCommands::IDM_Pat_FromVB_Click() {
     // number, while its colours are asked; it has no file. It is what the
     // memory image holds, so it has nothing unsaved of its own: the pattern
     // before was saved, or the knitter chose not to save it.
-    m_document.replacePattern(PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
-                              PatternName::stored(tr(texts::kPatternTitlePrefix) +
-                                                      std::to_string(plan.entry.Number),
-                                                  slot + kFirstPatternNumber, p.PatDir()),
-                              OpenPattern::Changed::No);
+    m_document.replacePattern(
+        PatternGrid(plan.entry.Stitches, plan.entry.Rows, p.BackColor),
+        PatternName::stored(tr(texts::kPatternTitlePrefix) + std::to_string(plan.entry.Number),
+                            slot + kFirstPatternNumber, p.PatDir()),
+        OpenPattern::Changed::No);
     m_document.GetContrastColor();
     p.editableGrid().fill(p.BackColor);
 

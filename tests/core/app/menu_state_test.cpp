@@ -118,7 +118,9 @@ TEST(MenuState, CheckMarksShowTheModes) {
     };
     const Case cases[] = {
         {"start", [](Globals&) {}, {M::IDM_Pos_ST}},
-        {"memo editing", [](Globals& g) { g.sendFile.memoLabel = MemoLabelMode::Editing; }, {M::IDM_VB_Memo, M::IDM_Pos_ST}},
+        {"memo editing",
+         [](Globals& g) { g.sendFile.memoLabel = MemoLabelMode::Editing; },
+         {M::IDM_VB_Memo, M::IDM_Pos_ST}},
         {"memo read-out", [](Globals& g) { g.sendFile.memoInfo = true; }, {M::IDM_Memo, M::IDM_Pos_ST}},
         {"to scale", [](Globals& g) { g.view.ToScale = true; }, {M::IDM_Schaal, M::IDM_Pos_ST}},
         {"millimetres", [](Globals& g) { g.view.posUnit = PositionUnit::Millimetres; }, {M::IDM_Pos_CM}},
