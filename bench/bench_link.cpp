@@ -79,17 +79,14 @@ Figures transfer(bool receive, bool paced, MachineScript::Model model = MachineS
     script.patienceMs = 60000;
     MachineSimulator machine(script);
 
-    Globals g;
-    sendfile::MemImage memory;
-    for (std::size_t i = 0; i < 32768; ++i)
-        memory.SetMemByte(static_cast<long>(i), static_cast<int>(i % 251));
-    g.sendFile.replace(memory, SendFileOrigin::none(), false);
+    LinkState link;
     QuietPrompter prompter;
     KnitterWindow window(machine);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session({g.sendFile, g.link}, prompter, line, window, driver, platform::hostFacts(),
-                            SendFileSteps{[] { return false; }, [] {}});
+    TransferSession session({link}, prompter, line, window, driver, platform::hostFacts(), SendFileSteps{});
+    for (std::size_t i = 0; i < 32768; ++i)
+        session.drive.memory.SetMemByte(static_cast<long>(i), static_cast<int>(i % 251));
     driver.setSession(&session);
 
     const double cpu0 = threadCpuSeconds();

@@ -374,13 +374,12 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
         return kExitRefused;
     }
 
-    Globals g;
+    LinkState link;
     ConsolePrompter prompter(out, err);
     ConsoleWindow window(out, machine);
     QtSerialLine line;
     QtTransferDriver driver;
-    TransferSession session({g.sendFile, g.link}, prompter, line, window, driver, platform::hostFacts(),
-                            SendFileSteps{[] { return false; }, [] {}});
+    TransferSession session({link}, prompter, line, window, driver, platform::hostFacts(), SendFileSteps{});
     // The terminal keeps "Verzonden" or "Ontvangen"; there is no window to
     // hold open.
     session.drive.doneShownMs = 0;

@@ -76,9 +76,17 @@ class KnitterAtTheMachine : public TransferWindow {
 struct PtyTransfer {
     explicit PtyTransfer(MachineScript script) : machine(std::move(script)) {
         knitter.machine = &machine;
-        session = std::make_unique<TransferSession>(
-            TransferSession::Slices{g.sendFile, g.link}, prompter, line, knitter, driver,
-            platform::hostFacts(), SendFileSteps{[] { return false; }, [this] { ++detaches; }});
+        // The send file's side as the window's document does it: the memory
+        // the machine wrote becomes a new, unnamed, changed send file.
+        const auto take = [this](std::span<const std::uint8_t> bytes) {
+            sendfile::MemImage received;
+            if (!sendfile::loadImage(received, bytes)) return;
+            g.sendFile.replace(received, SendFileOrigin::none(), true);
+            ++detaches;
+        };
+        session = std::make_unique<TransferSession>(TransferSession::Slices{g.link}, prompter, line, knitter,
+                                                    driver, platform::hostFacts(),
+                                                    SendFileSteps{[] { return false; }, take});
         knitter.session = session.get();
         driver.setSession(session.get());
         prompter.expect({Icon::Information, Buttons::OkCancel, Answer::Ok,
@@ -96,8 +104,10 @@ struct PtyTransfer {
         if (disk)
             begun = receive ? session->beginReceiveDisk(port, *disk, diskMachine)
                             : session->beginSendDisk(port, *disk, diskMachine, diskTrack);
-        else
+        else {
+            session->drive.memory = g.sendFile.memImage();
             begun = receive ? session->beginReceive(port) : session->beginSend(port);
+        }
         if (!begun) return true;
         bool timedOut = false;
         QTimer guard;

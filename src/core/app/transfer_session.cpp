@@ -10,12 +10,6 @@ using namespace lorvan::sendfile;
 
 namespace {
 
-// The send file's memory as the machine keeps it: 32 KB of a 940, served as
-// a 32-sector track, or 2 KB of a 930, served as a 2-sector track.
-std::vector<std::uint8_t> sendFileMemory(const SendFileState& sf) {
-    return sf.memImage().memoryBytes();
-}
-
 // The window's progress strip has 32 steps, one per sector of a 940 track;
 // a shorter track fills it in as many larger steps.
 int progressStep(int sector, disk::Machine machine) {
@@ -39,10 +33,11 @@ TransferSession::~TransferSession() {
 }
 
 std::optional<disk::Disk> TransferSession::sendFileDisk() {
-    const auto memory = sendFileMemory(m_state.sendFile);
+    // The memory as the machine keeps it: 32 KB of a 940, served as a
+    // 32-sector track, or 2 KB of a 930, served as a 2-sector track.
     disk::Disk served = drive.disk.value_or(disk::Disk());
-    const auto machine = m_state.sendFile.memImage().machine();
-    if (auto problem = disk::putTrackMemory(served, machine, drive.track, memory)) {
+    const auto machine = drive.memory.machine();
+    if (auto problem = disk::putTrackMemory(served, machine, drive.track, drive.memory.memoryBytes())) {
         m_outcome = TransferOutcome::NotStarted;
         warn(m_prompter, disk::describe(*problem));
         return std::nullopt;
@@ -54,7 +49,7 @@ bool TransferSession::beginSend(const PortTarget& port) {
     if (m_outcome != TransferOutcome::Idle) return false;
     const auto served = sendFileDisk();
     if (!served) return false;
-    const auto machine = m_state.sendFile.memImage().machine();
+    const auto machine = drive.memory.machine();
     if (!opening(port, texts::kPortUnavailableSend)) return false;
     run(DiskDriveDialogue::load(*served, machine, drive.track));
     return running();
@@ -171,7 +166,7 @@ void TransferSession::pauseElapsed() {
 
 void TransferSession::complete() {
     m_line.close();
-    if (m_intoSendFile) adoptReceivedMemory();
+    if (m_intoSendFile) handOverReceivedMemory();
     m_outcome = TransferOutcome::Completed;
     m_driver.cancelPause();
     // The window says the transfer is over before it closes: it closes by
@@ -191,17 +186,10 @@ void TransferSession::closeAfterDone() {
     end(TransferOutcome::Completed);
 }
 
-void TransferSession::adoptReceivedMemory() {
+void TransferSession::handOverReceivedMemory() {
     const auto memory =
         disk::trackMemory(m_dialogue->disk(), m_dialogue->machine(), m_dialogue->completedTrack()).bytes;
-    auto& sf = m_state.sendFile;
-    // The received memory (of either machine: its size tells which) becomes
-    // a new, unnamed send file with unsaved changes, and the pattern on
-    // screen no longer belongs to it.
-    MemImage received;
-    if (!loadImage(received, memory)) return;
-    sf.replace(std::move(received), SendFileOrigin::none(), true);
-    if (m_steps.DetachPattern) m_steps.DetachPattern();
+    if (m_steps.takeReceivedMemory) m_steps.takeReceivedMemory(memory);
 }
 
 void TransferSession::machineFailed(const std::string& why, const std::string& told) {

@@ -16,13 +16,16 @@
 // written every sector of one track, and only then does that memory replace
 // `MemImage`. A transfer that ends early, however it ends, leaves the image,
 // its directory, `SendFileChanged` and the pattern on screen exactly as they
-// were.
+// were. The session itself keeps only the link's state: it is handed the
+// send file's memory to serve, and hands the memory a completed receive
+// brought to the send file's document.
 //
 // The command line serves a disk file as it is (beginSendDisk,
 // beginReceiveDisk) and keeps what the machine wrote without a send file.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "disk/disk.h"
@@ -36,12 +39,12 @@
 
 namespace lorvan {
 
-// The send file's steps a receive needs (the save question and the pattern on
-// screen letting go of the image).
+// The send file's steps a receive needs: the save question before it, and
+// the send file taking the memory the machine wrote when it completes.
 struct SendFileSteps {
     // Returns true when the knitter cancelled and the command must stop.
     std::function<bool()> AskSaveSendFile;
-    std::function<void()> DetachPattern;
+    std::function<void(std::span<const std::uint8_t>)> takeReceivedMemory;
 };
 
 enum class TransferOutcome {
@@ -56,6 +59,9 @@ enum class TransferOutcome {
 
 // The disk a transfer serves, as the window side knows it.
 struct DriveSetup {
+    // The send file's memory, served by "Naar &Breimachine" and "&Van
+    // Breimachine" as track `track` (its size tells the machine).
+    sendfile::MemImage memory;
     // The track the send file is served as: 1, or the track it was opened
     // from.
     int track = 1;
@@ -72,9 +78,8 @@ struct DriveSetup {
 
 class TransferSession : public LineReceiver, public PauseListener {
   public:
-    // The slices of the state it reads (const) and writes.
+    // The slice of the state it reads and writes.
     struct Slices {
-        SendFileState& sendFile;
         LinkState& link;
     };
 
@@ -86,12 +91,12 @@ class TransferSession : public LineReceiver, public PauseListener {
     // Filled in before a begin function.
     DriveSetup drive;
 
-    // "Naar &Breimachine": the machine loads `MemImage` (function 551) from
-    // track `drive.track`. Returns true when the dialogue runs and the driver
+    // "Naar &Breimachine": the machine loads `drive.memory` (function 551)
+    // from track `drive.track`. Returns true when the dialogue runs and the driver
     // must wait for its end.
     bool beginSend(const link::PortTarget& port);
     // "&Van  Breimachine": the machine saves its memory (function 552) into
-    // a track of its choice, which becomes the send file.
+    // a track of its choice, which the send file takes.
     bool beginReceive(const link::PortTarget& port);
 
     // The machine loads from `disk` as it is; the knitter is told to key in
@@ -132,7 +137,7 @@ class TransferSession : public LineReceiver, public PauseListener {
     // with the knitter told why, when it cannot be.
     std::optional<disk::Disk> sendFileDisk();
     void run(std::unique_ptr<link::DiskDriveDialogue> dialogue);
-    void adoptReceivedMemory();
+    void handOverReceivedMemory();
     void machineFailed(const std::string& why, const std::string& told);
     // The window, having shown the completed transfer, closes.
     void closeAfterDone();

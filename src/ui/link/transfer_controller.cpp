@@ -39,9 +39,12 @@ void TransferController::transfer(bool receive) {
     QtSerialLine line;
     RecForm form(m_main);
     QtTransferDriver driver;
-    TransferSession session({m_g.sendFile, m_g.link}, m_prompter, line, form, driver, platform::hostFacts(),
+    TransferSession session({m_g.link}, m_prompter, line, form, driver, platform::hostFacts(),
                             SendFileSteps{[this] { return m_sendFile.AskSaveSendFile(); },
-                                          [this] { m_sendFile.DetachPattern(); }});
+                                          [this](std::span<const std::uint8_t> memory) {
+                                              m_sendFile.takeReceivedMemory(memory);
+                                          }});
+    session.drive.memory = m_g.sendFile.memImage();
     // A send file opened from a track of a disk is served as that track, with
     // the rest of the disk around it.
     if (const auto& origin = m_g.sendFile.diskOrigin()) {

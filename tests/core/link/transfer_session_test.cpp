@@ -75,13 +75,22 @@ class TransferSessionTest : public ::testing::Test {
             image.SetMemByte(i, entry[i]);
         sf.replace(image, SendFileOrigin::file("/home/breister", "OUD.BVB"), false);
         before = sf;
-        session = std::make_unique<TransferSession>(TransferSession::Slices{g.sendFile, g.link}, prompter,
-                                                    line, window, driver, unixFacts(),
+        // The send file's side as the window's document does it: the memory
+        // the machine wrote becomes a new, unnamed, changed send file.
+        const auto take = [this](std::span<const std::uint8_t> bytes) {
+            MemImage received;
+            if (!loadImage(received, bytes)) return;
+            g.sendFile.replace(received, SendFileOrigin::none(), true);
+            ++detaches;
+        };
+        session = std::make_unique<TransferSession>(TransferSession::Slices{g.link}, prompter, line, window,
+                                                    driver, unixFacts(),
                                                     SendFileSteps{[this] {
                                                                       ++saveQuestions;
                                                                       return cancelSave;
                                                                   },
-                                                                  [this] { ++detaches; }});
+                                                                  take});
+        session->drive.memory = g.sendFile.memImage();
     }
 
     void feed(const std::vector<std::uint8_t>& stream, std::size_t from, std::size_t to) {
@@ -173,6 +182,7 @@ TEST_F(TransferSessionTest, SendLeavesTheStateAsItWas) {
         std::copy(transcriptImage().begin(), transcriptImage().end(), m.bytes().begin());
     });
     before = g.sendFile;
+    session->drive.memory = g.sendFile.memImage();
     const Wire wire("send_551.txt");
     prompter.expect(kCablePrompt, Answer::Ok);
     ASSERT_TRUE(session->beginSend(kCom2));
@@ -210,6 +220,7 @@ TEST_F(TransferSessionTest, SendServesTheSendFileAsItsTrackAmongTheDiskFilesOthe
         [&](sendfile::MemImage& m) { std::copy(track2.begin(), track2.end(), m.bytes().begin()); });
     g.sendFile.saved(g.sendFile.origin());
     before = g.sendFile;
+    session->drive.memory = g.sendFile.memImage();
     session->drive.track = 2;
     session->drive.disk = transcriptDisk();
     const Wire wire("send_940_track2.txt");
