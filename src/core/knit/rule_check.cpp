@@ -140,9 +140,7 @@ std::vector<RuleWarning> checkRules(const Selection& s, const TechniqueSettings&
         // With one button the needles hold on every other row only and
         // knit between: no needle holds two rows in a row.
         const auto holds = [&](int y, int j) { return !sel(y, j) && techniqueActs(settings, y); };
-        const auto holdsOn = [&](int y, int j) {
-            return settings.bothDirections ? !sel(y, j) : holds(y, j);
-        };
+        const auto holdsOn = [&](int y, int j) { return settings.bothDirections ? !sel(y, j) : holds(y, j); };
         for (int j = 0; j < n; ++j)
             check.upRuns(j, tuck ? limits.tuckRows : limits.slipRows, tuck ? Rule::TuckRows : Rule::SlipRows,
                          [&](int y) { return holdsOn(y, j); });
@@ -156,7 +154,8 @@ std::vector<RuleWarning> checkRules(const Selection& s, const TechniqueSettings&
                 check.acrossRuns(
                     y, limits.tuckNeighbours, false, [&](int j) { return multi(y, j); },
                     [&](int row, int first, int length) {
-                        check.add(Rule::TuckNeighbours, row, first, length, limits.tuckNeighbours, row, 1, length);
+                        check.add(Rule::TuckNeighbours, row, first, length, limits.tuckNeighbours, row, 1,
+                                  length);
                     });
             if (!settings.kc1)
                 for (const int j : {0, n - 1}) {
@@ -176,7 +175,8 @@ std::vector<RuleWarning> checkRules(const Selection& s, const TechniqueSettings&
     case Technique::Lace: {
         std::vector<std::uint8_t> transfers(static_cast<std::size_t>(H), 0);
         for (int y = 0; y < H; ++y) {
-            transfers[static_cast<std::size_t>(y)] = std::any_of(s.row(y), s.row(y) + n, [](auto v) { return v; });
+            transfers[static_cast<std::size_t>(y)] =
+                std::any_of(s.row(y), s.row(y) + n, [](auto v) { return v; });
             check.acrossRuns(
                 y, 1, false, [&](int j) { return sel(y, j); },
                 [&](int row, int first, int length) {
@@ -211,7 +211,8 @@ std::vector<RuleWarning> checkRules(const Selection& s, const TechniqueSettings&
                 const bool turns = (length + blank) % 2 != 0;
                 const int needed = limits.laceBlankRows + (turns ? 1 : 0);
                 if (blank < needed)
-                    check.add(Rule::LaceBlankRows, (y + length) % H, 0, blank, needed, (y + length) % H, blank, n);
+                    check.add(Rule::LaceBlankRows, (y + length) % H, 0, blank, needed, (y + length) % H,
+                              blank, n);
             }
         }
         break;
@@ -226,8 +227,9 @@ std::vector<RuleWarning> checkRules(const Selection& s, const TechniqueSettings&
     return out;
 }
 
-std::vector<RuleWarning> checkRules(const PatternGrid& pattern, Rgb BackColor, const TechniqueSettings& settings,
-                                    const RuleLimits& limits, const NeedleRange& needles) {
+std::vector<RuleWarning> checkRules(const PatternGrid& pattern, Rgb BackColor,
+                                    const TechniqueSettings& settings, const RuleLimits& limits,
+                                    const NeedleRange& needles) {
     return checkRules(selectionOf(pattern, BackColor, settings, needles), settings, limits);
 }
 
@@ -262,8 +264,8 @@ std::string ruleReason(const RuleWarning& w) {
 }
 
 std::string warningLine(const RuleWarning& w) {
-    return tr(texts::kWarnRow) + std::to_string(w.row) + tr(texts::kWarnNeedle) + needleName(w.needle) + ": " +
-           ruleName(w.rule) + ": " + ruleReason(w);
+    return tr(texts::kWarnRow) + std::to_string(w.row) + tr(texts::kWarnNeedle) + needleName(w.needle) +
+           ": " + ruleName(w.rule) + ": " + ruleReason(w);
 }
 
 const char* ruleKey(Rule rule) {

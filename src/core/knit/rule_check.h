@@ -66,8 +66,9 @@ struct RuleWarning {
 // from the left.
 std::vector<RuleWarning> checkRules(const Selection& selection, const TechniqueSettings& settings,
                                     const RuleLimits& limits);
-std::vector<RuleWarning> checkRules(const PatternGrid& pattern, Rgb BackColor, const TechniqueSettings& settings,
-                                    const RuleLimits& limits, const NeedleRange& needles);
+std::vector<RuleWarning> checkRules(const PatternGrid& pattern, Rgb BackColor,
+                                    const TechniqueSettings& settings, const RuleLimits& limits,
+                                    const NeedleRange& needles);
 
 // Which warning, if any, covers bitmap row y (0 = the bottom) at needle
 // `index` (a bed index): one int a place, height x needles of the

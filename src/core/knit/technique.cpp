@@ -81,11 +81,16 @@ std::optional<TechniqueSettings> settingsOfText(std::string_view text) {
     TechniqueSettings s = defaultSettings(*technique);
     s.reversed = false;
     while (words >> word) {
-        if (word == "kc1") s.kc1 = true;
-        else if (word == "kc2") s.kc1 = false;
-        else if (word == "reversed") s.reversed = true;
-        else if (word == "both") s.bothDirections = true;
-        else if (word == "one") s.bothDirections = false;
+        if (word == "kc1")
+            s.kc1 = true;
+        else if (word == "kc2")
+            s.kc1 = false;
+        else if (word == "reversed")
+            s.reversed = true;
+        else if (word == "both")
+            s.bothDirections = true;
+        else if (word == "one")
+            s.bothDirections = false;
         else if (word.rfind("plain=", 0) == 0) {
             int n = -1;
             const char* first = word.data() + 6;

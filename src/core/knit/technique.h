@@ -79,12 +79,12 @@ std::optional<TechniqueSettings> settingsOfText(std::string_view text);
 // The limits the rule check warns beyond. Each is a number of needles or
 // rows; the defaults are what knitters and the machine's makers advise.
 struct RuleLimits {
-    int floatStitches = 5;   // a float behind more stitches than this
-    int tuckRows = 4;        // a needle tucking more rows in a row
-    int tuckNeighbours = 2;  // adjacent needles tucking more than one row
-    int slipRows = 4;        // a needle slipping more rows in a row
-    int slipWidth = 6;       // adjacent needles slipping in one row
-    int laceBlankRows = 2;   // blank rows closing a transfer sequence (one more where the lean turns)
+    int floatStitches = 5;  // a float behind more stitches than this
+    int tuckRows = 4;       // a needle tucking more rows in a row
+    int tuckNeighbours = 2; // adjacent needles tucking more than one row
+    int slipRows = 4;       // a needle slipping more rows in a row
+    int slipWidth = 6;      // adjacent needles slipping in one row
+    int laceBlankRows = 2;  // blank rows closing a transfer sequence (one more where the lean turns)
     bool operator==(const RuleLimits&) const = default;
 };
 

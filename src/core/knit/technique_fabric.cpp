@@ -87,7 +87,8 @@ struct KnittedRows {
     int rows = 0;
 };
 
-void knitRows(const Selection& s, const TechniqueSettings& settings, int repeats, bool purl, KnittedRows& out) {
+void knitRows(const Selection& s, const TechniqueSettings& settings, int repeats, bool purl,
+              KnittedRows& out) {
     const int n = s.needles, H = s.height;
     const std::size_t N = static_cast<std::size_t>(n);
     std::vector<Rgb> held(N, s.main);
@@ -116,12 +117,13 @@ void knitRows(const Selection& s, const TechniqueSettings& settings, int repeats
                 any = true;
                 next[static_cast<std::size_t>(j)] -= count[static_cast<std::size_t>(j)];
                 const int to = j + dir;
-                if (to >= 0 && to < n) next[static_cast<std::size_t>(to)] += count[static_cast<std::size_t>(j)];
+                if (to >= 0 && to < n)
+                    next[static_cast<std::size_t>(to)] += count[static_cast<std::size_t>(j)];
             }
             count.swap(next);
             transferred = transferred || any;
-            const bool nextSelects =
-                t + 1 < T && std::any_of(s.row((t + 1) % H), s.row((t + 1) % H) + n, [](auto v) { return v; });
+            const bool nextSelects = t + 1 < T && std::any_of(s.row((t + 1) % H), s.row((t + 1) % H) + n,
+                                                              [](auto v) { return v; });
             const bool ends = t + 1 == T || (!any && nextSelects && transferred);
             if (!ends) continue;
             for (int p = 0; p < settings.lacePlainRows; ++p) {
@@ -172,8 +174,10 @@ void knitRows(const Selection& s, const TechniqueSettings& settings, int repeats
                 }
                 break;
             case Technique::ThreadLace:
-                if (d) c = {purl ? StitchLook::Float : StitchLook::Open, contrast, s.main};
-                else c = {plain, s.main, s.main};
+                if (d)
+                    c = {purl ? StitchLook::Float : StitchLook::Open, contrast, s.main};
+                else
+                    c = {plain, s.main, s.main};
                 break;
             case Technique::Weaving:
                 // Which side of the needle puts the weaving yarn on the purl
@@ -221,7 +225,8 @@ TechniqueFabric knitTechnique(const PatternGrid& pattern, Rgb BackColor, const T
         const int k = f.rows - 1 - row;
         f.passFrom[static_cast<std::size_t>(row)] = knitted.passFrom[static_cast<std::size_t>(k)];
         f.passTo[static_cast<std::size_t>(row)] = knitted.passTo[static_cast<std::size_t>(k)];
-        const Cell* from = knitted.cells.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(f.columns);
+        const Cell* from =
+            knitted.cells.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(f.columns);
         for (int c = 0; c < f.columns; ++c) {
             const Cell& cell = from[j[static_cast<std::size_t>(c)]];
             const std::size_t at = f.index(c, row);
@@ -246,15 +251,24 @@ TechniqueFabric knitTechnique(const PatternGrid& pattern, Rgb BackColor, const T
 
 char lookLetter(StitchLook look) {
     switch (look) {
-    case StitchLook::Knit: return 'v';
-    case StitchLook::Purl: return '~';
-    case StitchLook::Held: return '|';
-    case StitchLook::Loop: return 'o';
-    case StitchLook::Float: return '-';
-    case StitchLook::Open: return ':';
-    case StitchLook::Hole: return 'O';
-    case StitchLook::Doubled: return 'X';
-    case StitchLook::Weft: return '=';
+    case StitchLook::Knit:
+        return 'v';
+    case StitchLook::Purl:
+        return '~';
+    case StitchLook::Held:
+        return '|';
+    case StitchLook::Loop:
+        return 'o';
+    case StitchLook::Float:
+        return '-';
+    case StitchLook::Open:
+        return ':';
+    case StitchLook::Hole:
+        return 'O';
+    case StitchLook::Doubled:
+        return 'X';
+    case StitchLook::Weft:
+        return '=';
     }
     return '?';
 }

@@ -57,8 +57,8 @@ inline constexpr const char* kKnitTechnique = LV_TEXT("&Techniek");
 inline constexpr const char* kKnitBothDirections = LV_TEXT("&Beide richtingen");
 inline constexpr const char* kKnitKc1 = LV_TEXT("KC &I (eindnaalden)");
 inline constexpr const char* kKnitReversed = LV_TEXT("&Omgekeerd");
-inline constexpr const char* kKnitReversedNote =
-    LV_TEXT("Tuck- en slippatronen worden meestal omgekeerd getekend: de getekende steken tucken of slippen.");
+inline constexpr const char* kKnitReversedNote = LV_TEXT(
+    "Tuck- en slippatronen worden meestal omgekeerd getekend: de getekende steken tucken of slippen.");
 inline constexpr const char* kKnitPlainRows = LV_TEXT("Gladde toeren na elke reeks");
 inline constexpr const char* kKnitLimitsButton = LV_TEXT("&Grenzen...");
 inline constexpr const char* kKnitWarnings = LV_TEXT("Waarschuwingen:");
@@ -85,7 +85,8 @@ inline constexpr const char* kReasonFloat =
 inline constexpr const char* kReasonTuckRows =
     LV_TEXT("Een naald tuckt %1 toeren achter elkaar; meer dan %2 houdt de steek niet.");
 inline constexpr const char* kReasonTuckNeighbours =
-    LV_TEXT("%1 naalden naast elkaar tucken meer dan een toer; meer dan %2 houdt niet: elke tuck wil een breiende naald ernaast.");
+    LV_TEXT("%1 naalden naast elkaar tucken meer dan een toer; meer dan %2 houdt niet: elke tuck wil een "
+            "breiende naald ernaast.");
 inline constexpr const char* kReasonTuckEdge =
     LV_TEXT("De eindnaald tuckt %1 toeren; een tuck op de eindnaald houdt niet (KC I breit hem).");
 inline constexpr const char* kReasonSlipRows =
@@ -96,7 +97,7 @@ inline constexpr const char* kReasonLaceAdjacent =
     LV_TEXT("%1 naalden naast elkaar zijn gekozen; de kantslede loopt vast op de volgende toer.");
 inline constexpr const char* kReasonLaceBlankRows =
     LV_TEXT("Na een reeks overhaaltoeren volgen %1 lege toeren; nodig zijn er %2.");
-inline constexpr const char* kReasonLaceEndNeedle =
-    LV_TEXT("De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.");
+inline constexpr const char* kReasonLaceEndNeedle = LV_TEXT(
+    "De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.");
 
 } // namespace lorvan::texts

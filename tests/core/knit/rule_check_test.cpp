@@ -206,8 +206,8 @@ TEST(RuleCheck, ThePlacesOfTheWarningsForMarking) {
     // Three neighbours tucking two rows: bitmap rows 2 and 3 (y 1 and 2) at
     // needles L1, R1, R2 (bed indices 99, 100, 101 of L3 … R3 = 97 … 102).
     const TechniqueSettings tuck = settingsOf(Technique::Tuck, true, true);
-    const Selection s = selectionOf(PatternGrid::fromAscii({"FFFFFF", "F000FF", "F000FF", "FFFFFF"}), kWhite,
-                                    tuck, {-3, 3});
+    const Selection s =
+        selectionOf(PatternGrid::fromAscii({"FFFFFF", "F000FF", "F000FF", "FFFFFF"}), kWhite, tuck, {-3, 3});
     const auto warnings = checkRules(s, tuck, {});
     const std::vector<int> places = warningPlaces(s, warnings);
     const std::vector<int> expected = {

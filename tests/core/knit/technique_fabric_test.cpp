@@ -100,7 +100,10 @@ TEST(TechniqueFabric, EachTechniqueOnBothSides) {
         {"Fair Isle on KC I: the floats behind every stitch of a two-yarn row",
          {"F0FF", "FFFF"},
          settingsOf(Technique::FairIsle, true),
-         {"v" "vv" "v", "vvvv"},
+         {"v"
+          "vv"
+          "v",
+          "vvvv"},
          {"----", "----"}},
     };
     for (const Case& c : cases) {
@@ -146,7 +149,8 @@ TEST(TechniqueFabric, TransferLaceHolesAfterEachSequenceInThePlainRows) {
 TEST(TechniqueFabric, TransferLaceKnitsTheChosenNumberOfPlainRows) {
     // Three passes a repeat: the second repeat's transfer goes the other way.
     const Picture pattern = {"FFFF", "FFFF", "F0FF"};
-    const TechniqueFabric f = knit(pattern, settingsOf(Technique::Lace, false, false, true, 3), false, {-2, 2}, 2);
+    const TechniqueFabric f =
+        knit(pattern, settingsOf(Technique::Lace, false, false, true, 3), false, {-2, 2}, 2);
     EXPECT_EQ(looksAsText(f), (Picture{"vvvv", "vvvv", "XOvv", "vvvv", "vvvv", "vOXv"}));
     EXPECT_EQ(f.repeatRows, 3);
     // The first plain row of each sequence shows its bitmap rows.
