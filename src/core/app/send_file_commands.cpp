@@ -559,6 +559,7 @@ Answer SendFileCommands::askPlacement(const Placement& step) {
 }
 
 Outcome SendFileCommands::IDM_PAT_ToVB_Click() {
+    if (beforePlacing && !beforePlacing()) return Outcome::Cancelled;
     auto& p = m_state.pattern;
     auto& s = m_state.sendFile;
     MemImage& image = s.memImage;

@@ -13,6 +13,7 @@
 // "Ops&laan als" can write the memory into a track of a disk file, new or
 // existing. `SendFileDisk` then says which disk and track, and "Op&slaan"
 // writes the track back, keeping every other sector and every ID.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,10 @@ class SendFileCommands {
           m_folders(folders ? *folders : m_fileSystemFolders) {}
 
     void registerCommands(CommandRegistry& commands);
+
+    // Asked first by "&In  VerzendBestand": false stops it (the knitted
+    // view's question about the rules of the pattern's technique).
+    std::function<bool()> beforePlacing;
 
     // Shared steps of every command that replaces the image.
     // The save question for a changed image; returns true (and sets

@@ -64,7 +64,7 @@ bool usesDirections(Technique technique); // tuck, slip
 bool usesCarriage(Technique technique);   // all but transfer lace
 bool usesPlainRows(Technique technique);  // transfer lace
 
-// The technique's name in the knitter's language ("Tuck", "Vlechtwerk").
+// The technique's name in the knitter's language ("tuck", "draadkant").
 std::string techniqueName(Technique technique);
 // Its name on the command line and in the stored settings: fairisle, tuck,
 // slip, threadlace, lace, weaving.

@@ -46,11 +46,11 @@ inline constexpr const char* kColourNames[] = {
 
 // The techniques, by the name knitters use for them.
 inline constexpr const char* kTechFairIsle = LV_TEXT("Fair Isle");
-inline constexpr const char* kTechTuck = LV_TEXT("Tuck");
-inline constexpr const char* kTechSlip = LV_TEXT("Slip");
-inline constexpr const char* kTechThreadLace = LV_TEXT("Draadkant");
-inline constexpr const char* kTechLace = LV_TEXT("Overhaalkant");
-inline constexpr const char* kTechWeaving = LV_TEXT("Weven");
+inline constexpr const char* kTechTuck = LV_TEXT("tuck");
+inline constexpr const char* kTechSlip = LV_TEXT("slip");
+inline constexpr const char* kTechThreadLace = LV_TEXT("draadkant");
+inline constexpr const char* kTechLace = LV_TEXT("overhaalkant");
+inline constexpr const char* kTechWeaving = LV_TEXT("weven");
 
 // The knitted view's technique and its settings.
 inline constexpr const char* kKnitTechnique = LV_TEXT("&Techniek");
