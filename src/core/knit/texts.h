@@ -60,9 +60,7 @@ inline constexpr const char* kKnitReversed = LV_TEXT("&Omgekeerd");
 inline constexpr const char* kKnitReversedNote = LV_TEXT(
     "Tuck- en slippatronen worden meestal omgekeerd getekend: de getekende steken tucken of slippen.");
 inline constexpr const char* kKnitPlainRows = LV_TEXT("Gladde toeren na elke reeks");
-inline constexpr const char* kKnitLimitsButton = LV_TEXT("&Grenzen...");
 inline constexpr const char* kKnitWarnings = LV_TEXT("Waarschuwingen:");
-inline constexpr const char* kKnitWarningsNone = LV_TEXT("geen");
 
 // A warning in a list: "Toer 3, naald L12: Lange draad: …".
 inline constexpr const char* kWarnRow = LV_TEXT("Toer ");
