@@ -44,7 +44,8 @@ constexpr const char* kHelp =
     "           default), tuck, slip, threadlace, lace (transfer lace) or weaving; on the\n"
     "           machine side the purl side shows, with its loops, floats and weft. The\n"
     "           places that break a rule of the technique are marked and counted (see\n"
-    "           \"check\").\n" TECHNIQUE_HELP;
+    "           \"check\"). --row-height gives the pixels of a row (default 3, at most\n"
+    "           32); from 6 on every stitch is drawn with its legs.\n" TECHNIQUE_HELP;
 
 const std::vector<Option> kTechniqueOptions = {
     {"technique", "T"},
@@ -169,6 +170,8 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     }
     options.machineSide = a.has("machine-side");
     if (const auto v = a.value("floats")) options.floatLimit = parseNumber(*v, "--floats", 1, 99);
+    if (const auto v = a.value("row-height"))
+        options.rowPixels = parseNumber(*v, "--row-height", 1, knit::kRowPixelSteps[std::size(knit::kRowPixelSteps) - 1]);
     options.technique = parseTechnique(a);
     options.limits = parseLimits(a);
 

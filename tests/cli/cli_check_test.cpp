@@ -85,7 +85,7 @@ TEST_F(CliCheck, PreviewDrawsEachTechniqueAndLeavesThePatternAsItWas) {
     const QByteArray before = bytesOf(file);
     struct Case {
         const char* technique;
-        int rows; // knitted rows of one repeat
+        int rows;        // knitted rows of one repeat
         bool seeThrough; // at three pixels a row only a hole shows through
         const char* warnings;
     };
@@ -110,6 +110,12 @@ TEST_F(CliCheck, PreviewDrawsEachTechniqueAndLeavesThePatternAsItWas) {
         EXPECT_EQ(seeThrough, c.seeThrough) << c.technique;
     }
     EXPECT_EQ(bytesOf(file), before);
+
+    // Larger stitches for a swatch: 12 pixels a row.
+    const CliRun r = run({"preview", file, path("s.png"), "--needles", "L3-R3", "--repeats", "1", "--technique",
+                          "tuck", "--row-height", "12"});
+    ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+    EXPECT_EQ(QImage(QString::fromStdString(path("s.png")), "PNG").height(), 12 * 3 + knit::kNeedleRulerHeight);
 }
 
 TEST_F(CliCheck, UsageErrors) {
@@ -123,6 +129,7 @@ TEST_F(CliCheck, UsageErrors) {
         {{"check", file, "--needles", "R1-L1"}, cli::kExitUsage, "range of needles"},
         {{"check", path("nix.bpt")}, cli::kExitRefused, "kan niet gelezen worden"},
         {{"preview", file, path("a.png"), "--technique", "knitting"}, cli::kExitUsage, "--technique"},
+        {{"preview", file, path("a.png"), "--row-height", "33"}, cli::kExitUsage, "--row-height"},
     });
     EXPECT_EQ(run({"check", "--help"}).status, cli::kExitOk);
 }
