@@ -171,7 +171,8 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     options.machineSide = a.has("machine-side");
     if (const auto v = a.value("floats")) options.floatLimit = parseNumber(*v, "--floats", 1, 99);
     if (const auto v = a.value("row-height"))
-        options.rowPixels = parseNumber(*v, "--row-height", 1, knit::kRowPixelSteps[std::size(knit::kRowPixelSteps) - 1]);
+        options.rowPixels =
+            parseNumber(*v, "--row-height", 1, knit::kRowPixelSteps[std::size(knit::kRowPixelSteps) - 1]);
     options.technique = parseTechnique(a);
     options.limits = parseLimits(a);
 
@@ -205,8 +206,8 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
 
 std::vector<Command> knitCommands() {
     std::vector<Option> previewOptions = {
-        {"needles", "L100-R100"}, {"repeats", "N"}, {"gauge", "STITCHES/ROWS"},
-        {"machine-side"},         {"floats", "N"},  {"background", "COLOUR"}};
+        {"needles", "L100-R100"}, {"repeats", "N"},         {"gauge", "STITCHES/ROWS"}, {"machine-side"},
+        {"floats", "N"},          {"background", "COLOUR"}, {"row-height", "PIXELS"}};
     std::vector<Option> checkOptions = {{"needles", "L100-R100"}, {"floats", "N"}, {"background", "COLOUR"}};
     for (const Option& o : kTechniqueOptions) {
         previewOptions.push_back(o);

@@ -112,10 +112,11 @@ TEST_F(CliCheck, PreviewDrawsEachTechniqueAndLeavesThePatternAsItWas) {
     EXPECT_EQ(bytesOf(file), before);
 
     // Larger stitches for a swatch: 12 pixels a row.
-    const CliRun r = run({"preview", file, path("s.png"), "--needles", "L3-R3", "--repeats", "1", "--technique",
-                          "tuck", "--row-height", "12"});
+    const CliRun r = run({"preview", file, path("s.png"), "--needles", "L3-R3", "--repeats", "1",
+                          "--technique", "tuck", "--row-height", "12"});
     ASSERT_EQ(r.status, cli::kExitOk) << r.err;
-    EXPECT_EQ(QImage(QString::fromStdString(path("s.png")), "PNG").height(), 12 * 3 + knit::kNeedleRulerHeight);
+    EXPECT_EQ(QImage(QString::fromStdString(path("s.png")), "PNG").height(),
+              12 * 3 + knit::kNeedleRulerHeight);
 }
 
 TEST_F(CliCheck, UsageErrors) {

@@ -55,8 +55,8 @@ class KnitTechniqueWindow : public RealAppFixture {
         choose(M::IDM_Afbeelding, M::IDM_Breiwerk);
         auto* w = window->findChild<ui::KnitViewWindow*>("Breiwerk");
         EXPECT_TRUE(w);
-        if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
             w->findChild<ui::NeedleSpinBox*>("NaaldenVan")->setNeedle(-2);
             w->findChild<ui::NeedleSpinBox*>("NaaldenTot")->setNeedle(2);
         }

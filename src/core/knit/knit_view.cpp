@@ -136,11 +136,19 @@ std::vector<std::uint8_t> lookShape(StitchLook look, int w, int h, bool textured
                 else
                     p = w >= 3 && (px == 0 || px == w - 1) ? kGroove : kBase;
                 break;
-            case StitchLook::Loop:
-                p = textured ? (bump ? kSecond : kGroove) : (std::abs(v) < 0.25 ? kSecond : kBase);
+            case StitchLook::Loop: {
+                // The loops stacked on the held stitch: two small bumps.
+                const double lv = std::abs(v) - 0.22;
+                const bool loop = (u / 0.4) * (u / 0.4) + (lv / 0.2) * (lv / 0.2) < 1;
+                p = textured ? (loop ? kSecond : kGroove) : (std::abs(v) < 0.25 ? kSecond : kBase);
                 break;
+            }
             case StitchLook::Float:
-                p = std::abs(v) < (textured ? 0.2 : 0.17) ? kSecond : textured && !bump ? kGroove : kBase;
+                // The float's edges are grooves, so that it shows on a stitch of its own yarn.
+                if (textured)
+                    p = std::abs(v) < 0.18 ? kSecond : std::abs(v) < 0.26 ? kGroove : bump ? kBase : kGroove;
+                else
+                    p = std::abs(v) < 0.17 ? kSecond : kBase;
                 break;
             case StitchLook::Open:
                 p = textured ? (vee[at] ? kSeeThrough : kLight) : kLight;
