@@ -8,11 +8,18 @@
 //    much as a window shows;
 //  - the float count of the pattern (target below 2 ms), and the edit
 //    view's float marks.
+//  - the full repaint in each technique of the carriage (target below 16 ms),
+//    at the window's first zoom and where every stitch is drawn;
+//  - the check of the technique's rules on the pattern over the whole bed
+//    (target below 5 ms).
 // Prints figures; targets are read off, not asserted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "knit/floats.h"
 #include "knit/knit_view.h"
+#include "knit/rule_check.h"
 
 namespace {
 
@@ -106,6 +113,60 @@ void BM_FloatMarks200x400(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloatMarks200x400)->Unit(benchmark::kMillisecond);
+
+// The full repaint in technique `range(0)` (an index of kAllTechniques) at
+// `range(1)` pixels a row.
+void BM_TechniqueFullRepaint200x400(benchmark::State& state) {
+    const PatternGrid pattern = twoColours200x400();
+    KnitViewOptions o = wholeBed(static_cast<int>(state.range(1)));
+    o.technique = defaultSettings(kAllTechniques[state.range(0)]);
+    int warnings = 0;
+    for (auto _ : state) {
+        const KnitView view(pattern, PaletteColor(15), o);
+        const RgbImage picture = knittedPicture(view);
+        warnings = static_cast<int>(view.warnings().size());
+        benchmark::DoNotOptimize(picture.pixels.data());
+    }
+    state.SetLabel(techniqueKey(o.technique.technique));
+    state.counters["warnings"] = warnings;
+}
+BENCHMARK(BM_TechniqueFullRepaint200x400)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {kDefaultRowPixels, 8}})
+    ->Unit(benchmark::kMillisecond);
+
+// What a window of 900 x 560 pixels paints in each technique where every
+// stitch is drawn.
+void BM_TechniqueWindowRepaint(benchmark::State& state) {
+    KnitViewOptions o = wholeBed(8);
+    o.technique = defaultSettings(kAllTechniques[state.range(0)]);
+    const KnitView view(twoColours200x400(), PaletteColor(15), o);
+    RgbImage fabric(900 - kRowRulerWidth, 560 - kNeedleRulerHeight);
+    for (auto _ : state) {
+        view.paintFabric(fabric, 700, std::max(0, view.fabricHeight() - 3000));
+        const RgbImage rows = view.rowRuler(3000, fabric.height);
+        const RgbImage needles = view.needleRuler(700, fabric.width);
+        benchmark::DoNotOptimize(fabric.pixels.data());
+        benchmark::DoNotOptimize(rows.pixels.data());
+        benchmark::DoNotOptimize(needles.pixels.data());
+    }
+    state.SetLabel(techniqueKey(o.technique.technique));
+}
+BENCHMARK(BM_TechniqueWindowRepaint)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The check alone, from the pattern, over the whole bed.
+void BM_TechniqueCheck200x400(benchmark::State& state) {
+    const PatternGrid pattern = twoColours200x400();
+    const TechniqueSettings settings = defaultSettings(kAllTechniques[state.range(0)]);
+    std::size_t warnings = 0;
+    for (auto _ : state) {
+        const auto found = checkRules(pattern, PaletteColor(15), settings, {}, {-kBedHalf, kBedHalf});
+        warnings = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.SetLabel(techniqueKey(settings.technique));
+    state.counters["warnings"] = static_cast<double>(warnings);
+}
+BENCHMARK(BM_TechniqueCheck200x400)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

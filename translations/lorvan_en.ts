@@ -1418,5 +1418,141 @@
         <source>De breimachine stuurde iets wat een diskdrive niet kent (storing op de lijn?).</source>
         <translation>The knitting machine sent something no disk drive knows (noise on the line?).</translation>
     </message>
+    <message>
+        <source>Dit patroon heeft %1 waarschuwingen voor %2. Toch plaatsen?</source>
+        <translation>This pattern has %1 warnings for %2. Place it all the same?</translation>
+    </message>
+    <message>
+        <source>Fair Isle</source>
+        <translation>Fair Isle</translation>
+    </message>
+    <message>
+        <source>tuck</source>
+        <translation>tuck</translation>
+    </message>
+    <message>
+        <source>slip</source>
+        <translation>slip</translation>
+    </message>
+    <message>
+        <source>draadkant</source>
+        <translation>thread lace</translation>
+    </message>
+    <message>
+        <source>overhaalkant</source>
+        <translation>transfer lace</translation>
+    </message>
+    <message>
+        <source>weven</source>
+        <translation>weaving</translation>
+    </message>
+    <message>
+        <source>&amp;Techniek</source>
+        <translation>&amp;Technique</translation>
+    </message>
+    <message>
+        <source>&amp;Beide richtingen</source>
+        <translation>&amp;Both directions</translation>
+    </message>
+    <message>
+        <source>KC &amp;I (eindnaalden)</source>
+        <translation>KC &amp;I (end needles)</translation>
+    </message>
+    <message>
+        <source>&amp;Omgekeerd</source>
+        <translation>&amp;Reversed</translation>
+    </message>
+    <message>
+        <source>Tuck- en slippatronen worden meestal omgekeerd getekend: de getekende steken tucken of slippen.</source>
+        <translation>Tuck and slip patterns are usually drawn reversed: the stitches drawn tuck or slip.</translation>
+    </message>
+    <message>
+        <source>Gladde toeren na elke reeks</source>
+        <translation>Plain rows after each sequence</translation>
+    </message>
+    <message>
+        <source>Waarschuwingen:</source>
+        <translation>Warnings:</translation>
+    </message>
+    <message>
+        <source>Toer </source>
+        <translation>Row </translation>
+    </message>
+    <message>
+        <source>, naald </source>
+        <translation>, needle </translation>
+    </message>
+    <message>
+        <source>Lange draad</source>
+        <translation>Long float</translation>
+    </message>
+    <message>
+        <source>Te veel tucktoeren</source>
+        <translation>Too many tuck rows</translation>
+    </message>
+    <message>
+        <source>Tuckende buren</source>
+        <translation>Tucking neighbours</translation>
+    </message>
+    <message>
+        <source>Tuck op de eindnaald</source>
+        <translation>Tuck on the end needle</translation>
+    </message>
+    <message>
+        <source>Te veel sliptoeren</source>
+        <translation>Too many slip rows</translation>
+    </message>
+    <message>
+        <source>Te brede slip</source>
+        <translation>Slip too wide</translation>
+    </message>
+    <message>
+        <source>Naast elkaar gekozen</source>
+        <translation>Adjacent needles selected</translation>
+    </message>
+    <message>
+        <source>Te weinig lege toeren</source>
+        <translation>Too few blank rows</translation>
+    </message>
+    <message>
+        <source>Overhalen op de eindnaald</source>
+        <translation>Transfer on the end needle</translation>
+    </message>
+    <message>
+        <source>Een draad ligt achter %1 steken; meer dan %2 blijft haken en trekt het breiwerk samen.</source>
+        <translation>A yarn floats behind %1 stitches; more than %2 catches and puckers the fabric.</translation>
+    </message>
+    <message>
+        <source>Een naald tuckt %1 toeren achter elkaar; meer dan %2 houdt de steek niet.</source>
+        <translation>A needle tucks %1 rows in a row; more than %2 does not hold the stitch.</translation>
+    </message>
+    <message>
+        <source>%1 naalden naast elkaar tucken meer dan een toer; meer dan %2 houdt niet: elke tuck wil een breiende naald ernaast.</source>
+        <translation>%1 adjacent needles tuck more than one row; more than %2 does not hold: every tuck wants a knitting needle beside it.</translation>
+    </message>
+    <message>
+        <source>De eindnaald tuckt %1 toeren; een tuck op de eindnaald houdt niet (KC I breit hem).</source>
+        <translation>The end needle tucks %1 rows; a tuck on the end needle does not hold (KC I knits it).</translation>
+    </message>
+    <message>
+        <source>Een naald slipt %1 toeren achter elkaar; meer dan %2 trekt de steek te lang.</source>
+        <translation>A needle slips %1 rows in a row; more than %2 stretches the stitch too long.</translation>
+    </message>
+    <message>
+        <source>%1 naalden naast elkaar slippen; meer dan %2 geeft een te lange draad achter het werk.</source>
+        <translation>%1 adjacent needles slip; more than %2 leaves too long a float behind the work.</translation>
+    </message>
+    <message>
+        <source>%1 naalden naast elkaar zijn gekozen; de kantslede loopt vast op de volgende toer.</source>
+        <translation>%1 adjacent needles are selected; the lace carriage jams on the next row.</translation>
+    </message>
+    <message>
+        <source>Na een reeks overhaaltoeren volgen %1 lege toeren; nodig zijn er %2.</source>
+        <translation>A sequence of transfer rows is followed by %1 blank rows; it needs %2.</translation>
+    </message>
+    <message>
+        <source>De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.</source>
+        <translation>The end needle is selected; the lace carriage does not select it, or the stitch drops off onto a needle out of work.</translation>
+    </message>
 </context>
 </TS>

@@ -10,11 +10,24 @@
 #include "common/translate.h"
 #include "knit/knit_view.h"
 #include "knit/needles.h"
+#include "knit/rule_check.h"
+#include "knit/technique.h"
 #include "pattern/texts.h"
 #include "sendfile/placement.h"
 
 namespace lorvan::cli {
 namespace {
+
+// The settings of a technique, shared by preview and check.
+#define TECHNIQUE_HELP                                                                                       \
+    "           Settings of the technique: --kc1 or --kc2 (end-needle selection or not;\n"                   \
+    "           default KC I for tuck, slip and weaving, KC II otherwise), --reversed or\n"                  \
+    "           --as-drawn (the colour reverse; tuck and slip charts are usually drawn\n"                    \
+    "           reversed, so those two default to --reversed), --one-direction (tuck or\n"                   \
+    "           slip on every other pass only), --plain-rows N (transfer lace: the plain\n"                  \
+    "           rows after each transfer sequence, default 2). Limits of the rules:\n"                       \
+    "           --floats N (5), --tuck-rows N (4), --tuck-neighbours N (2), --slip-rows N\n"                 \
+    "           (4), --slip-width N (6), --lace-blank-rows N (2).\n"
 
 constexpr const char* kHelp =
     "  preview  writes the knitted view of a pattern file as a PNG picture: the pattern\n"
@@ -26,16 +39,128 @@ constexpr const char* kHelp =
     "           --machine-side mirrors it as the knitter sees it on the machine. Floats\n"
     "           longer than --floats stitches (default 5) are marked, and their number is\n"
     "           printed. --background is the main yarn and must occur in the pattern\n"
-    "           (default: the main yarn \"add\" would choose). The picture is written whole.\n";
+    "           (default: the main yarn \"add\" would choose). The picture is written whole.\n"
+    "           --technique draws the fabric as the carriage knits it: fairisle (the\n"
+    "           default), tuck, slip, threadlace, lace (transfer lace) or weaving; on the\n"
+    "           machine side the purl side shows, with its loops, floats and weft. The\n"
+    "           places that break a rule of the technique are marked and counted (see\n"
+    "           \"check\"). --row-height gives the pixels of a row (default 3, at most\n"
+    "           32); from 6 on every stitch is drawn with its legs.\n" TECHNIQUE_HELP;
 
-int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
-    knit::KnitViewOptions options;
+const std::vector<Option> kTechniqueOptions = {
+    {"technique", "T"},
+    {"kc1"},
+    {"kc2"},
+    {"reversed"},
+    {"as-drawn"},
+    {"one-direction"},
+    {"plain-rows", "N"},
+    {"tuck-rows", "N"},
+    {"tuck-neighbours", "N"},
+    {"slip-rows", "N"},
+    {"slip-width", "N"},
+    {"lace-blank-rows", "N"},
+};
+
+knit::TechniqueSettings parseTechnique(const Invocation& a) {
+    knit::Technique technique = knit::Technique::FairIsle;
+    if (const auto v = a.value("technique")) {
+        const auto t = knit::techniqueOfKey(*v);
+        if (!t)
+            throw UsageError("--technique: '" + *v +
+                             "' is not one of fairisle, tuck, slip, threadlace, lace, weaving");
+        technique = *t;
+    }
+    knit::TechniqueSettings s = knit::defaultSettings(technique);
+    if (a.has("kc1") && a.has("kc2")) throw UsageError("--kc1 and --kc2 exclude each other");
+    if (a.has("reversed") && a.has("as-drawn"))
+        throw UsageError("--reversed and --as-drawn exclude each other");
+    if (a.has("kc1")) s.kc1 = true;
+    if (a.has("kc2")) s.kc1 = false;
+    if (a.has("reversed")) s.reversed = true;
+    if (a.has("as-drawn")) s.reversed = false;
+    if (a.has("one-direction")) s.bothDirections = false;
+    if (const auto v = a.value("plain-rows"))
+        s.lacePlainRows = parseNumber(*v, "--plain-rows", 1, knit::kMaxLacePlainRows);
+    return s;
+}
+
+knit::RuleLimits parseLimits(const Invocation& a) {
+    knit::RuleLimits l;
+    const struct {
+        const char* name;
+        int knit::RuleLimits::*field;
+    } limits[] = {
+        {"floats", &knit::RuleLimits::floatStitches},
+        {"tuck-rows", &knit::RuleLimits::tuckRows},
+        {"tuck-neighbours", &knit::RuleLimits::tuckNeighbours},
+        {"slip-rows", &knit::RuleLimits::slipRows},
+        {"slip-width", &knit::RuleLimits::slipWidth},
+        {"lace-blank-rows", &knit::RuleLimits::laceBlankRows},
+    };
+    for (const auto& limit : limits)
+        if (const auto v = a.value(limit.name))
+            l.*limit.field = parseNumber(*v, std::string("--") + limit.name, 1, 99);
+    return l;
+}
+
+knit::NeedleRange parseNeedles(const Invocation& a) {
     if (const auto v = a.value("needles")) {
         const auto range = knit::parseNeedleRange(*v);
         if (!range || !knit::validRange(*range))
             throw UsageError("--needles: '" + *v + "' is not a range of needles such as L20-R40");
-        options.needles = *range;
+        return *range;
     }
+    return {};
+}
+
+// The pattern and its main yarn, or nothing when it cannot be read (said on `err`).
+std::optional<std::pair<PatternGrid, Rgb>> readWithMainYarn(const Invocation& a, std::ostream& err) {
+    std::optional<Rgb> background;
+    if (const auto v = a.value("background")) background = parseColour(*v, "--background");
+    const auto pattern = readPatternFile(a.argument(0), err);
+    if (!pattern) return std::nullopt;
+    if (background && std::find(pattern->pixels().begin(), pattern->pixels().end(), *background) ==
+                          pattern->pixels().end()) {
+        err << terminalText(tr(texts::kColourNotInPattern)) << "\n";
+        return std::nullopt;
+    }
+    return std::make_pair(*pattern, background ? *background : sendfile::chooseMainYarn(*pattern));
+}
+
+constexpr const char* kCheckHelp =
+    "  check    lists the places of a pattern file that break a rule of the technique it\n"
+    "           is knitted in (--technique, default fairisle), over the needles of\n"
+    "           --needles (default the whole bed, L100-R100): one line each, with its\n"
+    "           row (1 at the bottom of the pattern), the needle at its left end as the\n"
+    "           knitter sees the bed, the rule and the reason. The pattern repeats\n"
+    "           upwards, so a run of rows goes on from the top row into the bottom one.\n"
+    "           Rules: float (a yarn behind more stitches than --floats), tuck-rows,\n"
+    "           tuck-neighbours, tuck-edge (a tuck on an end needle on KC II), slip-rows,\n"
+    "           slip-width, lace-adjacent (two adjacent needles in one transfer pass),\n"
+    "           lace-blank-rows (a transfer sequence closed by too few blank rows, one\n"
+    "           more where the next one starts the other way), lace-end-needle. They are\n"
+    "           warnings: some fabrics break them on purpose. Exit status 0 when there\n"
+    "           are none, 1 when there are (or the file cannot be read).\n" TECHNIQUE_HELP;
+
+int runCheck(const Invocation& a, std::ostream& out, std::ostream& err) {
+    const knit::TechniqueSettings settings = parseTechnique(a);
+    const knit::RuleLimits limits = parseLimits(a);
+    const knit::NeedleRange needles = parseNeedles(a);
+    const auto read = readWithMainYarn(a, err);
+    if (!read) return kExitRefused;
+    const auto warnings = knit::checkRules(read->first, read->second, settings, limits, needles);
+    for (const knit::RuleWarning& w : warnings)
+        out << "row " << w.row << ", needle " << knit::needleName(w.needle) << ", " << knit::ruleKey(w.rule)
+            << ": " << terminalText(knit::ruleReason(w)) << "\n";
+    out << a.argument(0) << ": " << warnings.size() << (warnings.size() == 1 ? " warning" : " warnings")
+        << " for " << knit::techniqueKey(settings.technique) << " (" << knit::settingsText(settings) << ")\n";
+    return warnings.empty() ? kExitOk : kExitRefused;
+}
+
+int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
+    knit::KnitViewOptions options;
+    options.needles = parseNeedles(a);
     if (const auto v = a.value("repeats"))
         options.repeats = parseNumber(*v, "--repeats", 1, knit::kMaxRepeats);
     if (const auto v = a.value("gauge")) {
@@ -45,21 +170,16 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     }
     options.machineSide = a.has("machine-side");
     if (const auto v = a.value("floats")) options.floatLimit = parseNumber(*v, "--floats", 1, 99);
-    std::optional<Rgb> background;
-    if (const auto v = a.value("background")) background = parseColour(*v, "--background");
+    if (const auto v = a.value("row-height"))
+        options.rowPixels =
+            parseNumber(*v, "--row-height", 1, knit::kRowPixelSteps[std::size(knit::kRowPixelSteps) - 1]);
+    options.technique = parseTechnique(a);
+    options.limits = parseLimits(a);
 
-    const std::string& patternFile = a.argument(0);
     const std::string& pngFile = a.argument(1);
-    const auto pattern = readPatternFile(patternFile, err);
-    if (!pattern) return kExitRefused;
-    if (background && std::find(pattern->pixels().begin(), pattern->pixels().end(), *background) ==
-                          pattern->pixels().end()) {
-        err << terminalText(tr(texts::kColourNotInPattern)) << "\n";
-        return kExitRefused;
-    }
-    const Rgb BackColor = background ? *background : sendfile::chooseMainYarn(*pattern);
-
-    const knit::KnittedPicture picture = knit::knittedPicture(*pattern, BackColor, options);
+    const auto read = readWithMainYarn(a, err);
+    if (!read) return kExitRefused;
+    const knit::KnittedPicture picture = knit::knittedPicture(read->first, read->second, options);
     const QImage image(reinterpret_cast<const uchar*>(picture.image.pixels.data()), picture.image.width,
                        picture.image.height, picture.image.width * static_cast<int>(sizeof(knit::Pixel)),
                        QImage::Format_RGB32);
@@ -77,22 +197,28 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     else
         out << "long floats: not counted, the pattern does not knit two colours per row\n";
     if (picture.square) out << "stitches drawn square: --gauge gives the true proportions\n";
+    out << "technique: " << knit::settingsText(options.technique) << "; warnings: " << picture.warnings
+        << "\n";
     return kExitOk;
 }
 
 } // namespace
 
 std::vector<Command> knitCommands() {
+    std::vector<Option> previewOptions = {
+        {"needles", "L100-R100"}, {"repeats", "N"},         {"gauge", "STITCHES/ROWS"}, {"machine-side"},
+        {"floats", "N"},          {"background", "COLOUR"}, {"row-height", "PIXELS"}};
+    std::vector<Option> checkOptions = {{"needles", "L100-R100"}, {"floats", "N"}, {"background", "COLOUR"}};
+    for (const Option& o : kTechniqueOptions) {
+        previewOptions.push_back(o);
+        checkOptions.push_back(o);
+    }
     return {Command{"preview",
                     {{"PATTERN.BPT", "pattern file"}, {"OUT.PNG", "PNG picture"}},
-                    {{"needles", "L100-R100"},
-                     {"repeats", "N"},
-                     {"gauge", "STITCHES/ROWS"},
-                     {"machine-side"},
-                     {"floats", "N"},
-                     {"background", "COLOUR"}},
+                    previewOptions,
                     kHelp,
-                    runPreview}};
+                    runPreview},
+            Command{"check", {{"PATTERN.BPT", "pattern file"}}, checkOptions, kCheckHelp, runCheck}};
 }
 
 } // namespace lorvan::cli

@@ -28,7 +28,7 @@ class CliParser : public CliFixture {};
 TEST_F(CliParser, EveryCommandExplainsItselfAndGivesTheVersion) {
     const std::string version = std::string("lorvan-cli ") + kProgramVersion + "\n";
     const auto commands = everyCommand();
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 12u);
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         const std::string usage = "Usage: lorvan-cli " + c.synopsis() + "\n\n";

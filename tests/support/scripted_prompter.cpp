@@ -58,7 +58,8 @@ const char* answerName(Answer a) {
 
 std::string describe(const Prompt& p) {
     return std::string("[") + iconName(p.icon) + " " + buttonsName(p.buttons) + " default " +
-           answerName(p.defaultButton) + " title \"" + p.title + "\"] \"" + p.text + "\"";
+           answerName(p.defaultButton) + " title \"" + p.title + "\"] \"" + p.text + "\"" +
+           (p.details.empty() ? "" : " details \"" + p.details + "\"");
 }
 
 ScriptedPrompter::~ScriptedPrompter() {

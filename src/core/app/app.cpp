@@ -58,7 +58,7 @@ App::App(Globals& g, AppPorts ports)
       m_cropDouble({g.pattern, g.sendFile}, ports.prompter, ports.view, m_c.document, m_c.editView),
       m_import({g.pattern, g.chooser, g.sendFile, g.gauge, g.view}, ports.prompter, ports.dialogs,
                ports.pictures, ports.view, m_c.document, m_c.editView),
-      m_knitView({g.knit, g.pattern, g.view}, ports.view),
+      m_knitView({g.knit, g.pattern, g.view}, ports.view, ports.settings, ports.prompter),
       m_menus({g.sendFile, g.clip}, m_c.document, ports.clipboard) {
     m_c.registerCommands(m_commands);
     m_tools.registerCommands(m_commands);
@@ -68,6 +68,7 @@ App::App(Globals& g, AppPorts ports)
     m_cropDouble.registerCommands(m_commands);
     m_import.registerCommands(m_commands);
     m_knitView.registerCommands(m_commands);
+    m_c.storedPatterns.beforePlacing = [this] { return m_knitView.confirmTechniqueWarnings(); };
     // The palette's first row: the gauge window and the calculator.
     m_palette.setGauge([this] { m_tools.showGauge(); });
     m_palette.setCalculator([this] { m_tools.showCalculator(); });

@@ -68,6 +68,7 @@ Answer StoredPatternCommands::askPlacement(const Placement& step) {
 }
 
 Outcome StoredPatternCommands::IDM_PAT_ToVB_Click() {
+    if (beforePlacing && !beforePlacing()) return Outcome::Cancelled;
     auto& p = m_state.pattern;
     auto& s = m_state.sendFile;
     const MemImage& image = s.memImage();

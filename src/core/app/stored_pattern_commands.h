@@ -4,6 +4,8 @@
 // VerzendBestand" and "Samenvoegen &toeren". Placing and taking out follow
 // the plans of sendfile/placement.h and sendfile/take_out.h, the questions
 // of the plans put to the knitter through the Prompter and the DialogHost.
+#include <functional>
+
 #include "app/colour_boxes.h"
 #include "app/command_registry.h"
 #include "app/edit_view.h"
@@ -34,6 +36,10 @@ class StoredPatternCommands {
           m_sendFile(sendFile), m_editView(editView), m_colours(colours) {}
 
     void registerCommands(CommandRegistry& commands);
+
+    // Asked first by "&In  VerzendBestand": false stops it (the knitted
+    // view's question about the rules of the pattern's technique).
+    std::function<bool()> beforePlacing;
 
     // "&Patroon" menu.
     Outcome IDM_PAT_ToVB_Click();

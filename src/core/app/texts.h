@@ -29,4 +29,9 @@ inline constexpr const char* kUnknownFileKind =
     LV_TEXT(" kan niet geopend worden: Lorvan-SE opent patronen (*.BPT, of een BMP-, PNG-, GIF- of "
             "JPEG-plaatje) en verzendbestanden (*.BVB)");
 
+// Before "In  VerzendBestand", for a pattern whose technique has warnings:
+// "%1" is their number, "%2" the technique.
+inline constexpr const char* kAskPlaceDespiteWarnings =
+    LV_TEXT("Dit patroon heeft %1 waarschuwingen voor %2. Toch plaatsen?");
+
 } // namespace lorvan::texts

@@ -1,6 +1,7 @@
 #include "knit/knit_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,87 @@ std::vector<std::uint8_t> stitchShape(int w, int h) {
     return shape;
 }
 
+// What each pixel of a look's shape shows.
+enum ShapePixel : std::uint8_t {
+    kBase,       // the stitch's yarn
+    kGroove,     // the yarn shaded: the groove between legs and stitches
+    kSecond,     // the yarn of a float, loop or weft
+    kSeeThrough, // nothing: a hole
+    kLight,      // the yarn thin and light: thread lace's fine yarn
+};
+
+// The shape of a look in a cell of w x h pixels; `textured` draws the
+// stitch's legs and grooves, else only what tells the looks apart at a
+// small size.
+std::vector<std::uint8_t> lookShape(StitchLook look, int w, int h, bool textured) {
+    std::vector<std::uint8_t> shape(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kBase);
+    const std::vector<std::uint8_t> vee = textured ? stitchShape(w, h) : shape;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double u = (px + 0.5) / w - 0.5;
+            const double v = (py + 0.5) / h - 0.5;
+            const std::size_t at =
+                static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px);
+            const bool bump = (u / 0.48) * (u / 0.48) + (v / 0.42) * (v / 0.42) < 1;
+            const double d = std::sqrt(u * u + v * v);
+            std::uint8_t p = kBase;
+            switch (look) {
+            case StitchLook::Knit:
+                p = vee[at];
+                break;
+            case StitchLook::Purl:
+                p = textured && !bump ? kGroove : kBase;
+                break;
+            case StitchLook::Held:
+                // The legs go straight up through the row: a long stitch.
+                if (textured)
+                    p = std::abs(u) > 0.08 && std::abs(u) < 0.32 ? kBase : kGroove;
+                else
+                    p = w >= 3 && (px == 0 || px == w - 1) ? kGroove : kBase;
+                break;
+            case StitchLook::Loop: {
+                // The loops stacked on the held stitch: two small bumps.
+                const double lv = std::abs(v) - 0.22;
+                const bool loop = (u / 0.4) * (u / 0.4) + (lv / 0.2) * (lv / 0.2) < 1;
+                p = textured ? (loop ? kSecond : kGroove) : (std::abs(v) < 0.25 ? kSecond : kBase);
+                break;
+            }
+            case StitchLook::Float:
+                // The float's edges are grooves, so that it shows on a stitch of its own yarn.
+                if (textured)
+                    p = std::abs(v) < 0.18 ? kSecond : std::abs(v) < 0.26 ? kGroove : bump ? kBase : kGroove;
+                else
+                    p = std::abs(v) < 0.17 ? kSecond : kBase;
+                break;
+            case StitchLook::Open:
+                p = textured ? (vee[at] ? kSeeThrough : kLight) : kLight;
+                break;
+            case StitchLook::Hole:
+                p = textured ? (d < 0.26 ? kSeeThrough : d < 0.42 ? kBase : kGroove) : kSeeThrough;
+                break;
+            case StitchLook::Doubled:
+                // Two stitches on one: thicker legs, leaning.
+                if (textured)
+                    p = std::abs(std::abs(u + 0.1 * v) - (0.27 * (0.5 - v) + 0.09)) < 0.22 ? kBase : kGroove;
+                else
+                    p = kGroove;
+                break;
+            case StitchLook::Weft:
+                p = std::abs(v) < 0.35 ? kSecond : textured && !bump ? kGroove : kBase;
+                break;
+            }
+            shape[at] = p;
+        }
+    return shape;
+}
+
+Pixel lightened(Pixel p) {
+    const auto half = [](Pixel c, int shift) { return (((c >> shift) & 0xFF) + 0xFF) / 2; };
+    return 0xFF000000u | (half(p, 16) << 16) | (half(p, 8) << 8) | half(p, 0);
+}
+
+constexpr int kLooks = static_cast<int>(StitchLook::Weft) + 1;
+
 } // namespace
 
 RgbImage::RgbImage(int w, int h, Pixel fill)
@@ -122,12 +204,36 @@ KnitView::KnitView(const PatternGrid& pattern, Rgb BackColor, const KnitViewOpti
       m_fabric(
           knitFabric(knitRepeat(pattern, BackColor),
                      {options.needles, std::clamp(options.repeats, 0, kMaxRepeats), options.machineSide})) {
-    m_floats = findFloats(m_fabric, std::max(options.floatLimit, 0));
+    const TechniqueSettings& t = options.technique;
+    m_drawsTechnique = t.technique != Technique::FairIsle || t.kc1 || t.reversed;
+    if (m_drawsTechnique) {
+        m_techFabric = knitTechnique(
+            pattern, BackColor, t,
+            {options.needles, std::clamp(options.repeats, 0, kMaxRepeats), options.machineSide});
+        // The fabric the rulers and read-outs go by.
+        Fabric f;
+        f.kind = m_fabric.kind;
+        f.patWidth = m_fabric.patWidth;
+        f.machineSide = options.machineSide;
+        f.anyContrast = m_fabric.anyContrast;
+        f.columns = m_techFabric.columns;
+        f.rows = m_techFabric.rows;
+        f.patHeight = m_techFabric.repeatRows > 0 ? m_techFabric.repeatRows : std::max(f.rows, 1);
+        f.needleOfColumn = m_techFabric.needleOfColumn;
+        f.stitchOfColumn = m_fabric.stitchOfColumn;
+        f.colour = m_techFabric.colour;
+        f.selected.assign(f.colour.size(), 0);
+        m_fabric = std::move(f);
+    } else {
+        m_floats = findFloats(m_fabric, std::max(options.floatLimit, 0));
+    }
     m_floatsOfRow.assign(static_cast<std::size_t>(m_fabric.rows) + 1, 0);
     for (const FloatRun& f : m_floats)
         ++m_floatsOfRow[static_cast<std::size_t>(f.row) + 1];
     for (std::size_t r = 1; r < m_floatsOfRow.size(); ++r)
         m_floatsOfRow[r] += m_floatsOfRow[r - 1];
+
+    markWarnings(pattern, BackColor);
 
     m_rowPixels = std::clamp(options.rowPixels, 1, kRowPixelSteps[std::size(kRowPixelSteps) - 1]);
     const int S = options.StitchesPer10cm, R = options.RowsPer10cm;
@@ -151,10 +257,119 @@ KnitView::KnitView(const PatternGrid& pattern, Rgb BackColor, const KnitViewOpti
         widest = std::max(widest, w);
     }
     m_textured = m_rowPixels >= 6 && narrowest >= 5 && m_fabric.columns > 0;
-    if (m_textured) {
+    if (m_textured && !m_drawsTechnique) {
         m_stitchShapes.resize(static_cast<std::size_t>(widest) + 1);
         for (int w = narrowest; w <= widest; ++w)
             m_stitchShapes[static_cast<std::size_t>(w)] = stitchShape(w, m_rowPixels);
+    }
+    if (m_drawsTechnique && m_fabric.columns > 0) {
+        m_lookShapes.resize(kLooks);
+        for (int look = 0; look < kLooks; ++look) {
+            m_lookShapes[static_cast<std::size_t>(look)].resize(static_cast<std::size_t>(widest) + 1);
+            for (int w = narrowest; w <= widest; ++w)
+                m_lookShapes[static_cast<std::size_t>(look)][static_cast<std::size_t>(w)] =
+                    lookShape(static_cast<StitchLook>(look), w, m_rowPixels, m_textured);
+        }
+    }
+}
+
+void KnitView::markWarnings(const PatternGrid& pattern, Rgb BackColor) {
+    const Selection selection = selectionOf(pattern, BackColor, m_options.technique, m_options.needles);
+    RuleLimits limits = m_options.limits;
+    limits.floatStitches = std::max(m_options.floatLimit, 0);
+    m_warnings = checkRules(selection, m_options.technique, limits);
+    m_warningOfCell.assign(
+        static_cast<std::size_t>(m_fabric.columns) * static_cast<std::size_t>(m_fabric.rows), -1);
+    m_rowMarked.assign(static_cast<std::size_t>(m_fabric.rows), 0);
+    if (m_warnings.empty() || selection.empty()) return;
+    const std::vector<int> places = warningPlaces(selection, m_warnings);
+    const int H = selection.height, n = selection.needles;
+    for (int row = 0; row < m_fabric.rows; ++row) {
+        int from = 0, to = 0;
+        if (m_drawsTechnique) {
+            from = m_techFabric.passFrom[static_cast<std::size_t>(row)];
+            to = m_techFabric.passTo[static_cast<std::size_t>(row)];
+            if (from < 0) continue;
+        } else {
+            from = to = m_fabric.rowNumber(row) - 1;
+        }
+        for (int c = 0; c < m_fabric.columns; ++c) {
+            const int j =
+                needleIndex(m_fabric.needleOfColumn[static_cast<std::size_t>(c)]) - selection.firstIndex;
+            if (j < 0 || j >= n) continue;
+            for (int t = from; t <= to; ++t) {
+                const int at = places[static_cast<std::size_t>(t % H) * static_cast<std::size_t>(n) +
+                                      static_cast<std::size_t>(j)];
+                if (at < 0) continue;
+                m_warningOfCell[m_fabric.index(c, row)] = at;
+                m_rowMarked[static_cast<std::size_t>(row)] = 1;
+                break;
+            }
+        }
+    }
+}
+
+const RuleWarning* KnitView::warningAt(int column, int row) const {
+    if (column < 0 || row < 0 || column >= m_fabric.columns || row >= m_fabric.rows) return nullptr;
+    const int at = m_warningOfCell[m_fabric.index(column, row)];
+    return at < 0 ? nullptr : &m_warnings[static_cast<std::size_t>(at)];
+}
+
+void KnitView::paintTechnique(Pixel* first, int stride, int w, int h, int left, int top) const {
+    const int fw = fabricWidth();
+    const int fh = fabricHeight();
+    const int x0 = std::clamp(left, 0, fw), x1 = std::clamp(left + w, 0, fw);
+    const int firstColumn = x0 < x1 ? columnAt(x0) : 0;
+    const int endColumn = x0 < x1 ? columnAt(x1 - 1) + 1 : 0;
+    const int band = std::max(1, m_rowPixels / 4);
+    const int bandTop = (m_rowPixels - band) / 2;
+    const std::size_t columns = static_cast<std::size_t>(m_fabric.columns);
+    // Per column of the row being painted: the pixel of each shape value.
+    std::vector<std::array<Pixel, 5>> ink(columns);
+    std::vector<const std::vector<std::uint8_t>*> shapes(columns);
+    int builtRow = -1;
+    for (int ty = 0; ty < h; ++ty) {
+        Pixel* out = first + static_cast<std::ptrdiff_t>(ty) * stride;
+        const int fy = top + ty;
+        if (fy < 0 || fy >= fh) {
+            std::fill(out, out + w, kOutsidePixel);
+            continue;
+        }
+        const int row = fy / m_rowPixels;
+        const int py = fy % m_rowPixels;
+        if (row != builtRow) {
+            for (int c = firstColumn; c < endColumn; ++c) {
+                const std::size_t at = m_techFabric.index(c, row);
+                const Pixel base = pixelOf(m_techFabric.colour[at]);
+                const Pixel second = pixelOf(m_techFabric.second[at]);
+                ink[static_cast<std::size_t>(c)] = {base, shaded(base), second, kSeeThroughPixel,
+                                                    lightened(base)};
+                shapes[static_cast<std::size_t>(c)] =
+                    &m_lookShapes[static_cast<std::size_t>(m_techFabric.look[at])]
+                                 [static_cast<std::size_t>(columnLeft(c + 1) - columnLeft(c))];
+            }
+            builtRow = row;
+        }
+        std::fill(out, out + std::max(0, x0 - left), kOutsidePixel);
+        std::fill(out + std::max(0, x1 - left), out + w, kOutsidePixel);
+        const bool inBand =
+            py >= bandTop && py < bandTop + band && m_rowMarked[static_cast<std::size_t>(row)];
+        for (int c = firstColumn; c < endColumn; ++c) {
+            const int cl = columnLeft(c);
+            const int cw = columnLeft(c + 1) - cl;
+            const int from = std::max(cl, x0), to = std::min(cl + cw, x1);
+            const std::uint8_t* shape = shapes[static_cast<std::size_t>(c)]->data() +
+                                        static_cast<std::size_t>(py) * static_cast<std::size_t>(cw);
+            const std::array<Pixel, 5>& colours = ink[static_cast<std::size_t>(c)];
+            Pixel* px = out + (from - left);
+            if (inBand && m_warningOfCell[m_fabric.index(c, row)] >= 0) {
+                for (int x = from; x < to; ++x)
+                    *px++ = floatMarkAt(x);
+                continue;
+            }
+            for (int x = from; x < to; ++x)
+                *px++ = colours[shape[x - cl]];
+        }
     }
 }
 
@@ -182,6 +397,10 @@ void KnitView::paintFabric(RgbImage& target, int left, int top) const {
 }
 
 void KnitView::paintInto(Pixel* first, int stride, int w, int h, int left, int top) const {
+    if (m_drawsTechnique) {
+        paintTechnique(first, stride, w, h, left, top);
+        return;
+    }
     const int fw = fabricWidth();
     const int fh = fabricHeight();
     // The fabric's columns that the target shows.
@@ -347,7 +566,8 @@ RgbImage knittedPicture(const KnitView& view) {
 
 KnittedPicture knittedPicture(const PatternGrid& pattern, Rgb BackColor, const KnitViewOptions& options) {
     const KnitView view(pattern, BackColor, options);
-    return {knittedPicture(view), view.longFloats(), view.floatsCounted(), view.square()};
+    return {knittedPicture(view), view.longFloats(), view.floatsCounted(), view.square(),
+            static_cast<int>(view.warnings().size())};
 }
 
 } // namespace lorvan::knit

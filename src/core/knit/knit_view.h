@@ -23,6 +23,9 @@
 
 #include "knit/fabric.h"
 #include "knit/floats.h"
+#include "knit/rule_check.h"
+#include "knit/technique.h"
+#include "knit/technique_fabric.h"
 #include "model/palette.h"
 #include "model/pattern_grid.h"
 
@@ -81,7 +84,14 @@ struct KnitViewOptions {
     int RowsPer10cm = 0;
     int floatLimit = kDefaultFloatLimit;
     int rowPixels = kDefaultRowPixels;
+    // How the carriage is set, and the limits of its rules (the float limit
+    // is `floatLimit`).
+    TechniqueSettings technique;
+    RuleLimits limits;
 };
+
+// Where a technique shows through the fabric (a hole, thread lace).
+inline constexpr Pixel kSeeThroughPixel = 0xFFA8A8A8u;
 
 // The float mark's colour at pixel column `x` of the picture.
 constexpr Pixel floatMarkAt(int x) {
@@ -108,6 +118,15 @@ class KnitView {
     double aspect() const { return m_aspect; }
     int rowPixels() const { return m_rowPixels; }
 
+    // The rules of the technique: every warning, and the one marked at a
+    // column and row of the fabric (null where none is).
+    const std::vector<RuleWarning>& warnings() const { return m_warnings; }
+    const RuleWarning* warningAt(int column, int row) const;
+    // Drawn stitch by stitch as the technique knits: anything but Fair Isle
+    // as drawn on KC II (which is drawn by its yarns, its floats marked).
+    bool drawsTechnique() const { return m_drawsTechnique; }
+    const TechniqueFabric& techniqueFabric() const { return m_techFabric; }
+
     int fabricWidth() const { return columnLeft(m_fabric.columns); }
     int fabricHeight() const { return m_fabric.rows * m_rowPixels; }
     // The first pixel of column c (c = columns: the fabric's width).
@@ -133,6 +152,8 @@ class KnitView {
 
   private:
     void buildRow(int row, std::vector<Pixel>& base, std::vector<Pixel>& dark) const;
+    void paintTechnique(Pixel* first, int stride, int w, int h, int left, int top) const;
+    void markWarnings(const PatternGrid& pattern, Rgb BackColor);
 
     KnitViewOptions m_options;
     Fabric m_fabric;
@@ -146,6 +167,15 @@ class KnitView {
     // The V of a stitch, one byte a pixel (1: the groove between the legs),
     // for each width a column can have.
     std::vector<std::vector<std::uint8_t>> m_stitchShapes;
+
+    bool m_drawsTechnique = false;
+    TechniqueFabric m_techFabric;
+    // The shape of each look for each width a column can have, one byte a
+    // pixel: see lookShape.
+    std::vector<std::vector<std::vector<std::uint8_t>>> m_lookShapes;
+    std::vector<RuleWarning> m_warnings;
+    std::vector<int> m_warningOfCell; // columns x rows: -1, or the warning marked there
+    std::vector<std::uint8_t> m_rowMarked;
 };
 
 // The whole picture: the row numbers at the left, the fabric, the needle
@@ -159,6 +189,7 @@ struct KnittedPicture {
     int longFloats = 0;
     bool floatsCounted = false; // two colours per row
     bool square = true;         // drawn without a usable gauge
+    int warnings = 0;           // of the technique's rules
 };
 KnittedPicture knittedPicture(const PatternGrid& pattern, Rgb BackColor, const KnitViewOptions& options);
 

@@ -44,4 +44,58 @@ inline constexpr const char* kColourNames[] = {
     LV_TEXT("lichtrood"),   LV_TEXT("lichtpaars"), LV_TEXT("geel"),       LV_TEXT("wit"),
 };
 
+// The techniques, by the name knitters use for them.
+inline constexpr const char* kTechFairIsle = LV_TEXT("Fair Isle");
+inline constexpr const char* kTechTuck = LV_TEXT("tuck");
+inline constexpr const char* kTechSlip = LV_TEXT("slip");
+inline constexpr const char* kTechThreadLace = LV_TEXT("draadkant");
+inline constexpr const char* kTechLace = LV_TEXT("overhaalkant");
+inline constexpr const char* kTechWeaving = LV_TEXT("weven");
+
+// The knitted view's technique and its settings.
+inline constexpr const char* kKnitTechnique = LV_TEXT("&Techniek");
+inline constexpr const char* kKnitBothDirections = LV_TEXT("&Beide richtingen");
+inline constexpr const char* kKnitKc1 = LV_TEXT("KC &I (eindnaalden)");
+inline constexpr const char* kKnitReversed = LV_TEXT("&Omgekeerd");
+inline constexpr const char* kKnitReversedNote = LV_TEXT(
+    "Tuck- en slippatronen worden meestal omgekeerd getekend: de getekende steken tucken of slippen.");
+inline constexpr const char* kKnitPlainRows = LV_TEXT("Gladde toeren na elke reeks");
+inline constexpr const char* kKnitWarnings = LV_TEXT("Waarschuwingen:");
+
+// A warning in a list: "Toer 3, naald L12: Lange draad: …".
+inline constexpr const char* kWarnRow = LV_TEXT("Toer ");
+inline constexpr const char* kWarnNeedle = LV_TEXT(", naald ");
+
+// The rules the check warns about.
+inline constexpr const char* kRuleFloat = LV_TEXT("Lange draad");
+inline constexpr const char* kRuleTuckRows = LV_TEXT("Te veel tucktoeren");
+inline constexpr const char* kRuleTuckNeighbours = LV_TEXT("Tuckende buren");
+inline constexpr const char* kRuleTuckEdge = LV_TEXT("Tuck op de eindnaald");
+inline constexpr const char* kRuleSlipRows = LV_TEXT("Te veel sliptoeren");
+inline constexpr const char* kRuleSlipWidth = LV_TEXT("Te brede slip");
+inline constexpr const char* kRuleLaceAdjacent = LV_TEXT("Naast elkaar gekozen");
+inline constexpr const char* kRuleLaceBlankRows = LV_TEXT("Te weinig lege toeren");
+inline constexpr const char* kRuleLaceEndNeedle = LV_TEXT("Overhalen op de eindnaald");
+
+// Why: "%1" and "%2" stand for the number found and the limit.
+inline constexpr const char* kReasonFloat =
+    LV_TEXT("Een draad ligt achter %1 steken; meer dan %2 blijft haken en trekt het breiwerk samen.");
+inline constexpr const char* kReasonTuckRows =
+    LV_TEXT("Een naald tuckt %1 toeren achter elkaar; meer dan %2 houdt de steek niet.");
+inline constexpr const char* kReasonTuckNeighbours =
+    LV_TEXT("%1 naalden naast elkaar tucken meer dan een toer; meer dan %2 houdt niet: elke tuck wil een "
+            "breiende naald ernaast.");
+inline constexpr const char* kReasonTuckEdge =
+    LV_TEXT("De eindnaald tuckt %1 toeren; een tuck op de eindnaald houdt niet (KC I breit hem).");
+inline constexpr const char* kReasonSlipRows =
+    LV_TEXT("Een naald slipt %1 toeren achter elkaar; meer dan %2 trekt de steek te lang.");
+inline constexpr const char* kReasonSlipWidth =
+    LV_TEXT("%1 naalden naast elkaar slippen; meer dan %2 geeft een te lange draad achter het werk.");
+inline constexpr const char* kReasonLaceAdjacent =
+    LV_TEXT("%1 naalden naast elkaar zijn gekozen; de kantslede loopt vast op de volgende toer.");
+inline constexpr const char* kReasonLaceBlankRows =
+    LV_TEXT("Na een reeks overhaaltoeren volgen %1 lege toeren; nodig zijn er %2.");
+inline constexpr const char* kReasonLaceEndNeedle = LV_TEXT(
+    "De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.");
+
 } // namespace lorvan::texts

@@ -22,6 +22,8 @@ struct Prompt {
     Answer defaultButton = Answer::Ok;
     std::string text;
     std::string title = kAppTitle;
+    // More to read on request (a list), shown folded under the text.
+    std::string details = {};
 
     bool operator==(const Prompt&) const = default;
 };

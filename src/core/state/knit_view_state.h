@@ -5,6 +5,9 @@
 #include "knit/floats.h"
 #include "knit/knit_view.h"
 #include "knit/needles.h"
+#include "knit/technique.h"
+
+#include <string>
 
 namespace lorvan {
 
@@ -15,6 +18,13 @@ struct KnitViewState {
     int repeats = knit::kDefaultRepeats;
     bool machineSide = false;
     int rowPixels = knit::kDefaultRowPixels;
+    // The technique of the pattern shown and the limits of its rules (the
+    // float limit is `floatLimit`); the content key of the pattern it
+    // belongs to, and which arrival of a pattern that was (see OpenPattern).
+    knit::TechniqueSettings technique;
+    knit::RuleLimits limits;
+    std::string techniqueFor;
+    unsigned techniqueArrival = 0;
 };
 
 } // namespace lorvan

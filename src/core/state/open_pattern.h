@@ -102,7 +102,11 @@ class OpenPattern {
         m_name = std::move(name);
         if (changed != Changed::AsBefore) m_changed = changed == Changed::Yes;
         m_savedRevision = m_changed ? kNoRevision : m_history.revision();
+        if (changed == Changed::No) ++m_arrivals;
     }
+    // How many patterns came on show as they are (opened, new, out of the
+    // send file): tells another pattern from the same one edited or cropped.
+    unsigned arrivals() const { return m_arrivals; }
 
     // The stitches for drawing in place; the size changes through `replace`.
     PatternGrid& editableGrid() { return m_grid; }
@@ -172,6 +176,7 @@ class OpenPattern {
     std::uint64_t m_savedRevision = kNoRevision; // the revision in the file
     bool m_loaded = false;
     bool m_changed = false;
+    unsigned m_arrivals = 0;
     bool m_strokeOpen = false;
     PatternName m_name;
 };

@@ -100,6 +100,7 @@ Answer QtPrompter::ask(const Prompt& prompt) {
     QMessageBox box(iconOf(prompt.icon), trText(prompt.title), displayText(prompt.text),
                     buttonsOf(prompt.buttons), m_owner);
     box.setDefaultButton(toQt(prompt.defaultButton));
+    if (!prompt.details.empty()) box.setDetailedText(displayText(prompt.details));
     if (prompt.buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
     // The box is a window of its own: it shows the normal pointer while the
     // main window shows the hourglass.

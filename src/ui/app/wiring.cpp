@@ -12,6 +12,7 @@ WindowCommands::WindowCommands(App& app, MainWindow& window, Prompter& prompter,
     app.commands().add(MenuId::IDM_Vb_FromKH, [this] { m_link->IDM_Vb_FromKH_Click(); });
 
     m_knitView = new KnitViewWindow(app.state(), &window);
+    m_knitView->setCommands(&app.knitView());
     window.shareShortcutsWith(m_knitView);
     app.commands().add(MenuId::IDM_Breiwerk, [this] { m_knitView->showBeside(); });
     QObject::connect(&window, &MainWindow::stateShown, m_knitView, [this] { m_knitView->follow(); });

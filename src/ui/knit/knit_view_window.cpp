@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/knit_view_commands.h"
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "knit/texts.h"
@@ -149,6 +151,42 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     controls->addStretch();
     layout->addLayout(controls);
 
+    // The technique, with the settings that matter for it.
+    controls = new QHBoxLayout;
+    m_technique = new QComboBox;
+    m_technique->setObjectName("Techniek");
+    for (const knit::Technique t : knit::kAllTechniques)
+        m_technique->addItem(qs(knit::techniqueName(t)), static_cast<int>(t));
+    label(texts::kKnitTechnique, m_technique);
+    m_both = new QCheckBox(trText(texts::kKnitBothDirections));
+    m_both->setObjectName("BeideRichtingen");
+    controls->addWidget(m_both);
+    m_kc1 = new QCheckBox(trText(texts::kKnitKc1));
+    m_kc1->setObjectName("KC1");
+    controls->addWidget(m_kc1);
+    m_reversed = new QCheckBox(trText(texts::kKnitReversed));
+    m_reversed->setObjectName("Omgekeerd");
+    controls->addWidget(m_reversed);
+    m_plainRows = new QSpinBox;
+    m_plainRows->setObjectName("GladdeToeren");
+    m_plainRows->setRange(1, knit::kMaxLacePlainRows);
+    m_plainRowsLabel = new QLabel(trText(texts::kKnitPlainRows));
+    m_plainRowsLabel->setBuddy(m_plainRows);
+    controls->addWidget(m_plainRowsLabel);
+    controls->addWidget(m_plainRows);
+    controls->addStretch();
+    auto* warnings = new QLabel(trText(texts::kKnitWarnings));
+    controls->addWidget(warnings);
+    m_warningCount = new QLabel;
+    m_warningCount->setObjectName("AantalWaarschuwingen");
+    m_warningCount->setMinimumWidth(40);
+    controls->addWidget(m_warningCount);
+    layout->addLayout(controls);
+    m_reversedNote = new QLabel(trText(texts::kKnitReversedNote));
+    m_reversedNote->setObjectName("OmgekeerdUitleg");
+    m_reversedNote->setWordWrap(true);
+    layout->addWidget(m_reversedNote);
+
     auto* notes = new QHBoxLayout;
     m_kind = new QLabel;
     m_kind->setObjectName("Breiwijze");
@@ -188,10 +226,15 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     layout->addWidget(m_position);
 
     showControls();
+    showTechnique();
     for (QSpinBox* box :
          {static_cast<QSpinBox*>(m_from), static_cast<QSpinBox*>(m_to), m_repeats, m_floatLimit})
         connect(box, &QSpinBox::valueChanged, this, [this, box] { takeControls(box); });
     connect(m_machineSide, &QCheckBox::toggled, this, [this] { takeControls(m_machineSide); });
+    connect(m_technique, &QComboBox::currentIndexChanged, this, [this] { takeTechnique(m_technique); });
+    for (QCheckBox* box : {m_both, m_kc1, m_reversed})
+        connect(box, &QCheckBox::toggled, this, [this, box] { takeTechnique(box); });
+    connect(m_plainRows, &QSpinBox::valueChanged, this, [this] { takeTechnique(m_plainRows); });
     connect(m_gauge, &QPushButton::clicked, this, [this] {
         if (onGauge) onGauge();
     });
@@ -211,6 +254,42 @@ void KnitViewWindow::showControls() {
     m_repeats->setValue(k.repeats);
     m_machineSide->setChecked(k.machineSide);
     m_floatLimit->setValue(k.floatLimit);
+}
+
+void KnitViewWindow::showTechnique() {
+    const knit::TechniqueSettings& t = m_g.knit.technique;
+    const QSignalBlocker b1(m_technique), b2(m_both), b3(m_kc1), b4(m_reversed), b5(m_plainRows);
+    m_technique->setCurrentIndex(m_technique->findData(static_cast<int>(t.technique)));
+    m_both->setChecked(t.bothDirections);
+    m_kc1->setChecked(t.kc1);
+    m_reversed->setChecked(t.reversed);
+    m_plainRows->setValue(t.lacePlainRows);
+    m_both->setVisible(knit::usesDirections(t.technique));
+    m_kc1->setVisible(knit::usesCarriage(t.technique));
+    m_plainRows->setVisible(knit::usesPlainRows(t.technique));
+    m_plainRowsLabel->setVisible(knit::usesPlainRows(t.technique));
+    m_reversedNote->setVisible(knit::usesDirections(t.technique));
+}
+
+void KnitViewWindow::takeTechnique(QWidget* changed) {
+    knit::TechniqueSettings t = m_g.knit.technique;
+    if (changed == m_technique) {
+        // Another technique starts from its usual settings.
+        const int plainRows = t.lacePlainRows;
+        t = knit::defaultSettings(static_cast<knit::Technique>(m_technique->currentData().toInt()));
+        t.lacePlainRows = plainRows;
+    } else {
+        t.bothDirections = m_both->isChecked();
+        t.kc1 = m_kc1->isChecked();
+        t.reversed = m_reversed->isChecked();
+        t.lacePlainRows = m_plainRows->value();
+    }
+    if (m_commands)
+        m_commands->chooseTechnique(t);
+    else
+        m_g.knit.technique = t;
+    showTechnique();
+    rebuild();
 }
 
 void KnitViewWindow::takeControls(QWidget* changed) {
@@ -309,6 +388,8 @@ void KnitViewWindow::follow() {
     m_stitches = gauge.StitchesPer10cm;
     m_rows = gauge.RowsPer10cm;
     m_pattern = p.PatLoaded() ? p.Pattern() : PatternGrid();
+    if (m_commands) m_commands->followPattern();
+    showTechnique();
     rebuild();
     if (m_loaded && m_fittedFor != QSize(m_pattern.width(), m_pattern.height())) {
         m_fittedFor = QSize(m_pattern.width(), m_pattern.height());
@@ -363,7 +444,10 @@ void KnitViewWindow::rebuild() {
     o.RowsPer10cm = m_rows;
     o.floatLimit = k.floatLimit;
     o.rowPixels = k.rowPixels;
+    o.technique = k.technique;
+    o.limits = k.limits;
     m_view = std::make_unique<knit::KnitView>(m_pattern, m_back, o);
+    m_warningCount->setText(m_loaded ? QString::number(m_view->warnings().size()) : QString());
 
     if (!m_loaded) {
         m_kind->setText(trText(texts::kNoPattern));
@@ -461,7 +545,7 @@ void KnitViewWindow::zoom(int steps, QPoint at) {
 
 void KnitViewWindow::pointerAt(QPoint p) {
     m_pointer = p;
-    QString text;
+    QString text, tip;
     if (m_view && m_loaded) {
         const int column = m_view->columnAt(p.x() - knit::kRowRulerWidth + originX());
         const int row = m_view->rowAt(p.y() + originY());
@@ -469,9 +553,14 @@ void KnitViewWindow::pointerAt(QPoint p) {
             const int needle = m_view->fabric().needleOfColumn[static_cast<std::size_t>(column)];
             text = qs(lorvan::tr(texts::kKnitNeedle) + knit::needleName(needle) +
                       lorvan::tr(texts::kKnitRow) + Str(m_view->fabric().rowNumber(row)));
+            if (const knit::RuleWarning* w = m_view->warningAt(column, row)) {
+                // Where the pointer rests on a mark: its rule and why.
+                tip = qs(knit::warningLine(*w));
+            }
         }
     }
     if (m_position->text() != text) m_position->setText(text);
+    if (m_canvas->toolTip() != tip) m_canvas->setToolTip(tip);
 }
 
 KnitFabricCanvas::KnitFabricCanvas(KnitViewWindow& window) : QWidget(&window), m_window(window) {

@@ -17,10 +17,15 @@
 #include "state/globals.h"
 
 class QCheckBox;
+class QComboBox;
 class QDockWidget;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+
+namespace lorvan {
+class KnitViewCommands;
+}
 
 namespace lorvan::ui {
 
@@ -63,6 +68,8 @@ class KnitViewWindow : public QWidget {
   public:
     KnitViewWindow(Globals& g, QWidget* mainWindow);
     ~KnitViewWindow() override;
+    // The controller that keeps the technique chosen for each pattern.
+    void setCommands(KnitViewCommands* commands) { m_commands = commands; }
 
     // Shows the view (beside the main window the first time, or docked in
     // it) and raises it.
@@ -105,12 +112,15 @@ class KnitViewWindow : public QWidget {
     void dockInMain(const QRect& available);
     void takeControls(QWidget* changed);
     void showControls();
+    void takeTechnique(QWidget* changed);
+    void showTechnique();
     void updateScrollRanges();
     void scrolled();
     void pointerAt(QPoint canvasPoint);
 
     Globals& m_g;
     QWidget* m_main;
+    KnitViewCommands* m_commands = nullptr;
     std::unique_ptr<knit::KnitView> m_view;
     // What the view was made from.
     PatternGrid m_pattern;
@@ -139,6 +149,16 @@ class KnitViewWindow : public QWidget {
     QLabel* m_sendCheck = nullptr;
     QPushButton* m_gauge = nullptr;
     QLabel* m_position = nullptr;
+    // The technique and its settings, and the count of the places that
+    // break its rules.
+    QComboBox* m_technique = nullptr;
+    QCheckBox* m_both = nullptr;
+    QCheckBox* m_kc1 = nullptr;
+    QCheckBox* m_reversed = nullptr;
+    QSpinBox* m_plainRows = nullptr;
+    QLabel* m_plainRowsLabel = nullptr;
+    QLabel* m_reversedNote = nullptr;
+    QLabel* m_warningCount = nullptr;
     KnitFabricCanvas* m_canvas = nullptr;
     QScrollBar* m_hScroll = nullptr;
     QScrollBar* m_vScroll = nullptr;
