@@ -13,7 +13,7 @@ cli="${1:?usage: render-technique-swatches.sh LORVAN-CLI [OUT-DIR]}"
 out="${2:-build/swatches}"
 mkdir -p "$out"
 
-# The pattern, top row first: white background (F), black set stitches (0).
+# The pattern, top row first: a yellow main yarn (F), dark blue set stitches (0).
 # Pairs of set stitches in a column with blank rows between, offset by half
 # a repeat: a tuck or slip of two rows, eyelets for transfer lace, dots for
 # Fair Isle.
@@ -21,7 +21,7 @@ python3 - "$out/swatch.bmp" <<'PY'
 import struct, sys
 rows = ["FFFFFFFF", "F0FFF0FF", "F0FFF0FF", "FFFFFFFF",
         "FFFFFFFF", "FFF0FFF0", "FFF0FFF0", "FFFFFFFF"]
-colour = {"F": (255, 255, 255), "0": (0, 0, 0)}
+colour = {"F": (255, 255, 0), "0": (0, 0, 128)}
 w, h = len(rows[0]), len(rows)
 stride = (w * 3 + 3) & ~3
 pixels = b""
@@ -38,7 +38,7 @@ for technique in fairisle tuck slip threadlace lace weaving; do
         extra=()
         [ "$side" = purl ] && extra=(--machine-side)
         "$cli" preview "$out/swatch.bmp" "$out/swatch-$technique-$side.png" --technique "$technique" \
-            --needles L9-R8 --repeats 3 --row-height 16 --gauge 30/40 --background 15 "${extra[@]}" |
+            --needles L9-R8 --repeats 3 --row-height 16 --gauge 30/40 --background 14 "${extra[@]}" |
             sed -n "s/^technique: /$technique $side: /p"
     done
 done
