@@ -149,6 +149,14 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     m_floatCount->setMinimumWidth(60);
     controls->addWidget(m_floatCount);
     controls->addStretch();
+    // The count of the technique's warnings beside the floats' (a float is
+    // one of them): the technique's row keeps room for its settings.
+    auto* warnings = new QLabel(trText(texts::kKnitWarnings));
+    controls->addWidget(warnings);
+    m_warningCount = new QLabel;
+    m_warningCount->setObjectName("AantalWaarschuwingen");
+    m_warningCount->setMinimumWidth(40);
+    controls->addWidget(m_warningCount);
     layout->addLayout(controls);
 
     // The technique, with the settings that matter for it.
@@ -175,12 +183,6 @@ KnitViewWindow::KnitViewWindow(Globals& g, QWidget* mainWindow)
     controls->addWidget(m_plainRowsLabel);
     controls->addWidget(m_plainRows);
     controls->addStretch();
-    auto* warnings = new QLabel(trText(texts::kKnitWarnings));
-    controls->addWidget(warnings);
-    m_warningCount = new QLabel;
-    m_warningCount->setObjectName("AantalWaarschuwingen");
-    m_warningCount->setMinimumWidth(40);
-    controls->addWidget(m_warningCount);
     layout->addLayout(controls);
     m_reversedNote = new QLabel(trText(texts::kKnitReversedNote));
     m_reversedNote->setObjectName("OmgekeerdUitleg");
