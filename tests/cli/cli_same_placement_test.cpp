@@ -5,9 +5,13 @@
 // same memory image byte for byte after every pattern, replacements
 // included. Taken out again with the same colours, through the window's
 // "&Uit VerzendBestand" and "lorvan-cli extract", they give the same
-// pictures.
+// pictures. The memory is a send file of its own, or a track of a disk of
+// each kind, saved back into it after every pattern ("Op&slaan" and
+// "lorvan-cli add --track"): the whole disk, every other track and every ID
+// included, is then the same byte for byte.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <random>
@@ -15,6 +19,8 @@
 #include "app/texts.h"
 #include "cli_fixture.h"
 #include "core/sendfile/sendfile_testing.h"
+#include "disk/disk_files.h"
+#include "disk/std_disk_folder.h"
 #include "pattern/texts.h"
 #include "platform/qt_files.h"
 #include "sendfile/pattern_check.h"
@@ -93,8 +99,73 @@ std::string colourArg(Rgb c) {
     return std::to_string(paletteIndexOf(c));
 }
 
+// Where the memory is kept in a round: a send file, or track 2 of a disk of
+// a kind (track 1 holds another memory, which must stay as it is).
+struct Store {
+    std::optional<disk::DiskFileKind> disk;
+    const char* name;
+};
+const Store kStores[] = {{std::nullopt, "send file"},
+                         {disk::DiskFileKind::Img, "img"},
+                         {disk::DiskFileKind::Interleaved, "interleaved"},
+                         {disk::DiskFileKind::Pdd1, "pdd1"},
+                         {disk::DiskFileKind::Folder, "folder"}};
+constexpr int kDiskTrack = 2;
+
 class SamePlacement : public CliFixture {
   protected:
+    // The same disk for both: on disk for the command line, in the window's
+    // files (the window's harness keeps its files in memory) for the window,
+    // which opens its track 2.
+    void startDisk(Harness& window, Random& r, disk::DiskFileKind kind, const std::string& file) {
+        disk::Disk d;
+        std::vector<std::uint8_t> other(kMemImageSize);
+        for (auto& b : other)
+            b = static_cast<std::uint8_t>(r.uniform(0, 255));
+        MemImage empty;
+        makeEmptyImage(empty, Machine::Kh940);
+        ASSERT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh940, 1, other));
+        ASSERT_FALSE(disk::putTrackMemory(d, disk::Machine::Kh940, kDiskTrack, empty.memoryBytes()));
+        QtByteFiles files;
+        disk::StdDiskFolders folders;
+        ASSERT_FALSE(disk::writeDiskAt(file, d, kind, files, folders));
+        ASSERT_FALSE(disk::writeDiskAt("/w/" + diskName(kind), d, kind, window.files, window.diskFolders));
+        window.dialogs.fileResults.push_back({diskName(kind), "/w"});
+        window.dialogs.diskTracksResults.push_back({false, kDiskTrack - 1});
+        ASSERT_EQ(window.doc.IDM_VB_Open_Click(), Outcome::Done);
+        ASSERT_EQ(window.g.sendFile.diskOrigin()->track, kDiskTrack);
+    }
+    static std::string diskName(disk::DiskFileKind kind) {
+        return kind == disk::DiskFileKind::Pdd1 ? "schijf.pdd1" : "schijf.img";
+    }
+    // The window's disk and the command line's, byte for byte: the file, or
+    // every sector file of the folder.
+    ::testing::AssertionResult sameDisk(Harness& window, disk::DiskFileKind kind, const std::string& file) {
+        const std::string inWindow = "/w/" + diskName(kind);
+        if (kind != disk::DiskFileKind::Folder) {
+            QFile f(QString::fromStdString(file));
+            if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << file << " unreadable";
+            const QByteArray data = f.readAll();
+            const std::vector<std::uint8_t> bytes(data.begin(), data.end());
+            if (bytes == window.files.files[inWindow]) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the disk files differ";
+        }
+        const auto& folder = window.diskFolders.folders[inWindow];
+        std::size_t compared = 0;
+        for (const auto& [name, bytes] : folder) {
+            QFile f(QString::fromStdString(file + "/" + name));
+            if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << name << " missing";
+            const QByteArray data = f.readAll();
+            if (std::vector<std::uint8_t>(data.begin(), data.end()) != bytes)
+                return ::testing::AssertionFailure() << "sector file " << name << " differs";
+            ++compared;
+        }
+        if (compared !=
+            static_cast<std::size_t>(QDir(QString::fromStdString(file)).entryList(QDir::Files).size()))
+            return ::testing::AssertionFailure() << "the folders hold different files";
+        return ::testing::AssertionSuccess();
+    }
+
     std::string bpt(const std::string& name, const PatternGrid& grid) {
         QtPictureFiles files;
         std::string error;
@@ -126,11 +197,18 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
     Random r{std::mt19937(1501)};
     int placed[3] = {0, 0, 0};
     int replaced = 0;
-    for (int round = 0; round < 12 && !HasFailure(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    for (int round = 0; round < 15 && !HasFailure(); ++round) {
+        const Store& store = kStores[round % 5];
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + store.name);
         Harness window;
-        const std::string file = path("same" + std::to_string(round) + ".bvb");
-        ASSERT_EQ(run({"new", file}).status, cli::kExitOk);
+        const std::string file =
+            path("same" + std::to_string(round) + (store.disk ? "." + diskName(*store.disk) : ".bvb"));
+        if (store.disk)
+            startDisk(window, r, *store.disk, file);
+        else
+            ASSERT_EQ(run({"new", file}).status, cli::kExitOk);
+        std::vector<std::string> track;
+        if (store.disk) track = {"--track", std::to_string(kDiskTrack)};
         struct Stored {
             Kind kind;
             int width, rows;
@@ -179,16 +257,21 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
             }
             ASSERT_EQ(window.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
             window.prompter.verifyDone();
+            if (store.disk) ASSERT_EQ(window.doc.IDM_VB_Save_Click(), Outcome::Done);
 
             // Through the command line.
             std::vector<std::string> args = {"add", file, bpt("p.bpt", m.grid), "--background",
                                              colourArg(m.back)};
+            args.insert(args.end(), track.begin(), track.end());
             if (passes) args.push_back("--multicolour");
             if (replaceSlot >= 0) args.insert(args.end(), {"--replace", number});
             const CliRun added = run(args);
             ASSERT_EQ(added.status, cli::kExitOk) << added.err;
 
-            ASSERT_TRUE(sameImage(window.image(), imageOnDisk(file)));
+            if (store.disk)
+                ASSERT_TRUE(sameDisk(window, *store.disk, file));
+            else
+                ASSERT_TRUE(sameImage(window.image(), imageOnDisk(file)));
             if (replaceSlot >= 0) {
                 stored[static_cast<std::size_t>(replaceSlot)].kind = kind;
                 ++replaced;
@@ -229,6 +312,7 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
                                              colourArg(kOutDraw)};
             for (int v = 1; v <= 8; ++v)
                 args.insert(args.end(), {"--yarn", std::to_string(v) + "=" + std::to_string(v)});
+            args.insert(args.end(), track.begin(), track.end());
             if (passes) args.push_back("--merge");
             const CliRun taken = run(args);
             ASSERT_EQ(taken.status, cli::kExitOk) << taken.err;
