@@ -270,8 +270,8 @@ TEST_F(TextWindow, ShowsTheSizeTheTextToolStamps) {
     form.Form_Load(request());
     const TextExtent e = font.measure(kTestFont, 12, "Lorvan");
     EXPECT_GT(e.width, 20);
-    EXPECT_EQ(form.tb()->text(), QString::fromStdString(Str(e.width)));
-    EXPECT_EQ(form.th()->text(), QString::fromStdString(Str(e.height)));
+    EXPECT_EQ(form.widthLabel()->text(), QString::fromStdString(Str(e.width)));
+    EXPECT_EQ(form.heightLabel()->text(), QString::fromStdString(Str(e.height)));
     // These letters stay inside their box: the ink lies within what the
     // window shows.
     const GlyphMask mask = font.render(kTestFont, 12, "Lorvan");
@@ -287,29 +287,30 @@ TEST_F(TextWindow, ShowsTheSizeTheTextToolStamps) {
 
 TEST_F(TextWindow, TheFourthSizeIs30PointsAndTheSampleStaysAt18) {
     form.Form_Load(request());
-    const int sample = form.voorbeeld()->font().pixelSize();
-    form.fontgrootte()->setCurrentRow(3);
+    const int sample = form.sample()->font().pixelSize();
+    form.sizeList()->setCurrentRow(3);
     form.okButton()->click();
     EXPECT_EQ(form.result().TextFontSize, 30);
     EXPECT_EQ(form.result().TextSizeIndex, 3);
-    EXPECT_EQ(form.voorbeeld()->font().pixelSize(), sample);
+    EXPECT_EQ(form.sample()->font().pixelSize(), sample);
     EXPECT_EQ(sample, pointsToPixels(18));
 }
 
 TEST_F(TextWindow, TooWideShowsLightRedAndShorterBlackAgain) {
     form.Form_Load(request());
-    QTest::keyClicks(form.text1(), " en nog veel meer tekst");
-    EXPECT_NE(form.tb()->styleSheet().indexOf("#ff0000"), -1) << form.tb()->styleSheet().toStdString();
-    form.text1()->setText("L");
-    EXPECT_NE(form.tb()->styleSheet().indexOf("#000000"), -1);
+    QTest::keyClicks(form.textEdit(), " en nog veel meer tekst");
+    EXPECT_NE(form.widthLabel()->styleSheet().indexOf("#ff0000"), -1)
+        << form.widthLabel()->styleSheet().toStdString();
+    form.textEdit()->setText("L");
+    EXPECT_NE(form.widthLabel()->styleSheet().indexOf("#000000"), -1);
 }
 
 TEST_F(TextWindow, WissenThenOkLeavesNoText) {
     form.Form_Load(request());
     form.show();
-    form.wisButton()->click();
+    form.clearButton()->click();
     EXPECT_TRUE(form.isVisible()) << "the window stays open";
-    EXPECT_TRUE(form.text1()->text().isEmpty());
+    EXPECT_TRUE(form.textEdit()->text().isEmpty());
     form.okButton()->click();
     EXPECT_FALSE(form.result().Cancelled);
     EXPECT_FALSE(form.result().TextReady);
@@ -332,7 +333,7 @@ TEST_F(TextWindow, EscapeTheCloseBoxAndAnnuleerCancel) {
         form.Form_Load(request());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QTest::keyClicks(form.text1(), "xyz");
+        QTest::keyClicks(form.textEdit(), "xyz");
         c.leave(form);
         EXPECT_FALSE(form.isVisible()) << c.name;
         EXPECT_TRUE(form.result().Cancelled) << c.name;
@@ -351,9 +352,9 @@ TEST_F(TextWindow, OpensAgainOnWhatOkKept) {
     r.TextFontIndex = 1;
     r.TextSizeIndex = 2;
     form.Form_Load(r);
-    EXPECT_EQ(form.list1()->currentRow(), 1);
-    EXPECT_EQ(form.fontgrootte()->currentRow(), 2);
-    EXPECT_EQ(form.text1()->text(), "Lorvan");
+    EXPECT_EQ(form.fontList()->currentRow(), 1);
+    EXPECT_EQ(form.sizeList()->currentRow(), 2);
+    EXPECT_EQ(form.textEdit()->text(), "Lorvan");
 }
 
 // --- The stitch alphabets in the text window ---
@@ -376,39 +377,39 @@ class StitchAlphabetWindow : public ::testing::Test {
 
 TEST_F(StitchAlphabetWindow, OfferedBesideTheSystemsFontsAndMeasuredInStitches) {
     form.Form_Load(request("Steken 3x5"));
-    ASSERT_EQ(form.list1()->count(), 3);
-    EXPECT_EQ(form.list1()->item(0)->text(), "Steken 5x7");
-    EXPECT_EQ(form.list1()->item(2)->text(), kTestFont);
-    EXPECT_EQ(form.list1()->currentRow(), 1);
-    EXPECT_EQ(form.tb()->text(), " 23") << "6 letters of 3 and 5 stitches between";
-    EXPECT_EQ(form.th()->text(), " 5");
-    EXPECT_NE(form.tb()->styleSheet().indexOf("#000000"), -1) << "fits 30 stitches";
-    form.fontgrootte()->setCurrentRow(10);
-    EXPECT_EQ(form.tb()->text(), " 23") << "the size does not scale the stitches";
+    ASSERT_EQ(form.fontList()->count(), 3);
+    EXPECT_EQ(form.fontList()->item(0)->text(), "Steken 5x7");
+    EXPECT_EQ(form.fontList()->item(2)->text(), kTestFont);
+    EXPECT_EQ(form.fontList()->currentRow(), 1);
+    EXPECT_EQ(form.widthLabel()->text(), " 23") << "6 letters of 3 and 5 stitches between";
+    EXPECT_EQ(form.heightLabel()->text(), " 5");
+    EXPECT_NE(form.widthLabel()->styleSheet().indexOf("#000000"), -1) << "fits 30 stitches";
+    form.sizeList()->setCurrentRow(10);
+    EXPECT_EQ(form.widthLabel()->text(), " 23") << "the size does not scale the stitches";
 
-    form.list1()->setCurrentRow(0);
-    form.text1()->setText("Lorvan");
-    EXPECT_EQ(form.tb()->text(), " 35");
-    EXPECT_EQ(form.th()->text(), " 7");
-    EXPECT_NE(form.tb()->styleSheet().indexOf("#ff0000"), -1) << "wider than 30 stitches";
+    form.fontList()->setCurrentRow(0);
+    form.textEdit()->setText("Lorvan");
+    EXPECT_EQ(form.widthLabel()->text(), " 35");
+    EXPECT_EQ(form.heightLabel()->text(), " 7");
+    EXPECT_NE(form.widthLabel()->styleSheet().indexOf("#ff0000"), -1) << "wider than 30 stitches";
     // The sample shows the alphabet's stitches: "abc" is 17 x 7 of them.
-    EXPECT_EQ(form.voorbeeld()->pixmap().size(), QSize(17 * 3, 7 * 3));
+    EXPECT_EQ(form.sample()->pixmap().size(), QSize(17 * 3, 7 * 3));
     form.okButton()->click();
     EXPECT_EQ(form.result().TextFontName, "Steken 5x7");
     EXPECT_EQ(form.result().TextFontIndex, 0);
 
     form.Form_Load(request(kTestFont));
-    EXPECT_EQ(form.list1()->currentRow(), 2);
-    EXPECT_TRUE(form.voorbeeld()->pixmap().isNull()) << "a system font shows its letters";
-    EXPECT_EQ(form.voorbeeld()->text(), "abc");
+    EXPECT_EQ(form.fontList()->currentRow(), 2);
+    EXPECT_TRUE(form.sample()->pixmap().isNull()) << "a system font shows its letters";
+    EXPECT_EQ(form.sample()->text(), "abc");
 }
 
 TEST_F(StitchAlphabetWindow, TheNamesInEnglishChooseTheSameAlphabet) {
     ASSERT_TRUE(ui::installTranslators(UiLanguage::English).program);
     form.Form_Load(request("Steken 3x5"));
-    EXPECT_EQ(form.list1()->item(0)->text(), "Stitches 5x7");
-    EXPECT_EQ(form.list1()->item(1)->text(), "Stitches 3x5");
-    EXPECT_EQ(form.list1()->currentRow(), 1);
+    EXPECT_EQ(form.fontList()->item(0)->text(), "Stitches 5x7");
+    EXPECT_EQ(form.fontList()->item(1)->text(), "Stitches 3x5");
+    EXPECT_EQ(form.fontList()->currentRow(), 1);
     form.okButton()->click();
     EXPECT_EQ(form.result().TextFontName, "Steken 3x5");
 }
@@ -466,8 +467,8 @@ TEST_F(TextRoad, AStitchAlphabetIsStampedAsDrawn) {
     script.then([](QWidget* w) {
         auto* f = qobject_cast<ui::TextInputForm*>(w);
         ASSERT_NE(f, nullptr);
-        f->list1()->setCurrentRow(1);
-        QTest::keyClicks(f->text1(), "Ok");
+        f->fontList()->setCurrentRow(1);
+        QTest::keyClicks(f->textEdit(), "Ok");
         f->okButton()->click();
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
@@ -513,14 +514,15 @@ TEST_F(TextRoad, TypedMeasuredAndStampedWithTheSameFont) {
     script.then([](QWidget* w) {
         auto* f = qobject_cast<ui::TextInputForm*>(w);
         ASSERT_NE(f, nullptr);
-        QTest::keyClicks(f->text1(), "Hi");
+        QTest::keyClicks(f->textEdit(), "Hi");
         f->okButton()->click();
     });
     QTest::mouseClick(program.window().tools(), Qt::LeftButton, {}, QPoint(10, 170));
     ASSERT_TRUE(script.done());
     EXPECT_EQ(g.tool.CurrentTool, kToolText);
     EXPECT_EQ(g.text.TextContent, "Hi");
-    const TextExtent shown{form->tb()->text().trimmed().toInt(), form->th()->text().trimmed().toInt()};
+    const TextExtent shown{form->widthLabel()->text().trimmed().toInt(),
+                           form->heightLabel()->text().trimmed().toInt()};
 
     ui::EditPic* pic = program.window().editPic();
     const QPoint at(1 + 2 * 4 + 1, 1 + 30 * 4 + 1);

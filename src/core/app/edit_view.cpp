@@ -68,7 +68,7 @@ void EditView::LayoutEditView(bool resetScroll) {
     }
 
     v.CellWidth = v.CellHeight = v.Zoom;
-    if (m_state.view.ToScale) {
+    if (m_state.view.toScale) {
         const tools::CellSize cell = tools::scaledCell(
             v.Zoom, ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main));
         v.CellWidth = static_cast<std::int16_t>(cell.width);
@@ -204,17 +204,17 @@ void EditView::IDM_Kleiner_Click() {
 
 void EditView::IDM_Schaal_Click() {
     auto& v = m_state.view;
-    v.ToScale = !v.ToScale;
+    v.toScale = !v.toScale;
     // The gauge window may take the mode off again when its ratio is too steep.
     const tools::Gauge gauge = ensureGauge({m_state.gauge, m_state.view}, m_dialogs, DialogOwner::Main);
     // Without a gauge (the window was cancelled) the view stays as it was.
     if (!gauge.entered()) {
-        v.ToScale = false;
+        v.toScale = false;
         return;
     }
-    const tools::ScaleClick click = tools::scaleClicked(v.ToScale, gauge);
+    const tools::ScaleClick click = tools::scaleClicked(v.toScale, gauge);
     if (click.warn) warn(m_prompter, texts::kRatioTooLarge);
-    v.ToScale = click.state.checked;
+    v.toScale = click.state.checked;
     v.RowFactor = static_cast<std::int16_t>(click.state.RowFactor);
     if (click.relayout) LayoutEditView(false);
 }

@@ -16,8 +16,8 @@ tools::Gauge XYFact(GaugeSlices g, DialogHost& dialogs, DialogOwner over) {
     if (!entered.entered()) return gaugeOf(g.gauge);
     g.gauge.StitchesPer10cm = static_cast<std::int16_t>(entered.StitchesPer10cm);
     g.gauge.RowsPer10cm = static_cast<std::int16_t>(entered.RowsPer10cm);
-    const tools::ScaleState scale = tools::scaleAfterGauge(entered, g.view.ToScale);
-    g.view.ToScale = scale.checked;
+    const tools::ScaleState scale = tools::scaleAfterGauge(entered, g.view.toScale);
+    g.view.toScale = scale.checked;
     g.view.RowFactor = static_cast<std::int16_t>(scale.RowFactor);
     return entered;
 }

@@ -11,7 +11,7 @@ void KnitViewCommands::registerCommands(CommandRegistry& commands) {
 }
 
 void KnitViewCommands::IDM_Draden_Click() {
-    m_state.knit.FloatMarks = !m_state.knit.FloatMarks;
+    m_state.knit.showFloats = !m_state.knit.showFloats;
     if (m_state.pattern.PatLoaded() && m_state.view.editVisible) m_view.PaintEditPic();
 }
 

@@ -25,8 +25,8 @@ Facts factsOf(const Globals& g) {
         g.pattern.PatLoaded(),       g.sendFile.PatDirectory()[0].Stitches > 0,
         g.sendFile.memoEditing(),    g.pattern.SourcePatNo() > 0,
         g.sendFile.MultiColourRows,  g.clip.exists(),
-        g.clip.clipboardOffersImage, g.pattern.HerstelEnabled(),
-        g.pattern.OpnieuwEnabled(),  g.view.Zoom,
+        g.clip.clipboardOffersImage, g.pattern.canUndo(),
+        g.pattern.canRedo(),         g.view.Zoom,
     };
 }
 
@@ -120,13 +120,13 @@ bool checked(M id, const Globals& g) {
     case M::IDM_Memo:
         return g.sendFile.memoInfo;
     case M::IDM_Schaal:
-        return g.view.ToScale;
+        return g.view.toScale;
     case M::IDM_Pos_ST:
         return g.view.posUnit == PositionUnit::StitchesRows;
     case M::IDM_Pos_CM:
         return g.view.posUnit == PositionUnit::Millimetres;
     case M::IDM_Draden:
-        return g.knit.FloatMarks;
+        return g.knit.showFloats;
     case M::IDM_KN_SPH:
         return g.clip.ClipMirrorH;
     case M::IDM_KN_SPV:

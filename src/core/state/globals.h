@@ -49,7 +49,7 @@ struct ViewState {
     std::int16_t Zoom = 0;
     // "&Op Schaal": the cells are as high, relative to their width, as a
     // knitted row is relative to a stitch.
-    bool ToScale = false;
+    bool toScale = false;
     PositionUnit posUnit = PositionUnit::StitchesRows;
     std::int16_t CellWidth = 0;
     std::int16_t CellHeight = 0;

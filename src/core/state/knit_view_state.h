@@ -12,7 +12,7 @@
 namespace lorvan {
 
 struct KnitViewState {
-    bool FloatMarks = false; // "Lange &draden tonen": the edit view marks long floats
+    bool showFloats = false; // "Lange &draden tonen": the edit view marks long floats
     int floatLimit = knit::kDefaultFloatLimit;
     knit::NeedleRange needles;
     int repeats = knit::kDefaultRepeats;

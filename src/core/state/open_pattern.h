@@ -71,9 +71,9 @@ class OpenPattern {
     // The number of the stored pattern it is, 0 when it is none.
     int SourcePatNo() const { return m_loaded ? m_name.storedNumber : 0; }
     // "&Herstel" is offered: there is a stroke to take back.
-    bool HerstelEnabled() const { return m_strokeOpen || m_history.canGoBack(); }
+    bool canUndo() const { return m_strokeOpen || m_history.canGoBack(); }
     // "&Opnieuw" is offered: strokes were taken back and none drawn since.
-    bool OpnieuwEnabled() const { return !m_strokeOpen && m_history.canGoForward(); }
+    bool canRedo() const { return !m_strokeOpen && m_history.canGoForward(); }
     const UndoHistory& history() const { return m_history; }
     // The text of `Patternlabel`, untranslated when no pattern is open.
     std::string label() const {

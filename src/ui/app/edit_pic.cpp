@@ -76,7 +76,7 @@ void renderEditView(const Globals& g, QImage& target) {
 
     // Long floats: a line through the middle of every stitch that lies in
     // one, as the knitted view marks them.
-    if (g.knit.FloatMarks && g.pattern.PatLoaded()) {
+    if (g.knit.showFloats && g.pattern.PatLoaded()) {
         const auto marks = knit::floatMarks(pattern, g.pattern.BackColor, g.knit.needles, g.knit.floatLimit);
         const int inset = EditView::gridShown(cw, ch, g.view.RasterType) ? 1 : 0;
         const int band = std::max(1, (ch - inset) / 4);

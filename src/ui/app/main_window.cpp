@@ -321,7 +321,7 @@ void MainWindow::invertEllipse(int cx, int cy, int radius, int aspect, bool fill
 void MainWindow::paintCell(int left, int top, int width, int height, Rgb colour) {
     // The float marks may change anywhere in the row: the view is painted
     // whole while they are shown.
-    if (m_g.knit.FloatMarks)
+    if (m_g.knit.showFloats)
         m_editPic->PaintEditPic();
     else
         m_editPic->paintCell(left, top, width, height, colour);

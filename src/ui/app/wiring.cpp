@@ -18,7 +18,7 @@ WindowCommands::WindowCommands(App& app, MainWindow& window, Prompter& prompter,
     QObject::connect(&window, &MainWindow::stateShown, m_knitView, [this] { m_knitView->follow(); });
     const Globals& g = app.state();
     QObject::connect(m_knitView, &KnitViewWindow::floatSettingsChanged, &window, [&window, &g] {
-        if (g.knit.FloatMarks && g.view.editVisible) window.PaintEditPic();
+        if (g.knit.showFloats && g.view.editVisible) window.PaintEditPic();
     });
     m_knitView->onGauge = [&app, &window] {
         app.tools().showGauge();

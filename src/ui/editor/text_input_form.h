@@ -30,14 +30,14 @@ class TextInputForm : public QDialog {
     // What "OK" handed back, or `Cancelled`.
     const TextInputResult& result() const { return m_result; }
 
-    QLineEdit* text1() const { return m_text1; }
-    QLabel* tb() const { return m_tb; }
-    QLabel* th() const { return m_th; }
-    QListWidget* list1() const { return m_list1; }
-    QListWidget* fontgrootte() const { return m_sizes; }
-    QLabel* voorbeeld() const { return m_voorbeeld; }
+    QLineEdit* textEdit() const { return m_text1; }
+    QLabel* widthLabel() const { return m_tb; }
+    QLabel* heightLabel() const { return m_th; }
+    QListWidget* fontList() const { return m_list1; }
+    QListWidget* sizeList() const { return m_sizes; }
+    QLabel* sample() const { return m_voorbeeld; }
     QPushButton* okButton() const { return m_ok; }
-    QPushButton* wisButton() const { return m_wis; }
+    QPushButton* clearButton() const { return m_wis; }
     QPushButton* cancelButton() const { return m_cancel; }
 
   protected:

@@ -19,14 +19,14 @@ TEST_F(AppFixture, ACancelledGaugeWindowChangesNothing) {
     for (const Case& c : cases) {
         g.gauge.StitchesPer10cm = static_cast<std::int16_t>(c.stitches);
         g.gauge.RowsPer10cm = static_cast<std::int16_t>(c.rows);
-        g.view.ToScale = c.toScale;
+        g.view.toScale = c.toScale;
         g.view.RowFactor = 3;
         GaugeResult cancelled{0, 0, true};
         dialogs.gaugeResults.push_back(cancelled);
         app.tools().showGauge();
         EXPECT_EQ(g.gauge.StitchesPer10cm, c.stitches);
         EXPECT_EQ(g.gauge.RowsPer10cm, c.rows);
-        EXPECT_EQ(g.view.ToScale, c.toScale);
+        EXPECT_EQ(g.view.toScale, c.toScale);
         EXPECT_EQ(g.view.RowFactor, 3);
     }
 }
@@ -41,7 +41,7 @@ TEST_F(AppFixture, ACancelledGaugeWindowCancelsWhatAskedForIt) {
 
     dialogs.gaugeResults.push_back(cancelled);
     app.run(M::IDM_Schaal);
-    EXPECT_FALSE(g.view.ToScale);
+    EXPECT_FALSE(g.view.toScale);
     EXPECT_EQ(g.view.CellWidth, g.view.CellHeight);
 
     app.run(M::IDM_Pos_CM);

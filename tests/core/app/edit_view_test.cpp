@@ -88,7 +88,7 @@ TEST_F(ViewFixture, ToScaleUsesTheGaugeAndRefusesSteepRatios) {
         int factor;
     };
     for (auto c : {Case{10, 50, false, 1}, Case{10, 45, true, 4}, Case{20, 10, false, 1}}) {
-        g.view.ToScale = false;
+        g.view.toScale = false;
         g.gauge = {static_cast<std::int16_t>(c.stitches), static_cast<std::int16_t>(c.rows)};
         if (!c.accepted) prompter.expectWarning("Verhouding Steken:Toeren is groter dan 1:4");
         app.run(M::IDM_Schaal);

@@ -18,7 +18,7 @@ TEST_F(AppFixture, KnittedViewItemsOnlyWithAPattern) {
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Breiwerk));
     EXPECT_FALSE(menuStateOf(g).isEnabled(M::IDM_Draden));
     EXPECT_FALSE(app.shortcut(M::IDM_Draden));
-    EXPECT_FALSE(g.knit.FloatMarks);
+    EXPECT_FALSE(g.knit.showFloats);
     newPattern(20, 20);
     app.menuOpened(M::IDM_Afbeelding);
     EXPECT_TRUE(menuStateOf(g).isEnabled(M::IDM_Breiwerk));
@@ -34,7 +34,7 @@ TEST_F(AppFixture, FloatMarksTurnOnAndOffAndRepaintTheEditView) {
     for (bool on : {true, false}) {
         const int paints = view.paints;
         ASSERT_TRUE(app.shortcut(M::IDM_Draden));
-        EXPECT_EQ(g.knit.FloatMarks, on);
+        EXPECT_EQ(g.knit.showFloats, on);
         EXPECT_EQ(menuStateOf(g).isChecked(M::IDM_Draden), on);
         EXPECT_EQ(view.paints, paints + 1);
         // The menu shows the mode as the state holds it when it opens again.

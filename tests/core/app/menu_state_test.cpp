@@ -122,9 +122,9 @@ TEST(MenuState, CheckMarksShowTheModes) {
          [](Globals& g) { g.sendFile.memoLabel = MemoLabelMode::Editing; },
          {M::IDM_VB_Memo, M::IDM_Pos_ST}},
         {"memo read-out", [](Globals& g) { g.sendFile.memoInfo = true; }, {M::IDM_Memo, M::IDM_Pos_ST}},
-        {"to scale", [](Globals& g) { g.view.ToScale = true; }, {M::IDM_Schaal, M::IDM_Pos_ST}},
+        {"to scale", [](Globals& g) { g.view.toScale = true; }, {M::IDM_Schaal, M::IDM_Pos_ST}},
         {"millimetres", [](Globals& g) { g.view.posUnit = PositionUnit::Millimetres; }, {M::IDM_Pos_CM}},
-        {"float marks", [](Globals& g) { g.knit.FloatMarks = true; }, {M::IDM_Draden, M::IDM_Pos_ST}},
+        {"float marks", [](Globals& g) { g.knit.showFloats = true; }, {M::IDM_Draden, M::IDM_Pos_ST}},
         {"clip mirrored both ways",
          [](Globals& g) { g.clip.ClipMirrorH = g.clip.ClipMirrorV = true; },
          {M::IDM_KN_SPH, M::IDM_KN_SPV, M::IDM_Pos_ST}},
@@ -169,7 +169,7 @@ TEST_F(AppFixture, ShortcutsFollowTheStateAndOpenTheirMenu) {
     EXPECT_TRUE(app.shortcut(M::IDM_Groter));
     EXPECT_EQ(g.view.Zoom, 16);
     EXPECT_EQ(g.pattern.EditBak(), g.pattern.Pattern()) << "opening the menu takes the undo copy";
-    EXPECT_TRUE(g.pattern.HerstelEnabled()) << "the stroke is a step back";
+    EXPECT_TRUE(g.pattern.canUndo()) << "the stroke is a step back";
     EXPECT_FALSE(app.shortcut(M::IDM_Groter)) << "at zoom 16";
     app.run(M::IDM_Herstel);
     EXPECT_EQ(g.pattern.Pattern(), before);

@@ -66,14 +66,14 @@ TEST(OpenPattern, ReplacingTakesTheNewPatternAsUndoCopyAndSetsTheChangedFlag) {
         doc.editableGrid().set(0, 0, PaletteColor(4));
         doc.markEdited();
         if (!c.changedBefore) doc.markSaved();
-        ASSERT_TRUE(doc.HerstelEnabled());
+        ASSERT_TRUE(doc.canUndo());
 
         const PatternGrid next = PatternGrid::fromAscii({"0F", "F0", "00"});
         doc.replace(next, doc.name(), c.rule);
         EXPECT_EQ(doc.PatChanged(), c.changedAfter);
         EXPECT_EQ(doc.Pattern(), next);
         EXPECT_EQ(doc.EditBak(), next) << "undo goes back to the new pattern, never into another size";
-        EXPECT_FALSE(doc.HerstelEnabled());
+        EXPECT_FALSE(doc.canUndo());
         EXPECT_TRUE(doc.PatLoaded());
     }
 }
@@ -86,12 +86,12 @@ TEST(OpenPattern, StepsBackAndForwardFollowTheStrokesAndTheFile) {
     doc.editableGrid().set(1, 1, PaletteColor(4));
     doc.markEdited();
     EXPECT_TRUE(doc.PatChanged());
-    EXPECT_TRUE(doc.HerstelEnabled());
-    EXPECT_FALSE(doc.OpnieuwEnabled());
+    EXPECT_TRUE(doc.canUndo());
+    EXPECT_FALSE(doc.canRedo());
     doc.undo();
     EXPECT_EQ(doc.Pattern(), start);
-    EXPECT_FALSE(doc.HerstelEnabled());
-    EXPECT_TRUE(doc.OpnieuwEnabled());
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_TRUE(doc.canRedo());
     EXPECT_FALSE(doc.PatChanged()) << "back to the pattern as opened";
     doc.redo();
     EXPECT_EQ(doc.Pattern().at(1, 1), PaletteColor(4));

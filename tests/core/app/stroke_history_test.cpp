@@ -153,7 +153,7 @@ TEST(UndoHistoryBound, TheLargestPatternsFillsStayWithinTheBound) {
     EXPECT_LT(kept, static_cast<std::size_t>(fills));
     for (std::size_t i = 0; i < kept; ++i)
         doc.undo();
-    EXPECT_FALSE(doc.HerstelEnabled());
+    EXPECT_FALSE(doc.canUndo());
     EXPECT_EQ(doc.Pattern().at(0, 0), PaletteColor(kept % 2 == 0 ? 15 : 0));
 
     // Small strokes cost little: many more of them are kept.

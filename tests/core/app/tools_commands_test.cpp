@@ -178,7 +178,7 @@ TEST_F(ToolsFixture, HelpOpensTheManualOrSaysWhereItIs) {
 TEST_F(ToolsFixture, GaugeCellAlwaysAsksAndTheWindowTakesTheMarkOffASteepRatio) {
     newPattern(10, 10);
     g.gauge = {20, 30};
-    g.view.ToScale = true;
+    g.view.toScale = true;
     dialogs.gaugeResults = {{20, 50}, {10, 50}};
     app.tools().showGauge();
     EXPECT_EQ(g.view.RowFactor, 2) << "2.5 gives 2";
