@@ -4,6 +4,7 @@
 // unsaved changes. Its size and the caption above the 1:1 picture are read
 // from what it holds, so they cannot disagree with the stitches. Another
 // pattern comes on show through `replace` only.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -103,13 +104,22 @@ class OpenPattern {
         if (changed != Changed::AsBefore) m_changed = changed == Changed::Yes;
         m_savedRevision = m_changed ? kNoRevision : m_history.revision();
         if (changed == Changed::No) ++m_arrivals;
+        m_revision = nextRevision();
     }
     // How many patterns came on show as they are (opened, new, out of the
     // send file): tells another pattern from the same one edited or cropped.
     unsigned arrivals() const { return m_arrivals; }
 
     // The stitches for drawing in place; the size changes through `replace`.
-    PatternGrid& editableGrid() { return m_grid; }
+    // Every hand-out counts as a change of the stitches (see `revision`).
+    PatternGrid& editableGrid() {
+        m_revision = nextRevision();
+        return m_grid;
+    }
+    // Changes whenever the stitches on show may have changed (another
+    // pattern, a drawing operation, a step back or forward), so a view can
+    // tell whether to draw again without comparing every stitch.
+    std::uint64_t revision() const { return m_revision; }
     // After a drawing operation changed stitches: unsaved, and the stroke
     // under way can be taken back.
     void markEdited() {
@@ -140,11 +150,13 @@ class OpenPattern {
     // unless that brings back the pattern as last saved.
     void undo() {
         endStroke();
+        m_revision = nextRevision();
         if (m_history.back(m_grid, m_base)) m_changed = m_history.revision() != m_savedRevision;
     }
     // "&Opnieuw" (Ctrl+Y): the stroke last taken back is drawn again.
     void redo() {
         if (m_strokeOpen) return;
+        m_revision = nextRevision();
         if (m_history.forward(m_grid, m_base)) m_changed = m_history.revision() != m_savedRevision;
     }
     void rename(PatternName name) { m_name = std::move(name); }
@@ -177,6 +189,14 @@ class OpenPattern {
     bool m_loaded = false;
     bool m_changed = false;
     unsigned m_arrivals = 0;
+    // A new number for each change, never handed out twice in the program's
+    // life: a pattern put back as it was (a copy of the state restored)
+    // keeps its own, older number, which no later change can repeat.
+    static std::uint64_t nextRevision() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+    std::uint64_t m_revision = nextRevision();
     bool m_strokeOpen = false;
     PatternName m_name;
 };

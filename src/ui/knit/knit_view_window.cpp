@@ -383,8 +383,9 @@ void KnitViewWindow::follow() {
     const auto& p = m_g.pattern;
     const auto& gauge = m_g.gauge;
     if (m_view && m_loaded == p.PatLoaded() && m_back == p.BackColor && m_stitches == gauge.StitchesPer10cm &&
-        m_rows == gauge.RowsPer10cm && (!p.PatLoaded() || m_pattern == p.Pattern()))
+        m_rows == gauge.RowsPer10cm && (!p.PatLoaded() || m_revision == p.revision()))
         return;
+    m_revision = p.revision();
     m_loaded = p.PatLoaded();
     m_back = p.BackColor;
     m_stitches = gauge.StitchesPer10cm;

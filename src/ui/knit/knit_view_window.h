@@ -124,6 +124,7 @@ class KnitViewWindow : public QWidget {
     std::unique_ptr<knit::KnitView> m_view;
     // What the view was made from.
     PatternGrid m_pattern;
+    std::uint64_t m_revision = 0; // of the open pattern when it was copied
     Rgb m_back = 0;
     int m_stitches = -1, m_rows = -1;
     bool m_loaded = false;

@@ -3,6 +3,9 @@
 // by one rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "state/open_pattern.h"
 
 namespace lorvan {
@@ -125,6 +128,40 @@ TEST(OpenPattern, ClosingLeavesNoPatternAndNothingToSave) {
     EXPECT_EQ(doc.label(), "Geen Patroon");
     doc.takeUndoCopy(); // without a pattern there is nothing to copy
     EXPECT_EQ(doc.EditBak().width(), 5);
+}
+
+TEST(OpenPattern, EveryWayTheStitchesChangeGivesANewRevision) {
+    OpenPattern doc = opened(4, 4);
+    std::vector<std::uint64_t> seen{doc.revision()};
+    const auto changes = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), doc.revision()), 0) << "a revision came back";
+        seen.push_back(doc.revision());
+    };
+    doc.editableGrid().set(0, 0, PaletteColor(0));
+    doc.markEdited();
+    doc.endStroke();
+    changes("drawn");
+    doc.undo();
+    changes("stepped back");
+    doc.redo();
+    changes("stepped forward");
+    doc.replace(PatternGrid(2, 2), PatternName{"B.BPT"}, Changed::No);
+    changes("another pattern");
+
+    // A copy put back (a question cancelled) keeps its older number, and the
+    // next change gives one that was never seen.
+    const OpenPattern before = doc;
+    doc.replace(PatternGrid(3, 3), PatternName{"C.BPT"}, Changed::No);
+    changes("a third pattern");
+    doc = before;
+    EXPECT_EQ(doc.revision(), seen[seen.size() - 2]);
+    doc.editableGrid().set(1, 1, PaletteColor(0));
+    changes("drawn on the pattern put back");
+    const std::uint64_t unchanged = doc.revision();
+    (void)doc.Pattern();
+    (void)doc.label();
+    EXPECT_EQ(doc.revision(), unchanged) << "reading changes nothing";
 }
 
 } // namespace
