@@ -17,7 +17,8 @@ bool parseNumbers(const std::string& rest, std::vector<int>& numbers) {
         }
         std::size_t start = i;
         int n = 0;
-        while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && i - start < 4) n = n * 10 + (rest[i++] - '0');
+        while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && i - start < 4)
+            n = n * 10 + (rest[i++] - '0');
         if (i == start) return false;
         numbers.push_back(n);
         if (numbers.size() > 2) return false;
@@ -48,7 +49,8 @@ bool DriveModel::readFails(int sector) {
 
 std::vector<DriveModel::Reply> DriveModel::feed(const std::uint8_t* data, std::size_t count, long nowMs) {
     std::vector<Reply> out;
-    for (std::size_t i = 0; i < count; ++i) byte(data[i], nowMs, out);
+    for (std::size_t i = 0; i < count; ++i)
+        byte(data[i], nowMs, out);
     if (m_silent) out.clear();
     return out;
 }
@@ -74,7 +76,8 @@ void DriveModel::byte(std::uint8_t b, long nowMs, std::vector<Reply>& out) {
         return;
     }
     if (m_switchedAt >= 0) {
-        if (nowMs - m_switchedAt < 9) m_problems.push_back("a byte within 9 ms of the switch to FDC mode");
+        if (m_s.checkSwitchPause && nowMs - m_switchedAt < 9)
+            m_problems.push_back("a byte within 9 ms of the switch to FDC mode");
         m_switchedAt = -1;
     }
     switch (m_expect) {
@@ -177,7 +180,8 @@ void DriveModel::command(std::vector<Reply>& out) {
         return;
     case 'D': {
         int bits = 0;
-        if (m_s.noDisk) bits = 0xE0;
+        if (m_s.noDisk)
+            bits = 0xE0;
         else {
             if (m_s.changed) bits |= 0x40;
             if (m_s.writeProtected) bits |= 0x20;

@@ -43,6 +43,10 @@ struct DriveScript {
     int answerDelayMs = 0; // every answer
     // After this many commands (counted from 1) the drive says nothing more.
     int silentAfterCommands = -1;
+    // Whether a byte within 9 ms of the switch to FDC mode counts as a
+    // fault: on a virtual clock it does; in real time the moments bytes are
+    // read say too little about when they were sent.
+    bool checkSwitchPause = true;
 };
 
 class DriveModel {

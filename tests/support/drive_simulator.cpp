@@ -17,7 +17,15 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kByteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);
 } // namespace
 
-DriveSimulator::DriveSimulator(DriveScript script, bool paced) : m_model(std::move(script)), m_paced(paced) {
+namespace {
+DriveScript inRealTime(DriveScript script) {
+    script.checkSwitchPause = false;
+    return script;
+}
+} // namespace
+
+DriveSimulator::DriveSimulator(DriveScript script, bool paced)
+    : m_model(inRealTime(std::move(script))), m_paced(paced) {
     char name[256] = {};
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
         throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
@@ -85,8 +93,8 @@ void DriveSimulator::run() {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n <= 0) continue;
         m_lineBytes += static_cast<std::size_t>(n);
-        const long now =
-            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        const long now = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         std::vector<DriveModel::Reply> replies;
         {
             std::lock_guard lock(m_mutex);

@@ -67,7 +67,9 @@ int lineBytes(int kind) {
     }
 }
 
-std::string sectorNumber(int sector) { return std::to_string(sector); }
+std::string sectorNumber(int sector) {
+    return std::to_string(sector);
+}
 
 } // namespace
 
@@ -172,14 +174,16 @@ void DriveClient::plan() {
     using K = Op::Kind;
     m_ops = {Op{K::Reset}, Op{K::Switch}, Op{K::Condition}};
     std::vector<int> all(disk::kSectorCount);
-    for (int s = 0; s < disk::kSectorCount; ++s) all[static_cast<std::size_t>(s)] = s;
+    for (int s = 0; s < disk::kSectorCount; ++s)
+        all[static_cast<std::size_t>(s)] = s;
     switch (m_job) {
     case Job::Status:
         break;
     case Job::Survey:
         // The data of the sectors that carry an ID are read once every ID is
         // known (see next()).
-        for (int s : all) m_ops.push_back(Op{K::ReadId, s, DriveProgress::Phase::Survey, true});
+        for (int s : all)
+            m_ops.push_back(Op{K::ReadId, s, DriveProgress::Phase::Survey, true});
         break;
     case Job::Read:
         addSectorOps(DriveProgress::Phase::Read, K::ReadId, K::ReadData, all);
@@ -301,7 +305,8 @@ int DriveClient::secondsLeft() const {
             break;
         }
     };
-    for (const Op& op : m_ops) count(op);
+    for (const Op& op : m_ops)
+        count(op);
     const long perSecond = std::max(1, m_timings.baud / 10);
     return static_cast<int>((bytes + perSecond - 1) / perSecond);
 }
@@ -325,8 +330,8 @@ void DriveClient::next(DriveStep& step) {
     }
     // A survey reads the data of the sectors that carry an ID once all IDs
     // are known.
-    if (m_job == Job::Survey && !m_ops.empty() && m_ops.front().kind == Op::Kind::Finish &&
-        m_inPhase && m_phase == DriveProgress::Phase::Survey && !m_unformatted) {
+    if (m_job == Job::Survey && !m_ops.empty() && m_ops.front().kind == Op::Kind::Finish && m_inPhase &&
+        m_phase == DriveProgress::Phase::Survey && !m_unformatted) {
         std::vector<int> carrying;
         const disk::SectorId none{};
         for (int s = 0; s < disk::kSectorCount; ++s)
@@ -334,7 +339,8 @@ void DriveClient::next(DriveStep& step) {
                 std::find(m_unread.begin(), m_unread.end(), s) == m_unread.end())
                 carrying.push_back(s);
         std::deque<Op> data;
-        for (int s : carrying) data.push_back(Op{Op::Kind::ReadData, s, DriveProgress::Phase::Read, true});
+        for (int s : carrying)
+            data.push_back(Op{Op::Kind::ReadData, s, DriveProgress::Phase::Read, true});
         m_ops.insert(m_ops.begin(), data.begin(), data.end());
         if (carrying.empty()) m_phase = DriveProgress::Phase::Read; // nothing more to plan
     }
@@ -416,7 +422,8 @@ void DriveClient::take(const std::uint8_t* data, std::size_t count, DriveStep& s
         exchangeDone(step);
         // Anything after a complete answer came before we asked for more:
         // the drive is not following the dialogue.
-        if (i + 1 < count && (m_wait == Wait::Status || m_wait == Wait::Record || m_wait == Wait::SecondStatus)) {
+        if (i + 1 < count &&
+            (m_wait == Wait::Status || m_wait == Wait::Record || m_wait == Wait::SecondStatus)) {
             fail(tr(texts::kDriveGarbled), std::nullopt, step);
             return;
         }
@@ -455,7 +462,8 @@ void DriveClient::exchangeDone(DriveStep& step) {
     m_result = digits[2] * 16 + digits[3];
     m_length = ((digits[4] * 16 + digits[5]) * 16 + digits[6]) * 16 + digits[7];
     const bool reads = m_op.kind == K::ReadId || m_op.kind == K::ReadData;
-    if (m_code == 0 && reads && m_length != 0 && m_length != kSectorSize1024) m_code = drive_code::kNotFormatted;
+    if (m_code == 0 && reads && m_length != 0 && m_length != kSectorSize1024)
+        m_code = drive_code::kNotFormatted;
 
     if (m_code != 0) {
         if (m_code == drive_code::kNotFormatted && m_job == Job::Survey) {
@@ -539,7 +547,8 @@ void DriveClient::sectorFinished(const Op& op, DriveStep& step) {
 
 void DriveClient::sectorFailed(const Op& op, DriveStep& step) {
     std::vector<int>& list =
-        (op.phase == DriveProgress::Phase::Write || op.phase == DriveProgress::Phase::Check) ? m_differ : m_unread;
+        (op.phase == DriveProgress::Phase::Write || op.phase == DriveProgress::Phase::Check) ? m_differ
+                                                                                             : m_unread;
     if (std::find(list.begin(), list.end(), op.sector) == list.end()) list.push_back(op.sector);
     // What is left of this sector in this phase goes too.
     while (!m_ops.empty() && m_ops.front().sector == op.sector && m_ops.front().phase == op.phase &&

@@ -152,7 +152,8 @@ class DriveClient {
 
     DriveClient(Job job, DriveTimings t);
     void plan();
-    void addSectorOps(DriveProgress::Phase phase, Op::Kind first, Op::Kind second, const std::vector<int>& sectors);
+    void addSectorOps(DriveProgress::Phase phase, Op::Kind first, Op::Kind second,
+                      const std::vector<int>& sectors);
     void next(DriveStep& step);
     void begin(DriveStep& step);
     void exchangeDone(DriveStep& step);

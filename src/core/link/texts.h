@@ -100,7 +100,8 @@ inline constexpr const char* kDriveNotFormatted =
     LV_TEXT("De diskette is niet geformatteerd voor sectoren van 1024 bytes.");
 inline constexpr const char* kDriveReadError = LV_TEXT("Leesfout op de diskette.");
 inline constexpr const char* kDriveSectorOutOfRange = LV_TEXT("De diskdrive kent dit sectornummer niet.");
-inline constexpr const char* kDriveBadParameter = LV_TEXT("De diskdrive begreep een getal in de opdracht niet.");
+inline constexpr const char* kDriveBadParameter =
+    LV_TEXT("De diskdrive begreep een getal in de opdracht niet.");
 inline constexpr const char* kDriveBadSizeCode = LV_TEXT("De diskdrive kent deze sectorgrootte niet.");
 inline constexpr const char* kDriveIdNotFound = LV_TEXT("Geen sector met dit kenmerk op de diskette.");
 inline constexpr const char* kDriveBadSearch = LV_TEXT("De diskdrive weigerde de zoekopdracht.");
@@ -114,7 +115,10 @@ inline constexpr const char* kDriveSilent =
     LV_TEXT("De diskdrive antwoordt niet meer. Staat hij aan en zit de kabel goed vast?");
 inline constexpr const char* kDriveGarbled =
     LV_TEXT("De diskdrive gaf een antwoord dat niet klopt (storing op de lijn?).");
-inline constexpr const char* kDriveStopped = LV_TEXT("Gestopt; de diskdrive staat weer klaar voor de breimachine.");
+inline constexpr const char* kDriveStopped =
+    LV_TEXT("Gestopt; de diskdrive staat weer klaar voor de breimachine.");
+inline constexpr const char* kDriveLineBroken =
+    LV_TEXT("De verbinding met de diskdrive is weggevallen: is de kabel losgeraakt?");
 // The condition of the drive ("D").
 inline constexpr const char* kDriveDiskPresent = LV_TEXT("Er zit een diskette in de diskdrive.");
 inline constexpr const char* kDriveDiskChanged = LV_TEXT("De diskette is verwisseld.");
@@ -124,7 +128,8 @@ inline constexpr const char* kDriveReading = LV_TEXT("Sector %1 van %2 gelezen, 
 inline constexpr const char* kDriveWriting = LV_TEXT("Sector %1 van %2 geschreven, nog ongeveer %3");
 inline constexpr const char* kDriveChecking = LV_TEXT("Sector %1 van %2 gecontroleerd, nog ongeveer %3");
 inline constexpr const char* kDriveSurveying = LV_TEXT("Kenmerk %1 van %2 gelezen, nog ongeveer %3");
-inline constexpr const char* kDriveFormatting = LV_TEXT("De diskette wordt geformatteerd (hooguit twee minuten)");
+inline constexpr const char* kDriveFormatting =
+    LV_TEXT("De diskette wordt geformatteerd (hooguit twee minuten)");
 // Results. "%1" is a list of sector numbers.
 inline constexpr const char* kDriveSectorsUnread =
     LV_TEXT("Deze sectoren konden niet gelezen worden en zijn leeg gelaten: %1.");
@@ -133,8 +138,8 @@ inline constexpr const char* kDriveSectorsDiffer =
     LV_TEXT("Deze sectoren staan na het schrijven anders op de diskette: %1.");
 inline constexpr const char* kDriveDiskRead = LV_TEXT("De diskette is gelezen.");
 // Before writing: "%1" the number of tracks with patterns on the disk now.
-inline constexpr const char* kDriveAskWrite =
-    LV_TEXT("Op de diskette in de diskdrive staan nu %1 sporen met patronen. Die worden overschreven. Doorgaan?");
+inline constexpr const char* kDriveAskWrite = LV_TEXT(
+    "Op de diskette in de diskdrive staan nu %1 sporen met patronen. Die worden overschreven. Doorgaan?");
 inline constexpr const char* kDriveAskWriteEmpty =
     LV_TEXT("Op de diskette in de diskdrive staan geen patronen. De diskette schrijven?");
 

@@ -45,11 +45,12 @@ DriveRun runAgainst(DriveClient& client, DriveModel& drive, int stopAfterProgres
         if (!step.write.empty()) {
             const long sent = run.nowMs + static_cast<long>(step.write.size() * 10 * 1000 / 9600);
             for (auto& r : drive.feed(step.write.data(), step.write.size(), sent))
-                pending.push_back(Delivery{sent + r.delayMs + static_cast<long>(r.bytes.size() * 10 * 1000 / 9600),
-                                           r.bytes});
+                pending.push_back(Delivery{
+                    sent + r.delayMs + static_cast<long>(r.bytes.size() * 10 * 1000 / 9600), r.bytes});
         }
         deadline = step.waitMs < 0 ? -1 : run.nowMs + step.waitMs;
-        if (!stopped && stopAfterProgress >= 0 && static_cast<int>(run.progress.size()) >= stopAfterProgress) {
+        if (!stopped && stopAfterProgress >= 0 &&
+            static_cast<int>(run.progress.size()) >= stopAfterProgress) {
             stopped = true;
             return true;
         }
@@ -85,11 +86,14 @@ DriveRun runAgainst(DriveClient& client, DriveModel& drive, int stopAfterProgres
 // that every sector's ID and data show where they went.
 disk::Disk sampleDisk() {
     disk::Disk d;
-    for (int s = 0; s < 4; ++s) d.sector(s).id[0] = static_cast<std::uint8_t>(1 + s / 2);
-    for (int s = 32; s < 64; ++s) d.sector(s).id[0] = 2;
+    for (int s = 0; s < 4; ++s)
+        d.sector(s).id[0] = static_cast<std::uint8_t>(1 + s / 2);
+    for (int s = 32; s < 64; ++s)
+        d.sector(s).id[0] = 2;
     std::mt19937 rng(7);
     for (int s : {0, 1, 2, 3, 33, 40, 63, 79})
-        for (auto& b : d.sector(s).data) b = static_cast<std::uint8_t>(rng());
+        for (auto& b : d.sector(s).data)
+            b = static_cast<std::uint8_t>(rng());
     return d;
 }
 
@@ -97,8 +101,10 @@ disk::Disk fullDisk() {
     disk::Disk d;
     std::mt19937 rng(11);
     for (int s = 0; s < disk::kSectorCount; ++s) {
-        for (auto& b : d.sector(s).id) b = static_cast<std::uint8_t>(rng());
-        for (auto& b : d.sector(s).data) b = static_cast<std::uint8_t>(rng());
+        for (auto& b : d.sector(s).id)
+            b = static_cast<std::uint8_t>(rng());
+        for (auto& b : d.sector(s).data)
+            b = static_cast<std::uint8_t>(rng());
     }
     return d;
 }
@@ -156,7 +162,8 @@ TEST(DriveClient, ASectorThatWillNotReadIsRetriedThenReportedAndLeftBlank) {
         int failures; // reads of sector 40 that fail
         bool unread;
     };
-    for (const Case c : {Case{1, false}, Case{kDriveAttempts - 1, false}, Case{kDriveAttempts, true}, Case{-1, true}}) {
+    for (const Case c :
+         {Case{1, false}, Case{kDriveAttempts - 1, false}, Case{kDriveAttempts, true}, Case{-1, true}}) {
         SCOPED_TRACE(c.failures);
         DriveScript script;
         script.disk = sampleDisk();
@@ -190,10 +197,12 @@ TEST(DriveClient, TheDrivesReasonEndsTheJob) {
     small.smallSectors = true;
     const Case cases[] = {
         {"no disk, read", noDisk, [] { return DriveClient::readDisk(); }, texts::kDriveNoDisk},
-        {"no disk, write", noDisk, [] { return DriveClient::writeDisk(sampleDisk(), true); }, texts::kDriveNoDisk},
+        {"no disk, write", noDisk, [] { return DriveClient::writeDisk(sampleDisk(), true); },
+         texts::kDriveNoDisk},
         {"write-protected, write", protectedDisk, [] { return DriveClient::writeDisk(sampleDisk(), false); },
          texts::kDriveWriteProtected},
-        {"not formatted, read", unformatted, [] { return DriveClient::readDisk(); }, texts::kDriveNotFormatted},
+        {"not formatted, read", unformatted, [] { return DriveClient::readDisk(); },
+         texts::kDriveNotFormatted},
         {"256-byte sectors, read", small, [] { return DriveClient::readDisk(); }, texts::kDriveNotFormatted},
         {"not formatted, write without format", unformatted,
          [] { return DriveClient::writeDisk(sampleDisk(), false); }, texts::kDriveNotFormatted},
@@ -372,7 +381,8 @@ TEST(DriveClient, SurveyReadsIdsAndTheDataOfTracksOnly) {
     const auto reads = std::count_if(drive.commands().begin(), drive.commands().end(),
                                      [](const std::string& s) { return s[0] == 'R'; });
     EXPECT_EQ(reads, 36); // 930 tracks 1 and 2, 940 track 2
-    for (int s = 0; s < 64; ++s) EXPECT_TRUE(client.disk().sector(s) == sampleDisk().sector(s)) << s;
+    for (int s = 0; s < 64; ++s)
+        EXPECT_TRUE(client.disk().sector(s) == sampleDisk().sector(s)) << s;
     expectLeftForTheMachine(drive, run);
 
     DriveScript blank;
@@ -420,12 +430,14 @@ TEST(DriveClient, ErrorCodesInTheKnittersWords) {
         {0xB0, texts::kDriveWriteProtected},   {0xC1, texts::kDriveBadCommand},
         {0xD1, texts::kDriveNoDisk},           {0xD8, texts::kDriveInterrupted},
     };
-    for (const auto& [code, text] : known) EXPECT_EQ(driveErrorText(code), text) << code;
+    for (const auto& [code, text] : known)
+        EXPECT_EQ(driveErrorText(code), text) << code;
     EXPECT_EQ(driveErrorText(0x7F), "De diskdrive meldt foutcode 7F.");
 }
 
 TEST(DriveClient, ProgressReadsAsTheKnitterSeesIt) {
-    EXPECT_EQ(progressText({DriveProgress::Phase::Read, 12, 80, 81}), "Sector 12 van 80 gelezen, nog ongeveer 1:21");
+    EXPECT_EQ(progressText({DriveProgress::Phase::Read, 12, 80, 81}),
+              "Sector 12 van 80 gelezen, nog ongeveer 1:21");
     EXPECT_EQ(progressText({DriveProgress::Phase::Check, 80, 80, 0}),
               "Sector 80 van 80 gecontroleerd, nog ongeveer 0:00");
 }
