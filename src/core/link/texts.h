@@ -137,6 +137,18 @@ inline constexpr const char* kDriveWrittenAndChecked = LV_TEXT("De diskette is g
 inline constexpr const char* kDriveSectorsDiffer =
     LV_TEXT("Deze sectoren staan na het schrijven anders op de diskette: %1.");
 inline constexpr const char* kDriveDiskRead = LV_TEXT("De diskette is gelezen.");
+// The window's commands: the drive's window, the chooser's titles, and the
+// questions.
+inline constexpr const char* kDriveFormCaption = LV_TEXT("Diskdrive");
+inline constexpr const char* kDriveFormStop = LV_TEXT("Stop");
+inline constexpr const char* kDriveStarting = LV_TEXT("De diskdrive wordt klaargezet...");
+inline constexpr const char* kDriveReadTitle = LV_TEXT("Diskette lezen naar");
+inline constexpr const char* kDriveWriteTitle = LV_TEXT("Diskette schrijven van");
+inline constexpr const char* kDriveKeepRest =
+    LV_TEXT("Deze sectoren konden niet gelezen worden: %1.\rDe rest van de diskette bewaren? Die sectoren "
+            "blijven leeg.");
+inline constexpr const char* kDriveAskFormat =
+    LV_TEXT("De diskette eerst formatteren? Alles wat er nu op staat gaat dan verloren.");
 // Before writing: "%1" the number of tracks with patterns on the disk now.
 inline constexpr const char* kDriveAskWrite = LV_TEXT(
     "Op de diskette in de diskdrive staan nu %1 sporen met patronen. Die worden overschreven. Doorgaan?");

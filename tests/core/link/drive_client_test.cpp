@@ -9,6 +9,7 @@
 #include "common/translate.h"
 #include "link/drive_client.h"
 #include "link/texts.h"
+#include "support/drive_harness.h"
 #include "support/drive_model.h"
 
 namespace lorvan::test {
@@ -17,70 +18,6 @@ using namespace lorvan::link;
 namespace {
 
 using End = DriveClient::End;
-
-struct Delivery {
-    long at;
-    std::vector<std::uint8_t> bytes;
-};
-
-// Runs `client` against `drive` until the client is over. Answers arrive at
-// the time the drive gives them (plus the line time of their bytes at 9600
-// baud); a wait the client asks for runs out when nothing arrives in it.
-struct DriveRun {
-    long nowMs = 0;
-    std::vector<DriveProgress> progress;
-    int calls = 0;
-    std::string written; // everything the client sent, as text
-};
-
-DriveRun runAgainst(DriveClient& client, DriveModel& drive, int stopAfterProgress = -1) {
-    DriveRun run;
-    std::vector<Delivery> pending;
-    long deadline = -1;
-    bool stopped = false;
-    auto handle = [&](const DriveStep& step) {
-        ++run.calls;
-        run.progress.insert(run.progress.end(), step.progress.begin(), step.progress.end());
-        run.written.append(step.write.begin(), step.write.end());
-        if (!step.write.empty()) {
-            const long sent = run.nowMs + static_cast<long>(step.write.size() * 10 * 1000 / 9600);
-            for (auto& r : drive.feed(step.write.data(), step.write.size(), sent))
-                pending.push_back(Delivery{
-                    sent + r.delayMs + static_cast<long>(r.bytes.size() * 10 * 1000 / 9600), r.bytes});
-        }
-        deadline = step.waitMs < 0 ? -1 : run.nowMs + step.waitMs;
-        if (!stopped && stopAfterProgress >= 0 &&
-            static_cast<int>(run.progress.size()) >= stopAfterProgress) {
-            stopped = true;
-            return true;
-        }
-        return false;
-    };
-    bool stopNow = handle(client.start());
-    for (int guard = 0; guard < 100000 && client.end() == End::Running; ++guard) {
-        if (stopNow) {
-            stopNow = false;
-            handle(client.stop());
-            continue;
-        }
-        auto first = std::min_element(pending.begin(), pending.end(),
-                                      [](const Delivery& a, const Delivery& b) { return a.at < b.at; });
-        if (first != pending.end() && (deadline < 0 || first->at <= deadline)) {
-            const Delivery d = *first;
-            pending.erase(first);
-            run.nowMs = std::max(run.nowMs, d.at);
-            stopNow = handle(client.feed(d.bytes.data(), d.bytes.size()));
-        } else if (deadline >= 0) {
-            run.nowMs = deadline;
-            stopNow = handle(client.timeElapsed());
-        } else {
-            ADD_FAILURE() << "the client waits for nothing and is not over";
-            break;
-        }
-    }
-    EXPECT_NE(client.end(), End::Running) << "the client never ended";
-    return run;
-}
 
 // A disk with a 930 track 1 and 2, a 940 track 2 and some stray bytes, so
 // that every sector's ID and data show where they went.
