@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Diskette &amp;lezen...</source>
-        <translation>&amp;Read Disk...</translation>
+        <translation>Rea&amp;d Disk...</translation>
     </message>
     <message>
         <source>Diskette &amp;schrijven...</source>
