@@ -342,6 +342,19 @@ void DiskDriveDialogue::recordComplete(DialogueActions& out) {
                 return;
             }
         }
+        // From track 10 on, a track's number is written in binary on some
+        // disks and in binary-coded decimal on others. The drive knows where
+        // each track's sectors lie, so it answers a search for either form
+        // with the track's first sector.
+        disk::SectorId searched;
+        std::copy_n(m_record.begin(), disk::kIdSize, searched.begin());
+        for (int t = 10; t <= disk::trackMap(m_machine).trackCount; ++t) {
+            if (!disk::isTrackId(searched, t) || !disk::trackPresent(m_disk, m_machine, t)) continue;
+            char found[9];
+            std::snprintf(found, sizeof found, "00%02X0000", disk::firstSectorOfTrack(m_machine, t));
+            write(reinterpret_cast<const std::uint8_t*>(found), 8, out);
+            return;
+        }
         write(kDriveNotFound.data(), kDriveNotFound.size(), out);
         if (m_function == Function::Load551) {
             // A load of a track the disk does not hold: the machine gives up

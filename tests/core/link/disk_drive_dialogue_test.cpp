@@ -381,6 +381,47 @@ TEST(DiskDriveDialogue, ALoadOfATrackTheDiskDoesNotHoldEndsAndSaysWhichTracksItH
     EXPECT_EQ(save->step(), Step::Command);
 }
 
+TEST(DiskDriveDialogue, ASearchForATrackFromTenOnFindsItInEitherNumbering) {
+    // Track `track` of a 930 written with its number in `written`; the
+    // machine searches for byte 0 `asked`.
+    struct Case {
+        int track;
+        disk::TrackNumbering written;
+        std::uint8_t asked;
+        const char* answer;
+    };
+    using N = disk::TrackNumbering;
+    const Case cases[] = {
+        {12, N::Bcd, 0x0C, "00160000"},    // binary asked, BCD on the disk: sector 22
+        {12, N::Binary, 0x12, "00160000"}, // BCD asked, binary on the disk
+        {12, N::Bcd, 0x12, "00160000"},    // the same form: found as it always was
+        {40, N::Binary, 0x40, "004E0000"}, // the last track, sector 78
+        {12, N::Bcd, 0x13, "40000000"},    // another track: not there
+        {9, N::Binary, 0x09, "00100000"},  // below 10 both forms are one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        disk::Disk served;
+        const int first = disk::firstSectorOfTrack(Machine::Kh930, c.track);
+        for (int s = first; s < first + 2; ++s) {
+            served.sector(s).id = disk::trackId(c.track, c.written);
+            served.sector(s).data.fill(0x44);
+        }
+        auto d = DiskDriveDialogue::save(served, Machine::Kh930, c.track);
+        d->start();
+        d->pauseElapsed();
+        std::string bytes = std::string("ZZ\x08\x00\xF7", 5) + "S\r";
+        bytes += static_cast<char>(c.asked);
+        bytes += std::string(11, '\0');
+        const auto out = d->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        std::string written;
+        for (const auto& a : out)
+            if (a.kind == DialogueAction::Kind::Write) written.append(a.bytes.begin(), a.bytes.end());
+        EXPECT_EQ(written, std::string("00000000") + c.answer);
+        EXPECT_FALSE(d->failed());
+    }
+}
+
 TEST(DiskDriveDialogue, AFailureSaysWhatTheMachineSent) {
     auto d = DiskDriveDialogue::load(transcriptDisk(), Machine::Kh940, 1);
     d->start();
