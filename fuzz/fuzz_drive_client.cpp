@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(client.end() == DriveClient::End::Running);
             check(step.waitMs <= limits.formatMs);
         }
-        for (const auto& p : step.progress) check(p.done >= 0 && p.done <= p.total && p.secondsLeft >= 0);
+        for (const auto& p : step.progress)
+            check(p.done >= 0 && p.done <= p.total && p.secondsLeft >= 0);
     };
     take(client.start());
     std::size_t i = 1;
@@ -86,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         i += piece;
     }
     // The drive says nothing more: a few waits end the job.
-    for (int k = 0; k < 8 && !over; ++k) take(client.timeElapsed());
+    for (int k = 0; k < 8 && !over; ++k)
+        take(client.timeElapsed());
     check(over);
     check(sent.size() >= 3 && sent.compare(sent.size() - 3, 3, "M1\r") == 0);
 

@@ -33,6 +33,7 @@
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "platform/system/host_facts.h"
+#include "platform/system/qt_keep_awake.h"
 
 namespace lorvan::cli {
 
@@ -138,6 +139,13 @@ StepResult runStep(const Invocation& a, DriveClient client, std::ostream& out, s
         progressShown = true;
     };
     InterruptStopsDrive interrupt(session);
+    QtKeepAwake keepAwake;
+    session.onBusy = [&keepAwake](bool busy) {
+        if (busy)
+            keepAwake.hold(tr(texts::kTransferRunning));
+        else
+            keepAwake.release();
+    };
     if (session.begin(targetOf(*a.value("port")), std::move(client))) driver.waitForEnd();
     if (progressShown) out << "\n";
     result.outcome = session.outcome();

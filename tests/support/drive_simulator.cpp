@@ -93,6 +93,9 @@ void DriveSimulator::run() {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n <= 0) continue;
         m_lineBytes += static_cast<std::size_t>(n);
+        // On a paced line the computer's bytes take their time as well
+        // before the drive can answer them.
+        if (m_paced) lineFree = std::max(lineFree, Clock::now()) + kByteTime * n;
         const long now = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         std::vector<DriveModel::Reply> replies;

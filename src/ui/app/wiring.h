@@ -9,6 +9,7 @@
 #include "app/drive_commands.h"
 #include "disk/std_disk_folder.h"
 #include "platform/qt_files.h"
+#include "platform/system/qt_keep_awake.h"
 #include "ports/prompter.h"
 #include "ports/settings_store.h"
 
@@ -30,6 +31,7 @@ class WindowCommands {
     DriveCommands& drive() { return *m_drive; }
 
   private:
+    QtKeepAwake m_keepAwake;
     std::unique_ptr<TransferController> m_link;
     QtByteFiles m_files;
     disk::StdDiskFolders m_folders;
