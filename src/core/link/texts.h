@@ -36,6 +36,12 @@ inline constexpr const char* kTrackAskedSomeOnDisk =
     LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft de sporen %2.");
 inline constexpr const char* kTrackAskedNoneOnDisk =
     LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft geen spoor van de %2.");
+// The machine is of the other family: "%1" the machine it showed itself to
+// be, "%2" the one set (a save) or whose memory was served (a load).
+inline constexpr const char* kOtherMachineSave =
+    LV_TEXT("De breimachine is een %1, maar als Breimachine is de %2 ingesteld. Er is niets ontvangen.");
+inline constexpr const char* kOtherMachineLoad =
+    LV_TEXT("De breimachine is een %1, maar het VerzendBestand is een geheugen van de %2.");
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
 // The command-line tool's report of where it kept what the machine saved,
