@@ -94,8 +94,9 @@ void DriveSimulator::run() {
         if (n <= 0) continue;
         m_lineBytes += static_cast<std::size_t>(n);
         // On a paced line the computer's bytes take their time as well
-        // before the drive can answer them.
-        if (m_paced) lineFree = std::max(lineFree, Clock::now()) + kByteTime * n;
+        // before the drive can answer them: they follow what the drive sent
+        // last, or have arrived whole by now.
+        if (m_paced) lineFree = std::max(lineFree + kByteTime * n, Clock::now());
         const long now = static_cast<long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         std::vector<DriveModel::Reply> replies;
@@ -107,12 +108,20 @@ void DriveSimulator::run() {
             // Waits for the reply's time, but gives up at once when asked to quit.
             pollfd q{m_quitPipe[0], POLLIN, 0};
             if (r.delayMs > 0 && ::poll(&q, 1, r.delayMs) > 0) return;
+            // Paced: byte k of the reply is due one byte time after byte
+            // k-1, counted from when the line was free, so that a late wake-up
+            // sends what is due at once instead of shifting the rest.
+            if (m_paced) lineFree = std::max(lineFree, Clock::now());
             for (std::size_t i = 0; i < r.bytes.size();) {
                 std::size_t chunk = r.bytes.size() - i;
                 if (m_paced) {
-                    chunk = 1;
-                    lineFree = std::max(lineFree, Clock::now()) + kByteTime;
-                    std::this_thread::sleep_until(lineFree);
+                    std::this_thread::sleep_until(lineFree + kByteTime);
+                    const auto now = Clock::now();
+                    chunk = 0;
+                    while (i + chunk < r.bytes.size() && lineFree + kByteTime <= now) {
+                        lineFree += kByteTime;
+                        ++chunk;
+                    }
                 }
                 const ssize_t w = ::write(m_master, r.bytes.data() + i, chunk);
                 if (w <= 0) {
