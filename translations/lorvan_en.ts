@@ -1570,5 +1570,13 @@
         <source>Op de diskette in de diskdrive staan geen patronen. De diskette schrijven?</source>
         <translation>The disk in the disk drive holds no patterns. Write the disk?</translation>
     </message>
+    <message>
+        <source>De breimachine is een %1, maar als Breimachine is de %2 ingesteld. Er is niets ontvangen.</source>
+        <translation>The knitting machine is a %1, but the knitting machine set is the %2. Nothing was received.</translation>
+    </message>
+    <message>
+        <source>De breimachine is een %1, maar het VerzendBestand is een geheugen van de %2.</source>
+        <translation>The knitting machine is a %1, but the send file is a memory of the %2.</translation>
+    </message>
 </context>
 </TS>

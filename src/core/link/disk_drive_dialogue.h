@@ -76,7 +76,7 @@ inline constexpr int kReceivePauseMs = 1000;
 // How long the machine must stay quiet after a whole 930 track (two
 // sectors) before the drive takes it that the machine is done: a 940 goes
 // on with its next sector at once.
-inline constexpr int kQuietAfterTrackMs = 1500;
+inline constexpr int kQuietAfterTrackMs = 700;
 // What the machine may send during that pause and is kept for after it:
 // far more than the line carries in a second, and more than a whole save.
 inline constexpr std::size_t kHeldDuringPauseLimit = 128 * 1024;

@@ -255,13 +255,13 @@ P status
 M 0D
 P block(1)
 G 1
-W 1500
+W 700
 M "R1\r"
 P status
 M 0D
 P block(1)
 G 1
-W 1500
+W 700
 M "R70\r"
 P status
 M 0D
