@@ -158,14 +158,15 @@ void check(const picture::Importer& importer) {
     NoPictures pictures;
     NoView view;
     Controllers controllers(g, prompter, dialogs, pictures, files, view);
-    sendfile::makeEmptyImage(g.sendFile.memImage);
-    g.sendFile.PatDirectory = sendfile::ReadDirectory(g.sendFile.memImage);
+    sendfile::MemImage empty;
+    sendfile::makeEmptyImage(empty);
+    g.sendFile.replace(empty, SendFileOrigin::none(), false);
     auto& pat = g.pattern;
     pat.replace(p, pat.name(), lorvan::OpenPattern::Changed::AsBefore);
     pat.BackColor = yarnOfMostStitches(p);
     pat.DrawColor = pat.BackColor == PaletteColor(0) ? PaletteColor(15) : PaletteColor(0);
-    controllers.sendFile.IDM_PAT_ToVB_Click();
-    if (!g.sendFile.SendFileChanged) broken("not placed");
+    controllers.storedPatterns.IDM_PAT_ToVB_Click();
+    if (!g.sendFile.SendFileChanged()) broken("not placed");
     if (prompter.askedMultiColour && s.kind != KnitKind::MultiColourRows)
         broken("asked about multi-colour rows");
 }

@@ -88,13 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoPictures pictures;
     NoView view;
     Controllers controllers(g, prompter, dialogs, pictures, files, view);
-    SendFileCommands& cmd = controllers.sendFile;
+    StoredPatternCommands& stored = controllers.storedPatterns;
+    MemoCommands& memo = controllers.memo;
     g.view.Zoom = 4; // as start-up leaves it: the edit view is laid out for real
 
-    MemImage& image = g.sendFile.memImage;
-    std::memcpy(image.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));
-    g.sendFile.PatDirectory = ReadDirectory(image);
-    const PatDirectoryT dir = g.sendFile.PatDirectory;
+    MemImage input;
+    std::memcpy(input.bytes().data(), data, std::min<std::size_t>(size, kMemImageSize));
+    g.sendFile.replace(input, SendFileOrigin::none(), false);
+    // The document's memory, as the commands below change it.
+    const MemImage& image = g.sendFile.memImage();
+    const PatDirectoryT dir = g.sendFile.PatDirectory();
 
     (void)chooseNewPattern(image, dir);
     (void)directoryEndSlot(image);
@@ -109,18 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Out through the menu command, with merging when it has passes.
         dialogs.slot = slot;
         g.pattern.renumber(0);
-        cmd.IDM_Pat_FromVB_Click();
+        stored.IDM_Pat_FromVB_Click();
         if (g.pattern.SourcePatNo() != kFirstPatternNumber + slot) continue;
         (void)CheckMerge(image, g.sendFile.MemoBase, g.pattern.Pattern(), g.pattern.BackColor);
-        cmd.IDM_Pat_Vouwin_Click();
+        stored.IDM_Pat_Vouwin_Click();
 
         // Memo digits of every row, and a step up and back down.
         for (int row = 1; row <= g.pattern.PatHeight(); row += 7) {
-            cmd.EditMemoDigit(2, row);
-            cmd.EditMemoDigit(1, row);
+            memo.EditMemoDigit(2, row);
+            memo.EditMemoDigit(1, row);
         }
         // And back in: replacing when the size still fits, else a new pattern.
-        cmd.IDM_PAT_ToVB_Click();
+        stored.IDM_PAT_ToVB_Click();
         if (slot > 4) break; // a few slots are plenty per input
     }
     return 0;

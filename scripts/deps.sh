@@ -9,6 +9,8 @@ packages=(
     clang libclang-rt-dev clang-format
     cups printer-driver-cups-pdf poppler-utils fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # A private session bus for the test of keeping the computer awake.
+    dbus-daemon
     dpkg-dev lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # The core built for Windows and its tests run under Wine.
     g++-mingw-w64-x86-64-posix googletest wine wine64

@@ -187,6 +187,14 @@
         <source>&amp;Opnieuw</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>Diskette &amp;lezen...</source>
+        <translation>Rea&amp;d Disk...</translation>
+    </message>
+    <message>
+        <source>Diskette &amp;schrijven...</source>
+        <translation>&amp;Write Disk...</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1553,6 +1561,158 @@
     <message>
         <source>De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.</source>
         <translation>The end needle is selected; the lace carriage does not select it, or the stitch drops off onto a needle out of work.</translation>
+    </message>
+    <message>
+        <source>Er zit geen diskette in de diskdrive.</source>
+        <translation>There is no disk in the disk drive.</translation>
+    </message>
+    <message>
+        <source>De diskette is beveiligd tegen schrijven (het schuifje staat open).</source>
+        <translation>The disk is write-protected (its tab is open).</translation>
+    </message>
+    <message>
+        <source>De diskette is niet geformatteerd voor sectoren van 1024 bytes.</source>
+        <translation>The disk is not formatted for 1024-byte sectors.</translation>
+    </message>
+    <message>
+        <source>Leesfout op de diskette.</source>
+        <translation>Read error on the disk.</translation>
+    </message>
+    <message>
+        <source>De diskdrive kent dit sectornummer niet.</source>
+        <translation>The disk drive does not know this sector number.</translation>
+    </message>
+    <message>
+        <source>De diskdrive begreep een getal in de opdracht niet.</source>
+        <translation>The disk drive did not understand a number in the command.</translation>
+    </message>
+    <message>
+        <source>De diskdrive kent deze sectorgrootte niet.</source>
+        <translation>The disk drive does not know this sector size.</translation>
+    </message>
+    <message>
+        <source>Geen sector met dit kenmerk op de diskette.</source>
+        <translation>No sector on the disk carries this ID.</translation>
+    </message>
+    <message>
+        <source>De diskdrive weigerde de zoekopdracht.</source>
+        <translation>The disk drive refused the search.</translation>
+    </message>
+    <message>
+        <source>De diskdrive begreep de opdracht niet. Is het wel een diskdrive voor de breimachine?</source>
+        <translation>The disk drive did not understand the command. Is it a disk drive for the knitting machine?</translation>
+    </message>
+    <message>
+        <source>De diskdrive werd onderbroken.</source>
+        <translation>The disk drive was interrupted.</translation>
+    </message>
+    <message>
+        <source>De diskdrive meldt foutcode %1.</source>
+        <translation>The disk drive reports error code %1.</translation>
+    </message>
+    <message>
+        <source>De diskdrive antwoordt niet meer. Staat hij aan en zit de kabel goed vast?</source>
+        <translation>The disk drive no longer answers. Is it switched on and is the cable firmly connected?</translation>
+    </message>
+    <message>
+        <source>De diskdrive gaf een antwoord dat niet klopt (storing op de lijn?).</source>
+        <translation>The disk drive gave an answer that does not fit (noise on the line?).</translation>
+    </message>
+    <message>
+        <source>Gestopt; de diskdrive staat weer klaar voor de breimachine.</source>
+        <translation>Stopped; the disk drive is ready for the knitting machine again.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de diskdrive is weggevallen: is de kabel losgeraakt?</source>
+        <translation>The connection to the disk drive was lost: has the cable come loose?</translation>
+    </message>
+    <message>
+        <source>Er zit een diskette in de diskdrive.</source>
+        <translation>There is a disk in the disk drive.</translation>
+    </message>
+    <message>
+        <source>De diskette is verwisseld.</source>
+        <translation>The disk has been changed.</translation>
+    </message>
+    <message>
+        <source>Sector %1 van %2 gelezen, nog ongeveer %3</source>
+        <translation>Sector %1 of %2 read, about %3 left</translation>
+    </message>
+    <message>
+        <source>Sector %1 van %2 geschreven, nog ongeveer %3</source>
+        <translation>Sector %1 of %2 written, about %3 left</translation>
+    </message>
+    <message>
+        <source>Sector %1 van %2 gecontroleerd, nog ongeveer %3</source>
+        <translation>Sector %1 of %2 checked, about %3 left</translation>
+    </message>
+    <message>
+        <source>Kenmerk %1 van %2 gelezen, nog ongeveer %3</source>
+        <translation>ID %1 of %2 read, about %3 left</translation>
+    </message>
+    <message>
+        <source>De diskette wordt geformatteerd (hooguit twee minuten)</source>
+        <translation>The disk is being formatted (two minutes at most)</translation>
+    </message>
+    <message>
+        <source>Deze sectoren konden niet gelezen worden en zijn leeg gelaten: %1.</source>
+        <translation>These sectors could not be read and were left blank: %1.</translation>
+    </message>
+    <message>
+        <source>De diskette is geschreven en gecontroleerd.</source>
+        <translation>The disk has been written and checked.</translation>
+    </message>
+    <message>
+        <source>Deze sectoren staan na het schrijven anders op de diskette: %1.</source>
+        <translation>These sectors differ on the disk after writing: %1.</translation>
+    </message>
+    <message>
+        <source>De diskette is gelezen.</source>
+        <translation>The disk has been read.</translation>
+    </message>
+    <message>
+        <source>Diskdrive</source>
+        <translation>Disk Drive</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>De diskdrive wordt klaargezet...</source>
+        <translation>Getting the disk drive ready...</translation>
+    </message>
+    <message>
+        <source>Diskette lezen naar</source>
+        <translation>Read Disk Into</translation>
+    </message>
+    <message>
+        <source>Diskette schrijven van</source>
+        <translation>Write Disk From</translation>
+    </message>
+    <message>
+        <source>Deze sectoren konden niet gelezen worden: %1.<byte value="xd"/>De rest van de diskette bewaren? Die sectoren blijven leeg.</source>
+        <translation>These sectors could not be read: %1.<byte value="xd"/>Keep the rest of the disk? Those sectors stay blank.</translation>
+    </message>
+    <message>
+        <source>De diskette eerst formatteren? Alles wat er nu op staat gaat dan verloren.</source>
+        <translation>Format the disk first? Everything on it now will be lost.</translation>
+    </message>
+    <message>
+        <source>Op de diskette in de diskdrive staan nu %1 sporen met patronen. Die worden overschreven. Doorgaan?</source>
+        <translation>The disk in the disk drive now holds %1 tracks with patterns. They will be overwritten. Go on?</translation>
+    </message>
+    <message>
+        <source>Op de diskette in de diskdrive staan geen patronen. De diskette schrijven?</source>
+        <translation>The disk in the disk drive holds no patterns. Write the disk?</translation>
+    </message>
+    <message>
+        <source>De breimachine is een %1, maar als Breimachine is de %2 ingesteld. Er is niets ontvangen.</source>
+        <translation>The knitting machine is a %1, but the knitting machine set is the %2. Nothing was received.</translation>
+    </message>
+    <message>
+        <source>De breimachine is een %1, maar het VerzendBestand is een geheugen van de %2.</source>
+        <translation>The knitting machine is a %1, but the send file is a memory of the %2.</translation>
     </message>
 </context>
 </TS>

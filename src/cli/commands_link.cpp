@@ -41,6 +41,7 @@
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "platform/system/host_facts.h"
+#include "platform/system/qt_keep_awake.h"
 #include "ports/prompter.h"
 #include "sendfile/texts.h"
 #include "state/globals.h"
@@ -387,6 +388,8 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     InterruptAsStop interrupt(session);
 
     const PortTarget port = targetOf(*a.value("port"));
+    QtKeepAwake keepAwake;
+    KeptAwake awake(&keepAwake, tr(texts::kTransferRunning));
     if (receive ? session.beginReceiveDisk(port, served.disk, machine, suggestedTrack(served, machine))
                 : session.beginSendDisk(port, served.disk, machine, track))
         driver.waitForEnd();

@@ -54,8 +54,8 @@ TEST_F(WindowFixture, MenuBarFollowsTheTable) {
     for (QAction* a : window.menu(M::IDM_VB)->actions())
         items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, QStringList({"&Nieuw", "&Openen", "Op&slaan", "Ops&laan als", "-", "Naar &Breimachine",
-                                  "&Van  Breimachine", "-", "Wijzigen &Memo", "-",
-                                  "Ver&wijderen uit VerzendBestand"}));
+                                  "&Van  Breimachine", "-", "Diskette &lezen...", "Diskette &schrijven...",
+                                  "-", "Wijzigen &Memo", "-", "Ver&wijderen uit VerzendBestand"}));
     items.clear();
     for (QAction* a : window.menu(M::IDM_Knipsel)->actions())
         items << (a->isSeparator() ? "-" : a->text());

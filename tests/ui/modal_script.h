@@ -157,8 +157,10 @@ class ModalGuard : public QObject {
     static constexpr int kMaxStrays = 20;
 
     // Modal windows that stay up while the program works, and close
-    // themselves: the transfer window.
-    static bool closesItself(const QWidget* w) { return w->objectName() == "RecForm"; }
+    // themselves: the transfer window and the drive's window.
+    static bool closesItself(const QWidget* w) {
+        return w->objectName() == "RecForm" || w->objectName() == "DriveForm";
+    }
 
     void poll() {
         QWidget* w = QApplication::activeModalWidget();

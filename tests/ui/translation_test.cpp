@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "common/translate.h"
@@ -298,6 +299,19 @@ TEST_F(LanguageChoice, EnglishMenusAndMessagesFromTheNextStart) {
     EXPECT_EQ(back.menuTitle(MenuId::IDM_Pat), "&Patroon");
 }
 
+// Two captions of the send file's menu are given word for word with their
+// access keys ("Diskette &lezen...", "Diskette &schrijven..."), and those
+// keys were taken already ("Ops&laan als", "Op&slaan"). Alt and the letter
+// then step between the two items, as Qt does for a shared key. Only these
+// pairs, and only in Dutch, may share a key.
+static bool sharedOnPurpose(const QString& a, const QString& b) {
+    const std::set<std::pair<QString, QString>> pairs = {
+        {"Diskette &lezen...", "Ops&laan als"},
+        {"Diskette &schrijven...", "Op&slaan"},
+    };
+    return pairs.count({a, b}) > 0 || pairs.count({b, a}) > 0;
+}
+
 // A knitter opens a menu with Alt and a letter: in either language each
 // letter leads to one item of a menu, and to one menu of the menu bar.
 TEST_F(LanguageChoice, AccessKeysAreUniquePerMenu) {
@@ -315,6 +329,7 @@ TEST_F(LanguageChoice, AccessKeysAreUniquePerMenu) {
             const QChar key = text.at(amp + 1).toLower();
             const int menu = isTopLevel(item.id) ? -1 : static_cast<int>(item.menu);
             auto [it, fresh] = seen[menu].emplace(key, text);
+            if (!fresh && language == UiLanguage::Dutch && sharedOnPurpose(text, it->second)) continue;
             EXPECT_TRUE(fresh) << "\"" << text.toStdString() << "\" and \"" << it->second.toStdString()
                                << "\" share their access key (" << static_cast<int>(language) << ")";
         }

@@ -106,6 +106,7 @@ class App {
     PrintCommands& print() { return m_print; }
     KnitViewCommands& knitView() { return m_knitView; }
     Prompter& prompter() { return m_ports.prompter; }
+    DialogHost& dialogs() { return m_ports.dialogs; }
 
   private:
     Globals& m_g;

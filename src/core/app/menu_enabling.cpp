@@ -63,6 +63,8 @@ bool enabled(M id, const Facts& f) {
     case M::IDM_VB_New:
     case M::IDM_VB_Open:
     case M::IDM_Vb_FromKH:
+    case M::IDM_VB_DiskRead:
+    case M::IDM_VB_DiskWrite:
         return !f.editing;
     case M::IDM_VB_Save:
     case M::IDM_VB_SaveAs:

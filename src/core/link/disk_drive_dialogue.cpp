@@ -79,6 +79,13 @@ std::string trackNotOnDiskText(const disk::Disk& disk, disk::Machine machine, in
     return s;
 }
 
+std::string otherMachineText(disk::Machine machine, disk::Machine expected, bool load) {
+    std::string s = tr(load ? texts::kOtherMachineLoad : texts::kOtherMachineSave);
+    replaceAll(s, "%1", disk::machineName(machine));
+    replaceAll(s, "%2", disk::machineName(expected));
+    return s;
+}
+
 DiskDriveDialogue::DiskDriveDialogue(Function f, const disk::Disk& disk, disk::Machine machine, int track)
     : m_function(f), m_machine(machine), m_track(track), m_disk(disk) {}
 
@@ -110,6 +117,11 @@ DialogueActions DiskDriveDialogue::start() {
 
 DialogueActions DiskDriveDialogue::pauseElapsed() {
     DialogueActions out;
+    if (m_quietCheck) {
+        m_quietCheck = false;
+        if (!m_heardSince && m_step == Step::Command) machineQuiet(out);
+        return out;
+    }
     if (m_step != Step::Pausing) return out;
     m_step = Step::Request;
     std::vector<std::uint8_t> held;
@@ -137,6 +149,8 @@ DialogueActions DiskDriveDialogue::feed(const std::uint8_t* data, std::size_t co
 
 void DiskDriveDialogue::process(const std::uint8_t* data, std::size_t count, DialogueActions& out) {
     for (std::size_t i = 0; i < count && m_step != Step::Finished && m_step != Step::Failed; ++i) {
+        // Any byte after a whole 930 track: the machine goes on.
+        if (m_quietCheck) m_heardSince = true;
         // A record that has arrived at once is taken in one step.
         if (m_step == Step::DataBlock || m_step == Step::IdRecord || m_step == Step::SearchId) {
             const std::size_t n = std::min(m_recordLength - m_recordHave, count - i);
@@ -188,8 +202,21 @@ void DiskDriveDialogue::take(std::uint8_t byte, DialogueActions& out) {
             write(s.id.data(), s.id.size(), out);
         } else {
             write(s.data.data(), s.data.size(), out);
-            if (m_function == Function::Load551) sectorMoved(m_sector, out);
-            if (m_step == Step::Finished) return;
+            if (m_function == Function::Load551) {
+                sectorMoved(m_sector, out);
+                if (!m_otherMachine.empty()) {
+                    fail("a machine of the other family", false, out);
+                    out.back().told = m_otherMachine;
+                    return;
+                }
+                if (m_complete) {
+                    // After the last sector of its track the machine says
+                    // nothing more.
+                    m_step = Step::Finished;
+                    out.push_back({DialogueAction::Kind::Done, {}, {}, 0, {}});
+                    return;
+                }
+            }
         }
         m_command.clear();
         m_step = Step::Command;
@@ -342,6 +369,19 @@ void DiskDriveDialogue::recordComplete(DialogueActions& out) {
                 return;
             }
         }
+        // From track 10 on, a track's number is written in binary on some
+        // disks and in binary-coded decimal on others. The drive knows where
+        // each track's sectors lie, so it answers a search for either form
+        // with the track's first sector.
+        disk::SectorId searched;
+        std::copy_n(m_record.begin(), disk::kIdSize, searched.begin());
+        for (int t = 10; t <= disk::trackMap(m_machine).trackCount; ++t) {
+            if (!disk::isTrackId(searched, t) || !disk::trackPresent(m_disk, m_machine, t)) continue;
+            char found[9];
+            std::snprintf(found, sizeof found, "00%02X0000", disk::firstSectorOfTrack(m_machine, t));
+            write(reinterpret_cast<const std::uint8_t*>(found), 8, out);
+            return;
+        }
         write(kDriveNotFound.data(), kDriveNotFound.size(), out);
         if (m_function == Function::Load551) {
             // A load of a track the disk does not hold: the machine gives up
@@ -373,7 +413,12 @@ void DiskDriveDialogue::recordComplete(DialogueActions& out) {
     std::copy_n(m_record.begin(), disk::kDataSize, sector.data.begin());
     if (m_function == Function::Save552) sectorMoved(m_sector, out);
     writeStatus(out);
-    if (m_completedTrack > 0) {
+    if (!m_otherMachine.empty()) {
+        fail("a machine of the other family", false, out);
+        out.back().told = m_otherMachine;
+        return;
+    }
+    if (m_complete) {
         m_step = Step::Finished;
         out.push_back({DialogueAction::Kind::Done, {}, {}, 0, {}});
     }
@@ -383,17 +428,54 @@ void DiskDriveDialogue::sectorMoved(int sector, DialogueActions& out) {
     m_moved.set(static_cast<std::size_t>(sector));
     const disk::TrackMap map = disk::trackMap(m_machine);
     const int track = sector / map.sectorsPerTrack + 1;
-    if (!disk::validTrack(m_machine, track)) return; // a sector no track of this machine uses
-    const int first = disk::firstSectorOfTrack(m_machine, track);
-    out.push_back({DialogueAction::Kind::Progress, {}, {}, sector - first, {}});
-    for (int s = first; s < first + map.sectorsPerTrack; ++s)
-        if (!m_moved.test(static_cast<std::size_t>(s))) return;
-    m_completedTrack = track;
-    if (m_function == Function::Load551) {
-        // After the last sector of its track the machine says nothing more.
+    if (disk::validTrack(m_machine, track)) {
+        const int first = disk::firstSectorOfTrack(m_machine, track);
+        out.push_back({DialogueAction::Kind::Progress, {}, {}, sector - first, {}});
+    }
+    // Which machine's whole track the sectors moved make. 32 sectors of a
+    // track are a 940's memory, whatever was expected.
+    const auto whole = [this](disk::Machine m) {
+        const disk::TrackMap tm = disk::trackMap(m);
+        for (int t = 1; t <= tm.trackCount; ++t) {
+            const int first = disk::firstSectorOfTrack(m, t);
+            bool all = true;
+            for (int s = first; s < first + tm.sectorsPerTrack && all; ++s)
+                all = m_moved.test(static_cast<std::size_t>(s));
+            if (all) return t;
+        }
+        return 0;
+    };
+    if (const int t = whole(disk::Machine::Kh940)) {
+        if (m_machine == disk::Machine::Kh940) {
+            m_completedTrack = t;
+            m_complete = true;
+        } else {
+            m_otherMachine =
+                otherMachineText(disk::Machine::Kh940, m_machine, m_function == Function::Load551);
+        }
+        return;
+    }
+    // Two sectors of a 930 track: a 930 is done, a 940 goes on at once.
+    // Whether the machine goes quiet decides.
+    const int t930 = whole(disk::Machine::Kh930);
+    if (t930 > 0 && (m_machine == disk::Machine::Kh930 || m_moved.count() == 2)) {
+        m_quietCheck = true;
+        m_heardSince = false;
+        m_quietTrack = t930;
+        out.push_back({DialogueAction::Kind::Pause, {}, {}, kQuietAfterTrackMs, {}});
+    }
+}
+
+void DiskDriveDialogue::machineQuiet(DialogueActions& out) {
+    if (m_machine == disk::Machine::Kh930) {
+        m_completedTrack = m_quietTrack;
         m_step = Step::Finished;
         out.push_back({DialogueAction::Kind::Done, {}, {}, 0, {}});
+        return;
     }
+    // A 940 was expected, and the machine stopped after a 930's two sectors.
+    fail("a machine of the other family", false, out);
+    out.back().told = otherMachineText(disk::Machine::Kh930, m_machine, m_function == Function::Load551);
 }
 
 } // namespace lorvan::link

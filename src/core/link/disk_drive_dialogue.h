@@ -73,6 +73,10 @@ inline constexpr std::array<std::uint8_t, 8> kDriveRefused = {'8', '0', '0', '0'
 // The pause between the instruction to choose 552 and listening to the
 // machine.
 inline constexpr int kReceivePauseMs = 1000;
+// How long the machine must stay quiet after a whole 930 track (two
+// sectors) before the drive takes it that the machine is done: a 940 goes
+// on with its next sector at once.
+inline constexpr int kQuietAfterTrackMs = 700;
 // What the machine may send during that pause and is kept for after it:
 // far more than the line carries in a second, and more than a whole save.
 inline constexpr std::size_t kHeldDuringPauseLimit = 128 * 1024;
@@ -96,6 +100,10 @@ struct DialogueAction {
     std::string told;
 };
 using DialogueActions = std::vector<DialogueAction>;
+
+// "The machine is a KH-940, but the memory is one of the KH-930" for a
+// machine of the other family than the one served or expected.
+std::string otherMachineText(disk::Machine machine, disk::Machine expected, bool load);
 
 // "The machine asked for track `asked`; the disk holds track ..." for a load
 // of a track `disk` does not hold, in the knitter's language.
@@ -122,6 +130,8 @@ class DiskDriveDialogue {
     DialogueActions start();
     // Bytes that arrived from the machine, in order.
     DialogueActions feed(const std::uint8_t* data, std::size_t count);
+    // The pause asked for is over (the one before a save listens, or the
+    // quiet after a whole 930 track).
     DialogueActions pauseElapsed();
 
     bool finished() const { return m_step == Step::Finished; }
@@ -192,6 +202,14 @@ class DiskDriveDialogue {
 
     std::bitset<disk::kSectorCount> m_moved; // read (551) or written (552), whole
     int m_completedTrack = 0;
+    // The machine tells its family by what it moves: 32 sectors of a track
+    // make a 940, two sectors and then quiet a 930.
+    bool m_quietCheck = false;  // a whole 930 track moved; waiting to see whether the machine goes on
+    bool m_heardSince = false;  // the machine sent something since
+    int m_quietTrack = 0;       // that 930 track
+    bool m_complete = false;    // the dialogue is complete (see sectorMoved)
+    std::string m_otherMachine; // the machine is of the other family: what the knitter is told
+    void machineQuiet(DialogueActions& out);
 };
 
 } // namespace lorvan::link

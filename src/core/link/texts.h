@@ -36,6 +36,12 @@ inline constexpr const char* kTrackAskedSomeOnDisk =
     LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft de sporen %2.");
 inline constexpr const char* kTrackAskedNoneOnDisk =
     LV_TEXT("De breimachine vroeg spoor %1; de schijf heeft geen spoor van de %2.");
+// The machine is of the other family: "%1" the machine it showed itself to
+// be, "%2" the one set (a save) or whose memory was served (a load).
+inline constexpr const char* kOtherMachineSave =
+    LV_TEXT("De breimachine is een %1, maar als Breimachine is de %2 ingesteld. Er is niets ontvangen.");
+inline constexpr const char* kOtherMachineLoad =
+    LV_TEXT("De breimachine is een %1, maar het VerzendBestand is een geheugen van de %2.");
 inline constexpr const char* kPressStep = LV_TEXT("Druk op Step op de breimachine");
 inline constexpr const char* kTransferRunning = LV_TEXT("Overdracht loopt");
 // The command-line tool's report of where it kept what the machine saved,
@@ -90,5 +96,69 @@ inline constexpr const char* kWhyOther = LV_TEXT("Poort %1 (%2) kan niet geopend
 // Added where the device of a port number may be the wrong one.
 inline constexpr const char* kChooseOtherDevice = LV_TEXT(
     "\rEen ander apparaat voor poort %1 kiest u in \"Standaard instellingen\" in het menu \"Patroon\".");
+
+// A real floppy drive on the serial port (reading and writing whole disks).
+// The drive's own reasons, by its error code.
+inline constexpr const char* kDriveNoDisk = LV_TEXT("Er zit geen diskette in de diskdrive.");
+inline constexpr const char* kDriveWriteProtected =
+    LV_TEXT("De diskette is beveiligd tegen schrijven (het schuifje staat open).");
+inline constexpr const char* kDriveNotFormatted =
+    LV_TEXT("De diskette is niet geformatteerd voor sectoren van 1024 bytes.");
+inline constexpr const char* kDriveReadError = LV_TEXT("Leesfout op de diskette.");
+inline constexpr const char* kDriveSectorOutOfRange = LV_TEXT("De diskdrive kent dit sectornummer niet.");
+inline constexpr const char* kDriveBadParameter =
+    LV_TEXT("De diskdrive begreep een getal in de opdracht niet.");
+inline constexpr const char* kDriveBadSizeCode = LV_TEXT("De diskdrive kent deze sectorgrootte niet.");
+inline constexpr const char* kDriveIdNotFound = LV_TEXT("Geen sector met dit kenmerk op de diskette.");
+inline constexpr const char* kDriveBadSearch = LV_TEXT("De diskdrive weigerde de zoekopdracht.");
+inline constexpr const char* kDriveBadCommand =
+    LV_TEXT("De diskdrive begreep de opdracht niet. Is het wel een diskdrive voor de breimachine?");
+inline constexpr const char* kDriveInterrupted = LV_TEXT("De diskdrive werd onderbroken.");
+// An error code the list above does not know: "%1" is its number (hex).
+inline constexpr const char* kDriveUnknownCode = LV_TEXT("De diskdrive meldt foutcode %1.");
+// The drive as a whole.
+inline constexpr const char* kDriveSilent =
+    LV_TEXT("De diskdrive antwoordt niet meer. Staat hij aan en zit de kabel goed vast?");
+inline constexpr const char* kDriveGarbled =
+    LV_TEXT("De diskdrive gaf een antwoord dat niet klopt (storing op de lijn?).");
+inline constexpr const char* kDriveStopped =
+    LV_TEXT("Gestopt; de diskdrive staat weer klaar voor de breimachine.");
+inline constexpr const char* kDriveLineBroken =
+    LV_TEXT("De verbinding met de diskdrive is weggevallen: is de kabel losgeraakt?");
+// The condition of the drive ("D").
+inline constexpr const char* kDriveDiskPresent = LV_TEXT("Er zit een diskette in de diskdrive.");
+inline constexpr const char* kDriveDiskChanged = LV_TEXT("De diskette is verwisseld.");
+// Progress: "%1" the sector (counted from 1), "%2" of how many, "%3" the
+// minutes and seconds left at the line's speed.
+inline constexpr const char* kDriveReading = LV_TEXT("Sector %1 van %2 gelezen, nog ongeveer %3");
+inline constexpr const char* kDriveWriting = LV_TEXT("Sector %1 van %2 geschreven, nog ongeveer %3");
+inline constexpr const char* kDriveChecking = LV_TEXT("Sector %1 van %2 gecontroleerd, nog ongeveer %3");
+inline constexpr const char* kDriveSurveying = LV_TEXT("Kenmerk %1 van %2 gelezen, nog ongeveer %3");
+inline constexpr const char* kDriveFormatting =
+    LV_TEXT("De diskette wordt geformatteerd (hooguit twee minuten)");
+// Results. "%1" is a list of sector numbers.
+inline constexpr const char* kDriveSectorsUnread =
+    LV_TEXT("Deze sectoren konden niet gelezen worden en zijn leeg gelaten: %1.");
+inline constexpr const char* kDriveWrittenAndChecked = LV_TEXT("De diskette is geschreven en gecontroleerd.");
+inline constexpr const char* kDriveSectorsDiffer =
+    LV_TEXT("Deze sectoren staan na het schrijven anders op de diskette: %1.");
+inline constexpr const char* kDriveDiskRead = LV_TEXT("De diskette is gelezen.");
+// The window's commands: the drive's window, the chooser's titles, and the
+// questions.
+inline constexpr const char* kDriveFormCaption = LV_TEXT("Diskdrive");
+inline constexpr const char* kDriveFormStop = LV_TEXT("Stop");
+inline constexpr const char* kDriveStarting = LV_TEXT("De diskdrive wordt klaargezet...");
+inline constexpr const char* kDriveReadTitle = LV_TEXT("Diskette lezen naar");
+inline constexpr const char* kDriveWriteTitle = LV_TEXT("Diskette schrijven van");
+inline constexpr const char* kDriveKeepRest =
+    LV_TEXT("Deze sectoren konden niet gelezen worden: %1.\rDe rest van de diskette bewaren? Die sectoren "
+            "blijven leeg.");
+inline constexpr const char* kDriveAskFormat =
+    LV_TEXT("De diskette eerst formatteren? Alles wat er nu op staat gaat dan verloren.");
+// Before writing: "%1" the number of tracks with patterns on the disk now.
+inline constexpr const char* kDriveAskWrite = LV_TEXT(
+    "Op de diskette in de diskdrive staan nu %1 sporen met patronen. Die worden overschreven. Doorgaan?");
+inline constexpr const char* kDriveAskWriteEmpty =
+    LV_TEXT("Op de diskette in de diskdrive staan geen patronen. De diskette schrijven?");
 
 } // namespace lorvan::texts

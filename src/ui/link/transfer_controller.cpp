@@ -3,7 +3,9 @@
 #include <QWidget>
 
 #include "app/transfer_session.h"
+#include "common/translate.h"
 #include "link/comm_port.h"
+#include "link/texts.h"
 #include "platform/serial/qt_serial_line.h"
 #include "platform/serial/qt_transfer_driver.h"
 #include "platform/system/host_facts.h"
@@ -59,7 +61,11 @@ void TransferController::transfer(bool receive) {
     if (onFormCreated) onFormCreated(form);
 
     const PortTarget port = portTarget(m_settings, platform::hostFacts(), m_g.settings.ComPort);
-    if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+    {
+        // Held from the cable prompt to the end, however the transfer ends.
+        KeptAwake awake(m_keepAwake, tr(texts::kTransferRunning));
+        if (receive ? session.beginReceive(port) : session.beginSend(port)) driver.waitForEnd();
+    }
 
     m_form = nullptr;
     m_running = false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/send_file_document.h"
+#include "ports/keep_awake.h"
 #include "ports/prompter.h"
 #include "ports/serial_line.h"
 #include "ports/settings_store.h"
@@ -35,6 +36,8 @@ class TransferController {
     // Called when a transfer's window has been made, before it is shown
     // (tests watch it through this).
     std::function<void(RecForm&)> onFormCreated;
+    // What keeps the computer awake while a transfer runs (none: nothing).
+    void setKeepAwake(KeepAwake* keepAwake) { m_keepAwake = keepAwake; }
 
   private:
     void transfer(bool receive);
@@ -46,6 +49,7 @@ class TransferController {
     QPointer<QWidget> m_main;
     RecForm* m_form = nullptr;
     bool m_running = false;
+    KeepAwake* m_keepAwake = nullptr;
 };
 
 } // namespace lorvan::ui

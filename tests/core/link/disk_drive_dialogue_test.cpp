@@ -255,11 +255,13 @@ P status
 M 0D
 P block(1)
 G 1
+W 700
 M "R1\r"
 P status
 M 0D
 P block(1)
 G 1
+W 700
 M "R70\r"
 P status
 M 0D
@@ -379,6 +381,129 @@ TEST(DiskDriveDialogue, ALoadOfATrackTheDiskDoesNotHoldEndsAndSaysWhichTracksItH
     const auto out = save->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     EXPECT_FALSE(save->failed());
     EXPECT_EQ(save->step(), Step::Command);
+}
+
+TEST(DiskDriveDialogue, ASearchForATrackFromTenOnFindsItInEitherNumbering) {
+    // Track `track` of a 930 written with its number in `written`; the
+    // machine searches for byte 0 `asked`.
+    struct Case {
+        int track;
+        disk::TrackNumbering written;
+        std::uint8_t asked;
+        const char* answer;
+    };
+    using N = disk::TrackNumbering;
+    const Case cases[] = {
+        {12, N::Bcd, 0x0C, "00160000"},    // binary asked, BCD on the disk: sector 22
+        {12, N::Binary, 0x12, "00160000"}, // BCD asked, binary on the disk
+        {12, N::Bcd, 0x12, "00160000"},    // the same form: found as it always was
+        {40, N::Binary, 0x40, "004E0000"}, // the last track, sector 78
+        {12, N::Bcd, 0x13, "40000000"},    // another track: not there
+        {9, N::Binary, 0x09, "00100000"},  // below 10 both forms are one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        disk::Disk served;
+        const int first = disk::firstSectorOfTrack(Machine::Kh930, c.track);
+        for (int s = first; s < first + 2; ++s) {
+            served.sector(s).id = disk::trackId(c.track, c.written);
+            served.sector(s).data.fill(0x44);
+        }
+        auto d = DiskDriveDialogue::save(served, Machine::Kh930, c.track);
+        d->start();
+        d->pauseElapsed();
+        std::string bytes = std::string("ZZ\x08\x00\xF7", 5) + "S\r";
+        bytes += static_cast<char>(c.asked);
+        bytes += std::string(11, '\0');
+        const auto out = d->feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        std::string written;
+        for (const auto& a : out)
+            if (a.kind == DialogueAction::Kind::Write) written.append(a.bytes.begin(), a.bytes.end());
+        EXPECT_EQ(written, std::string("00000000") + c.answer);
+        EXPECT_FALSE(d->failed());
+    }
+}
+
+// What a machine sends to save sectors `first` .. `first + count - 1` of
+// track `track`, or to load them.
+std::string machineSaves(int track, int first, int count) {
+    std::string bytes("ZZ\x08\x00\xF7", 5);
+    for (int s = first; s < first + count; ++s) {
+        bytes += "B" + std::to_string(s) + "\r";
+        bytes += static_cast<char>(track);
+        bytes += std::string(11, '\0');
+        bytes += "W" + std::to_string(s) + "\r";
+        bytes += std::string(1024, static_cast<char>(s));
+    }
+    return bytes;
+}
+std::string machineLoads(int first, int count) {
+    std::string bytes("ZZ\x08\x00\xF7", 5);
+    for (int s = first; s < first + count; ++s)
+        bytes += "R" + std::to_string(s) + "\r\r";
+    return bytes;
+}
+
+TEST(DiskDriveDialogue, TheMachineShowsItsFamilyByWhatItMoves) {
+    struct Case {
+        const char* name;
+        Function function;
+        Machine expected; // set (a save) or served (a load)
+        std::string sent;
+        bool quietAtTheEnd;
+        const char* told; // empty: completes
+        int completedTrack;
+    };
+    const std::vector<Case> cases = {
+        {"a 940 saving where a 930 is set", Function::Save552, Machine::Kh930, machineSaves(1, 0, 32), false,
+         "De breimachine is een KH-940, maar als Breimachine is de KH-930 ingesteld. Er is niets ontvangen.",
+         0},
+        {"a 930 saving where a 940 is set", Function::Save552, Machine::Kh940, machineSaves(3, 4, 2), true,
+         "De breimachine is een KH-930, maar als Breimachine is de KH-940 ingesteld. Er is niets ontvangen.",
+         0},
+        {"a 940 loading a 930 memory", Function::Load551, Machine::Kh930, machineLoads(0, 32), false,
+         "De breimachine is een KH-940, maar het VerzendBestand is een geheugen van de KH-930.", 0},
+        {"a 930 loading a 940 memory", Function::Load551, Machine::Kh940, machineLoads(0, 2), true,
+         "De breimachine is een KH-930, maar het VerzendBestand is een geheugen van de KH-940.", 0},
+        {"a 930 saving as set", Function::Save552, Machine::Kh930, machineSaves(3, 4, 2), true, "", 3},
+        {"a 940 saving as set", Function::Save552, Machine::Kh940, machineSaves(2, 32, 32), false, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk::Disk served;
+        ASSERT_FALSE(disk::putTrackMemory(
+            served, c.expected, 1, std::vector<std::uint8_t>(disk::trackMap(c.expected).memorySize, 0x33)));
+        auto d = c.function == Function::Save552 ? DiskDriveDialogue::save(served, c.expected)
+                                                 : DiskDriveDialogue::load(served, c.expected, 1);
+        d->start();
+        d->pauseElapsed();
+        DialogueActions out;
+        // The bytes come in pieces, with the quiet pause running out in
+        // between while the machine is still busy: that changes nothing.
+        for (std::size_t i = 0; i < c.sent.size(); i += 700) {
+            const auto piece = d->feed(reinterpret_cast<const std::uint8_t*>(c.sent.data()) + i,
+                                       std::min<std::size_t>(700, c.sent.size() - i));
+            out.insert(out.end(), piece.begin(), piece.end());
+            if (d->finished() || d->failed() || i + 700 >= c.sent.size()) break;
+            const auto stale = d->pauseElapsed();
+            out.insert(out.end(), stale.begin(), stale.end());
+        }
+        if (c.quietAtTheEnd) {
+            EXPECT_FALSE(d->finished() || d->failed()) << "nothing decided before the machine is quiet";
+            const auto quiet = d->pauseElapsed();
+            out.insert(out.end(), quiet.begin(), quiet.end());
+        }
+        ASSERT_FALSE(out.empty());
+        if (*c.told) {
+            EXPECT_TRUE(d->failed());
+            EXPECT_EQ(out.back().kind, DialogueAction::Kind::Failed);
+            EXPECT_EQ(out.back().told, c.told);
+        } else {
+            EXPECT_TRUE(d->finished());
+            EXPECT_EQ(out.back().kind, DialogueAction::Kind::Done);
+        }
+        EXPECT_EQ(d->completedTrack(), c.completedTrack);
+    }
 }
 
 TEST(DiskDriveDialogue, AFailureSaysWhatTheMachineSent) {

@@ -152,6 +152,8 @@ void addExpected(std::vector<Entry>& log, const TranscriptItem& it) {
     case TranscriptItem::Kind::Failed:
         addAction(log, {DialogueAction::Kind::Failed, {}, {}, 0, {}});
         return;
+    case TranscriptItem::Kind::Quiet:
+        return;
     }
 }
 
@@ -286,6 +288,8 @@ std::vector<TranscriptItem> parseTranscript(const std::string& text) {
             in >> item.value;
         } else if (word == "D") {
             item.kind = TranscriptItem::Kind::Done;
+        } else if (word == "Q") {
+            item.kind = TranscriptItem::Kind::Quiet;
         } else if (word == "X") {
             item.kind = TranscriptItem::Kind::Failed;
         } else {
@@ -346,8 +350,10 @@ std::string runTranscript(DiskDriveDialogue& dialogue, const std::vector<Transcr
                 all.insert(all.end(), it.bytes.begin(), it.bytes.end());
         }
         feed(all.data(), all.size());
-        for (const auto& it : items)
+        for (const auto& it : items) {
+            if (it.kind == TranscriptItem::Kind::Quiet) take(dialogue.pauseElapsed());
             if (it.kind != TranscriptItem::Kind::Machine) addExpected(want, it);
+        }
         return diff(render(want), render(got));
     }
 
@@ -361,6 +367,9 @@ std::string runTranscript(DiskDriveDialogue& dialogue, const std::vector<Transcr
                     feed(&b, 1);
             else
                 feed(it.bytes.data(), it.bytes.size());
+            continue;
+        case TranscriptItem::Kind::Quiet:
+            take(dialogue.pauseElapsed());
             continue;
         default:
             addExpected(want, it);

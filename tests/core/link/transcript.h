@@ -8,6 +8,7 @@
 //   I "text"         an instruction for the knitter
 //   W 1000           a pause is asked for
 //   G 5              block 5 has been moved
+//   Q                the machine goes quiet (a pause asked for runs out)
 //   D                the dialogue is complete
 //   X                the dialogue failed (what it says is not compared)
 //   for b 0 31       repeats the lines up to "end" with $b = 0 .. 31
@@ -28,7 +29,7 @@
 namespace lorvan::test {
 
 struct TranscriptItem {
-    enum class Kind { Machine, Write, Instruction, Pause, Progress, Done, Failed };
+    enum class Kind { Machine, Write, Instruction, Pause, Progress, Done, Failed, Quiet };
     Kind kind;
     std::vector<std::uint8_t> bytes;
     std::string text;

@@ -246,14 +246,16 @@ TEST_F(TransferSessionTest, ASendFileThatCannotBeTheTrackIsRefusedBeforeThePortO
 }
 
 TEST_F(TransferSessionTest, AReceiveCompletesWithTheTrackOfTheMachinesMap) {
-    // A KH-930 writes track 5 (sectors 8 and 9): that completes it. Its 2 KB
-    // memory becomes the send file, a 930 memory now.
+    // A KH-930 writes track 5 (sectors 8 and 9) and goes quiet: that
+    // completes it. Its 2 KB memory becomes the send file, a 930 memory now.
     session->drive.receiveMachine = disk::Machine::Kh930;
     const Wire wire("receive_930_track5.txt");
     prompter.expect(kCablePrompt, Answer::Ok);
     ASSERT_TRUE(session->beginReceive(kCom2));
     session->pauseElapsed();
     feed(wire.machine, 0, wire.machine.size());
+    EXPECT_EQ(session->outcome(), TransferOutcome::Running) << "not before the machine has gone quiet";
+    session->pauseElapsed();
     EXPECT_EQ(session->outcome(), TransferOutcome::Completed);
     EXPECT_EQ(line.written, wire.program);
     EXPECT_EQ(session->receivedTrack(), 5);
