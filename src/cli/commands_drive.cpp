@@ -11,18 +11,13 @@
 // command in hand, with the drive left ready for the machine.
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
 #include <memory>
 #include <ostream>
-#ifndef _WIN32
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 #include "app/drive_session.h"
 #include "cli/cli.h"
 #include "cli/disk_file.h"
+#include "cli/interrupt.h"
 #include "common/text_format.h"
 #include "common/translate.h"
 #include "disk/disk_files.h"
@@ -56,58 +51,6 @@ class DrivePrompter : public Prompter {
     std::ostream& m_err;
 };
 
-#ifndef _WIN32
-int g_driveInterruptFd = -1;
-extern "C" void onDriveInterrupt(int) {
-    if (g_driveInterruptFd >= 0) {
-        const char c = 'i';
-        (void)!::write(g_driveInterruptFd, &c, 1);
-    }
-}
-
-// Ctrl-C presses the stop button: the signal only writes a byte, the event
-// loop does the rest.
-class InterruptStopsDrive {
-  public:
-    explicit InterruptStopsDrive(DriveSession& session) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) return;
-        g_driveInterruptFd = m_fds[0];
-        struct sigaction sa {};
-        sa.sa_handler = onDriveInterrupt;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &sa, &m_previous);
-        m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, &session] {
-            char c;
-            (void)!::read(m_fds[1], &c, 1);
-            interrupted = true;
-            session.stop();
-        });
-    }
-    ~InterruptStopsDrive() {
-        if (m_fds[0] < 0) return;
-        ::sigaction(SIGINT, &m_previous, nullptr);
-        g_driveInterruptFd = -1;
-        m_notifier.reset();
-        ::close(m_fds[0]);
-        ::close(m_fds[1]);
-    }
-    bool interrupted = false;
-
-  private:
-    int m_fds[2] = {-1, -1};
-    struct sigaction m_previous {};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
-#else
-class InterruptStopsDrive {
-  public:
-    explicit InterruptStopsDrive(DriveSession&) {}
-    bool interrupted = false;
-};
-#endif
-
 PortTarget targetOf(const std::string& port) {
     if (port.size() == 1 && port[0] >= '1' && port[0] <= '4') {
         QtSettingsStore settings;
@@ -138,7 +81,7 @@ StepResult runStep(const Invocation& a, DriveClient client, std::ostream& out, s
         out.flush();
         progressShown = true;
     };
-    InterruptStopsDrive interrupt(session);
+    InterruptAsStop interrupt([&session] { session.stop(); });
     QtKeepAwake keepAwake;
     session.onBusy = [&keepAwake](bool busy) {
         if (busy)

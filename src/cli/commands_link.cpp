@@ -18,18 +18,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSocketNotifier>
 #include <algorithm>
-#include <csignal>
 #include <ostream>
-#ifndef _WIN32
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 #include "app/transfer_session.h"
 #include "cli/cli.h"
 #include "cli/disk_file.h"
+#include "cli/interrupt.h"
 #include "common/translate.h"
 #include "disk/disk_files.h"
 #include "disk/send_file_source.h"
@@ -115,59 +110,6 @@ class ConsoleWindow : public TransferWindow {
     int m_blocks;
     bool m_progressShown = false;
 };
-
-#ifndef _WIN32
-// Ctrl-C while a transfer runs presses the stop button: the signal only
-// writes a byte, the event loop does the rest.
-int g_interruptFd = -1;
-extern "C" void onInterrupt(int) {
-    if (g_interruptFd >= 0) {
-        const char c = 'i';
-        (void)!::write(g_interruptFd, &c, 1);
-    }
-}
-
-class InterruptAsStop {
-  public:
-    explicit InterruptAsStop(TransferSession& session) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) return;
-        g_interruptFd = m_fds[0];
-        struct sigaction sa {};
-        sa.sa_handler = onInterrupt;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &sa, &m_previous);
-        m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this, &session] {
-            char c;
-            (void)!::read(m_fds[1], &c, 1);
-            interrupted = true;
-            session.stop();
-        });
-    }
-    ~InterruptAsStop() {
-        if (m_fds[0] < 0) return;
-        ::sigaction(SIGINT, &m_previous, nullptr);
-        g_interruptFd = -1;
-        m_notifier.reset();
-        ::close(m_fds[0]);
-        ::close(m_fds[1]);
-    }
-    bool interrupted = false;
-
-  private:
-    int m_fds[2] = {-1, -1};
-    struct sigaction m_previous {};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
-#else
-// Ctrl-C ends the program at once here.
-class InterruptAsStop {
-  public:
-    explicit InterruptAsStop(TransferSession&) {}
-    bool interrupted = false;
-};
-#endif
 
 // Whether FILE can be written, found out by beginning to write it and
 // calling the write off: the file stays as it was. A receive that could not
@@ -385,7 +327,7 @@ int runTransfer(bool receive, const Invocation& a, std::ostream& out, std::ostre
     // hold open.
     session.drive.doneShownMs = 0;
     driver.setSession(&session);
-    InterruptAsStop interrupt(session);
+    InterruptAsStop interrupt([&session] { session.stop(); });
 
     const PortTarget port = targetOf(*a.value("port"));
     QtKeepAwake keepAwake;
