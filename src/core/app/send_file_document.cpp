@@ -100,6 +100,29 @@ bool SendFileDocument::confirmMachineForSend() {
 
 // --- "&Verzendbestand" menu -------------------------------------------------
 
+FileFormRequest SendFileDocument::chooserRequest(const char* title, ChooserMode mode) const {
+    const auto& s = m_state.sendFile;
+    FileFormRequest request;
+    request.title = title;
+    request.mode = mode;
+    request.dir = s.SendFileDir();
+    // Disk files are listed beside the send files; a disk folder is chosen
+    // as a whole.
+    request.fileFilter = sendFileListFilter(s.SendFileFilter);
+    request.folderIsFile = disk::holdsSectorFiles;
+    request.ChooserFilter = s.SendFileFilter;
+    return request;
+}
+
+FileFormResult SendFileDocument::choose(const FileFormRequest& request) {
+    auto& chooser = m_state.chooser;
+    chooser.ChooserFilter = request.ChooserFilter;
+    const FileFormResult chosen = m_dialogs.FileForm(request);
+    chooser.ChosenFile = chosen.ChosenFile;
+    if (!chosen.ChosenFile.empty()) chooser.ChosenDir = chosen.ChosenDir;
+    return chosen;
+}
+
 Outcome SendFileDocument::IDM_VB_New_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
     MemImage empty;
@@ -111,22 +134,9 @@ Outcome SendFileDocument::IDM_VB_New_Click() {
 
 Outcome SendFileDocument::IDM_VB_Open_Click() {
     if (AskSaveSendFile()) return Outcome::Cancelled;
-    auto& s = m_state.sendFile;
-    auto& chooser = m_state.chooser;
-    FileFormRequest request;
-    request.title = texts::kOpenSendFileTitle;
-    request.mode = ChooserMode::Open;
-    request.dir = s.SendFileDir();
-    // Disk files are listed beside the send files; a disk folder is chosen
-    // as a whole.
-    request.fileFilter = sendFileListFilter(s.SendFileFilter);
-    request.folderIsFile = disk::holdsSectorFiles;
-    request.ChooserFilter = s.SendFileFilter;
-    chooser.ChooserFilter = s.SendFileFilter;
-    const FileFormResult chosen = m_dialogs.FileForm(request);
-    chooser.ChosenFile = chosen.ChosenFile;
+    FileFormRequest request = chooserRequest(texts::kOpenSendFileTitle, ChooserMode::Open);
+    const FileFormResult chosen = choose(request);
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
-    chooser.ChosenDir = chosen.ChosenDir;
     return readChosenImage(chosen.ChosenDir, chosen.ChosenFile);
 }
 
@@ -219,25 +229,15 @@ Outcome SendFileDocument::IDM_VB_Save_Click() {
 
 Outcome SendFileDocument::IDM_VB_SaveAs_Click() {
     auto& s = m_state.sendFile;
-    auto& chooser = m_state.chooser;
-    FileFormRequest request;
-    request.title = texts::kSaveSendFileAsTitle;
-    request.mode = ChooserMode::Save;
-    request.dir = s.SendFileDir();
+    FileFormRequest request = chooserRequest(texts::kSaveSendFileAsTitle, ChooserMode::Save);
     request.nameBox = s.SendFileName();
     // A disk file (.img, .pdd1) or disk folder is written into, a track of
     // it, rather than replaced.
-    request.fileFilter = sendFileListFilter(s.SendFileFilter);
-    request.folderIsFile = disk::holdsSectorFiles;
     request.writtenInto = disk::kDiskFileFilter;
     request.nameBeforeFilter = true;
     request.fileListEnabled = false;
-    request.ChooserFilter = s.SendFileFilter;
-    chooser.ChooserFilter = s.SendFileFilter;
-    const FileFormResult chosen = m_dialogs.FileForm(request);
-    chooser.ChosenFile = chosen.ChosenFile;
+    const FileFormResult chosen = choose(request);
     if (chosen.ChosenFile.empty()) return Outcome::Cancelled;
-    chooser.ChosenDir = chosen.ChosenDir;
     // A disk that is there, whatever its name, is written into, one track of
     // it; a send file that is there is replaced; any other file is a disk
     // when its name is one a disk file goes by.
@@ -246,8 +246,8 @@ Outcome SendFileDocument::IDM_VB_SaveAs_Click() {
     const bool intoDisk = there == disk::SourceKind::Disk ||
                           (there == disk::SourceKind::Neither && disk::newKindOfName(chosen.ChosenFile));
     if (intoDisk) return saveIntoDisk(chosen.ChosenDir, chosen.ChosenFile);
-    if (!writeImage(chooser.ChosenDir, chooser.ChosenFile)) return Outcome::Failed;
-    s.saved(SendFileOrigin::file(chooser.ChosenDir, chooser.ChosenFile));
+    if (!writeImage(chosen.ChosenDir, chosen.ChosenFile)) return Outcome::Failed;
+    s.saved(SendFileOrigin::file(chosen.ChosenDir, chosen.ChosenFile));
     return Outcome::Done;
 }
 

@@ -88,6 +88,10 @@ class SendFileDocument {
     Outcome IDM_VB_SaveAs_Click();
 
   private:
+    // The chooser's request for the send file's files: send files and disks.
+    FileFormRequest chooserRequest(const char* title, ChooserMode mode) const;
+    // Asks the chooser and keeps its answer in the chooser's slice.
+    FileFormResult choose(const FileFormRequest& request);
     // "&Openen" from the moment a file has been chosen.
     Outcome readChosenImage(const std::string& dir, const std::string& name);
     // A disk read: the knitter picks a track, which becomes the send file.

@@ -136,18 +136,27 @@ Outcome StoredPatternCommands::IDM_PAT_ToVB_Click() {
     return Outcome::Done;
 }
 
+// --- The list of stored patterns ----------------------------------------------
+
+Outcome StoredPatternCommands::chooseStored(int& slot) {
+    auto& s = m_state.sendFile;
+    const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory()));
+    m_state.dialog.Cancelled = chosen.Cancelled;
+    if (chosen.Cancelled) return Outcome::Cancelled;
+    slot = chosen.ChosenPatNo;
+    if (!validSlot(slot) || s.PatDirectory()[static_cast<std::size_t>(slot)].Stitches <= 0)
+        return Outcome::Refused;
+    s.ChosenPatNo = static_cast<std::int16_t>(slot);
+    return Outcome::Done;
+}
+
 // --- "Ver&wijderen uit VerzendBestand" ---------------------------------------
 
 Outcome StoredPatternCommands::IDM_VB_Verwijder_Click() {
     auto& p = m_state.pattern;
     auto& s = m_state.sendFile;
-    const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory()));
-    m_state.dialog.Cancelled = chosen.Cancelled;
-    if (chosen.Cancelled) return Outcome::Cancelled;
-    const int slot = chosen.ChosenPatNo;
-    if (!validSlot(slot) || s.PatDirectory()[static_cast<std::size_t>(slot)].Stitches <= 0)
-        return Outcome::Refused;
-    s.ChosenPatNo = static_cast<std::int16_t>(slot);
+    int slot = 0;
+    if (const Outcome chosen = chooseStored(slot); chosen != Outcome::Done) return chosen;
     const int number = s.PatDirectory()[static_cast<std::size_t>(slot)].Number;
     std::string question = tr(texts::kAskRemove);
     if (const auto at = question.find("%1"); at != std::string::npos)
@@ -184,13 +193,8 @@ Outcome StoredPatternCommands::IDM_Pat_FromVB_Click() {
     auto& s = m_state.sendFile;
     if (m_document.AskSavePattern()) return Outcome::Cancelled;
 
-    const PatternsResult chosen = m_dialogs.Patterns(makePatternsRequest(s.PatDirectory()));
-    m_state.dialog.Cancelled = chosen.Cancelled;
-    if (chosen.Cancelled) return Outcome::Cancelled;
-    const int slot = chosen.ChosenPatNo;
-    if (!validSlot(slot) || s.PatDirectory()[static_cast<std::size_t>(slot)].Stitches <= 0)
-        return Outcome::Refused;
-    s.ChosenPatNo = static_cast<std::int16_t>(slot);
+    int slot = 0;
+    if (const Outcome chosen = chooseStored(slot); chosen != Outcome::Done) return chosen;
     const TakeOut plan = planTakeOut(s.memImage(), s.PatDirectory(), slot);
     if (plan.refusal) {
         show(m_prompter, *plan.refusal);

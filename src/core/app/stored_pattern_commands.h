@@ -56,6 +56,9 @@ class StoredPatternCommands {
     bool MergeRows();             // true when the passes were folded
 
   private:
+    // The knitter picks a stored pattern from the list (`ChosenPatNo`); Done
+    // with its slot, Cancelled, or Refused for a line that holds none.
+    Outcome chooseStored(int& slot);
     // The state the colour check leaves, placed or not.
     void keepCheck(const sendfile::SendFileCheck& check);
     Answer askPlacement(const sendfile::Placement& step);
