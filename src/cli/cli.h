@@ -89,6 +89,7 @@ std::vector<Command> printCommands();
 std::vector<Command> importCommands();
 std::vector<Command> knitCommands();
 std::vector<Command> diskCommands();
+std::vector<Command> guideCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
