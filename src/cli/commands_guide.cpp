@@ -1,6 +1,9 @@
 // Commands for the knitter at the machine: how much yarn a piece takes, and
 // a design too large for one memory split by rows over the tracks of a disk.
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
 #include <QString>
 #include <cstdio>
 #include <ostream>
@@ -16,9 +19,15 @@
 #include "disk/std_disk_folder.h"
 #include "disk/texts.h"
 #include "knit/needles.h"
+#include "knit/row_sequence.h"
+#include "knit/technique.h"
 #include "knit/yarn_estimate.h"
 #include "pattern/texts.h"
+#include "platform/print/qt_chart_surface.h"
 #include "platform/qt_files.h"
+#include "print/draw_chart.h"
+#include "print/row_sheet.h"
+#include "print/texts.h"
 #include "sendfile/placement.h"
 
 namespace lorvan::cli {
@@ -251,6 +260,72 @@ int runSplit(const Invocation& a, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+constexpr const char* kRowsHelp =
+    "  rows     writes the row sheet of a pattern file as a PDF file: one line for every\n"
+    "           pass of the carriage, with the row of the piece, the row of the pattern\n"
+    "           and its repeat, the pass of the row, the row counter (set to 000 after\n"
+    "           the pass that selects the first row), the yarn in feeder A and in feeder\n"
+    "           B, the carriage's direction and a box to tick; a line marks where the\n"
+    "           pattern starts again. --needles gives the needles in work (default\n"
+    "           L100-R100), --repeats how often the pattern is knitted upwards (default\n"
+    "           1), --kind the technique (fairisle, tuck, slip, threadlace, lace,\n"
+    "           weaving; default fairisle). Rows of several colours are knitted as\n"
+    "           colour passes. The page is A4 unless --page letter is given.\n";
+
+int runRows(const Invocation& a, std::ostream& out, std::ostream& err) {
+    const knit::NeedleRange needles = needlesOption(a);
+    int repeats = 1;
+    if (const auto v = a.value("repeats")) repeats = parseNumber(*v, "--repeats", 1, 99);
+    knit::Technique technique = knit::Technique::FairIsle;
+    if (const auto v = a.value("kind")) {
+        const auto t = knit::techniqueOfKey(*v);
+        if (!t)
+            throw UsageError("--kind: '" + *v +
+                             "' is not one of fairisle, tuck, slip, threadlace, lace, weaving");
+        technique = *t;
+    }
+    QPageSize page(QPageSize::A4);
+    if (const auto v = a.value("page")) {
+        if (*v == "letter")
+            page = QPageSize(QPageSize::Letter);
+        else if (*v != "a4")
+            throw UsageError("--page: '" + *v + "' is not a4 or letter");
+    }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        err << "lorvan-cli rows: fonts need a QGuiApplication\n";
+        return kExitRefused;
+    }
+    const auto read = patternWithMainYarn(a, err);
+    if (!read) return kExitRefused;
+    const knit::TechniqueSettings settings = knit::defaultSettings(technique);
+    const knit::RowSequence sequence =
+        knit::rowSequence(read->first, read->second, settings, needles, repeats);
+
+    const std::string& pdfFile = a.argument(1);
+    platform::PdfChartSurface surface(QString::fromStdString(pdfFile), page);
+    const auto metrics = surface.begin();
+    if (!metrics) {
+        err << tr(texts::kPdfNotWritten) << pdfFile << "\n" << surface.errorText() << "\n";
+        return kExitRefused;
+    }
+    print::RowSheetRequest request;
+    request.page = print::pageMetricsOf(*metrics);
+    request.lineHeight = metrics->lineHeight;
+    request.title = tr(texts::kRowSheetTitle) + ": " +
+                    QFileInfo(QString::fromStdString(a.argument(0))).fileName().toStdString() + ", " +
+                    knit::techniqueName(technique) + ", " + knit::needleName(needles.left) + "-" +
+                    knit::needleName(needles.right);
+    const print::RowSheetPlan plan = print::planRowSheet(sequence, request);
+    if (!print::drawRowSheet(plan, surface)) {
+        err << tr(texts::kPdfNotWritten) << pdfFile << "\n" << surface.errorText() << "\n";
+        return kExitRefused;
+    }
+    out << pdfFile << ": " << sequence.steps.size() << " passes, " << plan.pages.size()
+        << (plan.pages.size() == 1 ? " page" : " pages") << ", " << kindText(sequence.kind) << ", "
+        << knit::techniqueKey(technique) << "\n";
+    return kExitOk;
+}
+
 } // namespace
 
 std::vector<Command> guideCommands() {
@@ -269,7 +344,16 @@ std::vector<Command> guideCommands() {
                  {"multicolour"},
                  {"background", "COLOUR"}},
                 kSplitHelp,
-                runSplit}};
+                runSplit},
+        Command{"rows",
+                {{"PATTERN.BPT", "pattern file"}, {"OUT.PDF", "PDF file"}},
+                {{"needles", "L100-R100"},
+                 {"repeats", "N"},
+                 {"kind", "TECHNIQUE"},
+                 {"page", "a4|letter"},
+                 {"background", "COLOUR"}},
+                kRowsHelp,
+                runRows}};
 }
 
 } // namespace lorvan::cli

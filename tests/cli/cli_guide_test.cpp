@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "cli/cli.h"
 #include "cli_fixture.h"
@@ -124,6 +125,37 @@ TEST_F(CliGuide, SplitRefusalsWriteNothing) {
     });
     for (const char* name : {"late.img", "odd.img", "x.img"})
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path(name)))) << name;
+}
+
+// The row sheet of the largest pattern: a pass a row, many pages; transfer
+// lace adds the plain rows of the knit carriage.
+TEST_F(CliGuide, RowsWritesTheRowSheet) {
+    const std::string big = pattern("big.bpt", design(200, 400));
+    const std::string lace = pattern("lace.bpt", PatternGrid::fromAscii({"FF", "0F"}));
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"rows", big, path("big.pdf")}, "400 passes, "},
+        {{"rows", big, path("two.pdf"), "--repeats", "2", "--page", "letter"}, "800 passes"},
+        {{"rows", lace, path("lace.pdf"), "--kind", "lace", "--repeats", "3", "--needles", "L4-R4"},
+         "12 passes, 1 page, two colours, lace"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        ASSERT_EQ(r.status, cli::kExitOk) << r.err;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_TRUE(
+            bytes(QFileInfo(QString::fromStdString(c.args[2])).fileName().toStdString()).startsWith("%PDF-"));
+    }
+    expectRefusals({
+        {{"rows", big, path("x.pdf"), "--kind", "knots"}, cli::kExitUsage, "--kind"},
+        {{"rows", big, path("x.pdf"), "--repeats", "0"}, cli::kExitUsage, "--repeats"},
+        {{"rows", big, path("x.pdf"), "--page", "a3"}, cli::kExitUsage, "--page"},
+        {{"rows", path("none.bpt"), path("x.pdf")}, cli::kExitRefused, "none.bpt"},
+    });
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.pdf"))));
 }
 
 } // namespace
