@@ -34,4 +34,9 @@ inline constexpr const char* kUnknownFileKind =
 inline constexpr const char* kAskPlaceDespiteWarnings =
     LV_TEXT("Dit patroon heeft %1 waarschuwingen voor %2. Toch plaatsen?");
 
+// The knitting guide: the question when a pattern was left part-way,
+// "Verder bij toer 137?".
+inline constexpr const char* kResumeAtRow = LV_TEXT("Verder bij toer ");
+inline constexpr const char* kResumeAtRowEnd = LV_TEXT("?");
+
 } // namespace lorvan::texts
