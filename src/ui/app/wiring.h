@@ -11,6 +11,7 @@
 namespace lorvan::ui {
 
 class KnitViewWindow;
+class KnittingWindow;
 class MainWindow;
 class TransferController;
 
@@ -21,10 +22,12 @@ class WindowCommands {
 
     TransferController& link() { return *m_link; }
     KnitViewWindow& knitView() { return *m_knitView; }
+    KnittingWindow& knitting() { return *m_knitting; }
 
   private:
     std::unique_ptr<TransferController> m_link;
     KnitViewWindow* m_knitView; // a child of the main window
+    KnittingWindow* m_knitting; // likewise
 };
 
 } // namespace lorvan::ui

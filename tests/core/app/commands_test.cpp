@@ -16,7 +16,8 @@ using M = MenuId;
 
 // The machine link's two commands run with their own window, and the knitted
 // view is a window of its own; the window layer registers them.
-const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH, M::IDM_Breiwerk};
+const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH, M::IDM_Breiwerk,
+                                               M::IDM_Breien};
 
 // Items without a handler yet. This list only shrinks.
 // Empty: every item of the menu table has its handler.
