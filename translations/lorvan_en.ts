@@ -187,6 +187,10 @@
         <source>&amp;Opnieuw</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>&amp;Breien</source>
+        <translation>&amp;Knit</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1553,6 +1557,90 @@
     <message>
         <source>De eindnaald is gekozen; de kantslede kiest hem niet, of de steek valt van een naald buiten werk.</source>
         <translation>The end needle is selected; the lace carriage does not select it, or the stitch drops off onto a needle out of work.</translation>
+    </message>
+    <message>
+        <source>Verder bij toer </source>
+        <translation>Continue at row </translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Breien</source>
+        <translation>Knit</translation>
+    </message>
+    <message>
+        <source>Naar toer: </source>
+        <translation>Go to row: </translation>
+    </message>
+    <message>
+        <source>&amp;Afdrukken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Herhaling </source>
+        <translation>Repeat </translation>
+    </message>
+    <message>
+        <source>Het patroon begint opnieuw</source>
+        <translation>The pattern starts again</translation>
+    </message>
+    <message>
+        <source>Garen wisselen</source>
+        <translation>Change yarn</translation>
+    </message>
+    <message>
+        <source>Toerenlijst</source>
+        <translation>Row sheet</translation>
+    </message>
+    <message>
+        <source>Patroontoer</source>
+        <translation>Pattern row</translation>
+    </message>
+    <message>
+        <source>Gang</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Voerder A</source>
+        <translation>Feeder A</translation>
+    </message>
+    <message>
+        <source>Voerder B</source>
+        <translation>Feeder B</translation>
+    </message>
+    <message>
+        <source>Richting</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Klaar</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>naar rechts</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>naar links</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>kantslede </source>
+        <translation>lace carriage </translation>
+    </message>
+    <message>
+        <source>vlak</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>herhaling</source>
+        <translation>repeat</translation>
     </message>
 </context>
 </TS>
