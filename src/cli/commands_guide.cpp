@@ -209,15 +209,17 @@ int runSplit(const Invocation& a, std::ostream& out, std::ostream& err) {
     }
 
     const disk::SplitResult split = disk::splitByRows(read->first, request);
+    if (split.needsColourPasses) {
+        err << "lorvan-cli: " << a.argument(0) << " has rows of several colours\n"
+            << "(add --multicolour to place them as colour passes)\n";
+        return kExitRefused;
+    }
     if (split.refusal) {
         err << "lorvan-cli: " << a.argument(0) << " cannot be split: ";
         if (split.refusal->text.empty())
             err << "two rows of it do not go into a memory\n";
         else
             err << terminalText(split.refusal->text) << "\n";
-        if (split.refusal->reason == sendfile::RefusalReason::MoreThan8Colours ||
-            split.refusal->reason == sendfile::RefusalReason::EvenRowColour)
-            err << "(add --multicolour to place rows of several colours as colour passes)\n";
         return kExitRefused;
     }
     if (split.tooFewTracks) {

@@ -112,18 +112,20 @@ TEST_F(CliGuide, SplitWritesSuccessiveTracksOfADisk) {
 TEST_F(CliGuide, SplitRefusalsWriteNothing) {
     const std::string big = pattern("big.bpt", design(200, 400));
     const std::string odd = pattern("odd.bpt", design(20, 21));
+    const std::string passes = pattern("passes.bpt", PatternGrid::fromAscii({"F12F", "F12F"}));
     expectRefusals({
         {{"split", big, path("late.img"), "--machine", "930", "--first-track", "38"},
          cli::kExitRefused,
          "more than the KH-930 has"},
         {{"split", odd, path("odd.img"), "--machine", "930"}, cli::kExitRefused, "cannot be split"},
+        {{"split", passes, path("passes.img"), "--machine", "940"}, cli::kExitRefused, "--multicolour"},
         {{"split", big, path("x.img")}, cli::kExitUsage, "machine"},
         {{"split", big, path("x.img"), "--machine", "950"}, cli::kExitUsage, "--machine"},
         {{"split", big, path("x.img"), "--machine", "940", "--first-track", "3"},
          cli::kExitUsage,
          "--first-track"},
     });
-    for (const char* name : {"late.img", "odd.img", "x.img"})
+    for (const char* name : {"late.img", "odd.img", "passes.img", "x.img"})
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path(name)))) << name;
 }
 

@@ -54,7 +54,10 @@ SplitResult splitByRows(const PatternGrid& pattern, const SplitRequest& request)
         if (!fits(smallest)) {
             const Attempt a = place(rowsOf(pattern, first, smallest), request);
             result.parts.clear();
-            if (a.plan.refusal) {
+            if (a.plan.kind == sendfile::Placement::Kind::Declined &&
+                a.plan.question == sendfile::PlacementQuestion::ColourPasses) {
+                result.needsColourPasses = true;
+            } else if (a.plan.refusal) {
                 result.refusal = a.plan.refusal;
             } else {
                 sendfile::Refusal r;

@@ -47,6 +47,8 @@ struct SplitResult {
     // machine has from `firstTrack` on (`tracksNeeded` says how many).
     std::optional<sendfile::Refusal> refusal;
     bool tooFewTracks = false;
+    // The rows hold several colours and `colourPasses` was not asked for.
+    bool needsColourPasses = false;
     int tracksNeeded = 0;
 };
 

@@ -145,5 +145,36 @@ TEST(Split, RefusedWithoutATrackOrAPlace) {
     EXPECT_TRUE(noMain.parts.empty());
 }
 
+// Colour passes take several memory rows a pattern row: a 940 memory holds
+// at most 400 of them, so a 200 x 200 of four yarns a row goes in two parts.
+TEST(Split, ColourPassesOnThe940) {
+    PatternGrid whole(200, 200, kWhite);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            whole.set(x, y, PaletteColor((x + y / 2) % 4 == 0 ? 15 : (x + y / 2) % 4));
+    SplitRequest request;
+    request.BackColor = kWhite;
+    request.machine = Machine::Kh940;
+    const SplitResult refused = splitByRows(whole, request);
+    EXPECT_TRUE(refused.needsColourPasses);
+    EXPECT_TRUE(refused.parts.empty());
+
+    request.colourPasses = true;
+    const SplitResult split = splitByRows(whole, request);
+    ASSERT_FALSE(split.refusal);
+    ASSERT_FALSE(split.tooFewTracks);
+    ASSERT_EQ(split.parts.size(), 2u);
+    std::vector<PatternGrid> parts;
+    for (const SplitPart& p : split.parts) {
+        sendfile::MemImage image(Machine::Kh940);
+        ASSERT_TRUE(sendfile::loadImage(image, p.memory));
+        const sendfile::DirEntry e = sendfile::ReadDirectory(image)[0];
+        EXPECT_EQ(e.Rows, p.rows * 4) << "two memory rows a yarn for each pair of rows";
+        EXPECT_LE(e.Rows, 400);
+        parts.push_back(p.pattern);
+    }
+    EXPECT_EQ(join(parts).toAscii(), whole.toAscii());
+}
+
 } // namespace
 } // namespace lorvan::disk
