@@ -188,8 +188,8 @@
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>&amp;Breien</source>
-        <translation>&amp;Knit</translation>
+        <source>Bre&amp;ien</source>
+        <translation>K&amp;nit</translation>
     </message>
 </context>
 <context>

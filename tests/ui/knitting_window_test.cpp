@@ -45,7 +45,8 @@ PatternGrid stripes(int height) {
 
 TEST_F(KnittingWindowTest, F6OpensItInTheImageMenu) {
     EXPECT_EQ(window.action(M::IDM_Breien)->shortcut(), QKeySequence(Qt::Key_F6));
-    EXPECT_EQ(window.action(M::IDM_Breien)->text().toStdString(), "&Breien");
+    // "B" is the access key of "&Breiwerk bekijken" already.
+    EXPECT_EQ(window.action(M::IDM_Breien)->text().toStdString(), "Bre&ien");
     Q_EMIT window.menu(M::IDM_Afbeelding)->aboutToShow();
     EXPECT_FALSE(window.action(M::IDM_Breien)->isEnabled()) << "no pattern yet";
 }

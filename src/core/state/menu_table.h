@@ -123,7 +123,7 @@ inline constexpr std::array<MenuItemDef, kMenuCount> kMenuTable = {{
      false},
     {MenuId::IDM_Draden, "IDM_Draden", MenuId::IDM_Afbeelding, LV_TEXT("Lange &draden tonen"), "", false,
      true},
-    {MenuId::IDM_Breien, "IDM_Breien", MenuId::IDM_Afbeelding, LV_TEXT("&Breien"), "F6", false, false},
+    {MenuId::IDM_Breien, "IDM_Breien", MenuId::IDM_Afbeelding, LV_TEXT("Bre&ien"), "F6", false, false},
     {MenuId::IDM_Knipsel, "IDM_Knipsel", MenuId::IDM_Knipsel, LV_TEXT("&Knipsel"), "", false, false},
     {MenuId::IDM_KN_Import, "IDM_KN_Import", MenuId::IDM_Knipsel, LV_TEXT("&Importeer"), "", false, false},
     {MenuId::IDM_KN_Export, "IDM_KN_Export", MenuId::IDM_Knipsel, LV_TEXT("&Exporteer"), "", true, false},
