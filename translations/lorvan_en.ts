@@ -195,6 +195,10 @@
         <source>Diskette &amp;schrijven...</source>
         <translation>&amp;Write Disk...</translation>
     </message>
+    <message>
+        <source>&amp;Breien</source>
+        <translation>K&amp;nit</translation>
+    </message>
 </context>
 <context>
     <name>lorvan::texts</name>
@@ -1713,6 +1717,90 @@
     <message>
         <source>De breimachine is een %1, maar het VerzendBestand is een geheugen van de %2.</source>
         <translation>The knitting machine is a %1, but the send file is a memory of the %2.</translation>
+    </message>
+    <message>
+        <source>Verder bij toer </source>
+        <translation>Continue at row </translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Breien</source>
+        <translation>Knit</translation>
+    </message>
+    <message>
+        <source>Naar toer: </source>
+        <translation>Go to row: </translation>
+    </message>
+    <message>
+        <source>&amp;Afdrukken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Herhaling </source>
+        <translation>Repeat </translation>
+    </message>
+    <message>
+        <source>Het patroon begint opnieuw</source>
+        <translation>The pattern starts again</translation>
+    </message>
+    <message>
+        <source>Garen wisselen</source>
+        <translation>Change yarn</translation>
+    </message>
+    <message>
+        <source>Toerenlijst</source>
+        <translation>Row sheet</translation>
+    </message>
+    <message>
+        <source>Patroontoer</source>
+        <translation>Pattern row</translation>
+    </message>
+    <message>
+        <source>Gang</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Teller</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Voerder A</source>
+        <translation>Feeder A</translation>
+    </message>
+    <message>
+        <source>Voerder B</source>
+        <translation>Feeder B</translation>
+    </message>
+    <message>
+        <source>Richting</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Klaar</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>naar rechts</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>naar links</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>kantslede </source>
+        <translation>lace carriage </translation>
+    </message>
+    <message>
+        <source>vlak</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>herhaling</source>
+        <translation>repeat</translation>
     </message>
 </context>
 </TS>

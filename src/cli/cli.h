@@ -90,6 +90,7 @@ std::vector<Command> importCommands();
 std::vector<Command> knitCommands();
 std::vector<Command> diskCommands();
 std::vector<Command> driveCommands();
+std::vector<Command> guideCommands();
 
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

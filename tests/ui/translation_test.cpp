@@ -299,15 +299,17 @@ TEST_F(LanguageChoice, EnglishMenusAndMessagesFromTheNextStart) {
     EXPECT_EQ(back.menuTitle(MenuId::IDM_Pat), "&Patroon");
 }
 
-// Two captions of the send file's menu are given word for word with their
-// access keys ("Diskette &lezen...", "Diskette &schrijven..."), and those
-// keys were taken already ("Ops&laan als", "Op&slaan"). Alt and the letter
-// then step between the two items, as Qt does for a shared key. Only these
-// pairs, and only in Dutch, may share a key.
+// Three captions are given word for word with their access keys ("Diskette
+// &lezen...", "Diskette &schrijven..." of the send file's menu, "&Breien"
+// of the picture menu), and those keys were taken already ("Ops&laan als",
+// "Op&slaan", "&Breiwerk bekijken"). Alt and the letter then step between
+// the two items, as Qt does for a shared key. Only these pairs, and only in
+// Dutch, may share a key.
 static bool sharedOnPurpose(const QString& a, const QString& b) {
     const std::set<std::pair<QString, QString>> pairs = {
         {"Diskette &lezen...", "Ops&laan als"},
         {"Diskette &schrijven...", "Op&slaan"},
+        {"&Breien", "&Breiwerk bekijken"},
     };
     return pairs.count({a, b}) > 0 || pairs.count({b, a}) > 0;
 }

@@ -91,6 +91,7 @@ bool enabled(M id, const Facts& f) {
     case M::IDM_Memo:
     case M::IDM_Breiwerk:
     case M::IDM_Draden:
+    case M::IDM_Breien:
         return f.loaded;
 
     case M::IDM_KN_Import:

@@ -34,4 +34,17 @@ inline constexpr const char* kUnknownFileKind =
 inline constexpr const char* kAskPlaceDespiteWarnings =
     LV_TEXT("Dit patroon heeft %1 waarschuwingen voor %2. Toch plaatsen?");
 
+// The knitting guide: the question when a pattern was left part-way,
+// "Verder bij toer 137?".
+inline constexpr const char* kResumeAtRow = LV_TEXT("Verder bij toer ");
+inline constexpr const char* kResumeAtRowEnd = LV_TEXT("?");
+// The knitting window: its title, the row typed to jump to, the button that
+// prints the row sheet, and what the large read-outs say.
+inline constexpr const char* kGuideTitle = LV_TEXT("Breien");
+inline constexpr const char* kGuideJumpTo = LV_TEXT("Naar toer: ");
+inline constexpr const char* kGuidePrint = LV_TEXT("&Afdrukken");
+inline constexpr const char* kGuideRepeat = LV_TEXT("Herhaling ");
+inline constexpr const char* kGuideRepeatStarts = LV_TEXT("Het patroon begint opnieuw");
+inline constexpr const char* kGuideYarnChange = LV_TEXT("Garen wisselen");
+
 } // namespace lorvan::texts

@@ -44,4 +44,20 @@ inline constexpr const char* kPrintRows = LV_TEXT(" Toeren");
 inline constexpr const char* kSheetLabel = LV_TEXT("Bladzijde");
 inline constexpr const char* kSheetOf = LV_TEXT(" van");
 
+// The row sheet: a table of the carriage's passes to tick off at the machine.
+inline constexpr const char* kRowSheetTitle = LV_TEXT("Toerenlijst");
+inline constexpr const char* kRowSheetRow = LV_TEXT("Toer");
+inline constexpr const char* kRowSheetPatternRow = LV_TEXT("Patroontoer");
+inline constexpr const char* kRowSheetPass = LV_TEXT("Gang");
+inline constexpr const char* kRowSheetCounter = LV_TEXT("Teller");
+inline constexpr const char* kRowSheetFeederA = LV_TEXT("Voerder A");
+inline constexpr const char* kRowSheetFeederB = LV_TEXT("Voerder B");
+inline constexpr const char* kRowSheetDirection = LV_TEXT("Richting");
+inline constexpr const char* kRowSheetDone = LV_TEXT("Klaar");
+inline constexpr const char* kRowSheetToRight = LV_TEXT("naar rechts");
+inline constexpr const char* kRowSheetToLeft = LV_TEXT("naar links");
+inline constexpr const char* kRowSheetLaceCarriage = LV_TEXT("kantslede ");
+inline constexpr const char* kRowSheetPlain = LV_TEXT("vlak");
+inline constexpr const char* kRowSheetRepeat = LV_TEXT("herhaling");
+
 } // namespace lorvan::texts

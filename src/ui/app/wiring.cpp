@@ -6,6 +6,7 @@
 #include "ui/app/main_window.h"
 #include "ui/knit/knit_view_window.h"
 #include "ui/link/drive_controller.h"
+#include "ui/knit/knitting_window.h"
 #include "ui/link/transfer_controller.h"
 
 namespace lorvan::ui {
@@ -32,6 +33,8 @@ WindowCommands::WindowCommands(App& app, MainWindow& window, Prompter& prompter,
     m_knitView->setCommands(&app.knitView());
     window.shareShortcutsWith(m_knitView);
     app.commands().add(MenuId::IDM_Breiwerk, [this] { m_knitView->showBeside(); });
+    m_knitting = new KnittingWindow(app.state(), prompter, settings, &window);
+    app.commands().add(MenuId::IDM_Breien, [this] { m_knitting->openForPattern(); });
     QObject::connect(&window, &MainWindow::stateShown, m_knitView, [this] { m_knitView->follow(); });
     const Globals& g = app.state();
     QObject::connect(m_knitView, &KnitViewWindow::floatSettingsChanged, &window, [&window, &g] {

@@ -16,6 +16,7 @@
 namespace lorvan::ui {
 
 class KnitViewWindow;
+class KnittingWindow;
 class MainWindow;
 class TransferController;
 class DriveController;
@@ -29,6 +30,7 @@ class WindowCommands {
     KnitViewWindow& knitView() { return *m_knitView; }
     DriveController& driveSteps() { return *m_driveSteps; }
     DriveCommands& drive() { return *m_drive; }
+    KnittingWindow& knitting() { return *m_knitting; }
 
   private:
     QtKeepAwake m_keepAwake;
@@ -38,6 +40,7 @@ class WindowCommands {
     std::unique_ptr<DriveController> m_driveSteps;
     std::unique_ptr<DriveCommands> m_drive;
     KnitViewWindow* m_knitView; // a child of the main window
+    KnittingWindow* m_knitting; // likewise
 };
 
 } // namespace lorvan::ui

@@ -15,10 +15,10 @@ namespace {
 using M = MenuId;
 
 // The machine link's two commands and the two for a real floppy drive run
-// with their own window, and the knitted view is a window of its own; the
-// window layer registers them.
-const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH, M::IDM_Vb_FromKH, M::IDM_VB_DiskRead,
-                                               M::IDM_VB_DiskWrite, M::IDM_Breiwerk};
+// with their own window, and the knitted view and the knitting window are
+// windows of their own; the window layer registers them.
+const std::vector<M> kRegisteredByTheWindow = {M::IDM_VB_ToKH,      M::IDM_Vb_FromKH, M::IDM_VB_DiskRead,
+                                               M::IDM_VB_DiskWrite, M::IDM_Breiwerk,  M::IDM_Breien};
 
 // Items without a handler yet. This list only shrinks.
 // Empty: every item of the menu table has its handler.
