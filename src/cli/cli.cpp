@@ -26,9 +26,8 @@ constexpr const char* kLanguageNote =
 
 std::vector<Command> allCommands() {
     std::vector<Command> all = sendFileCommands();
-    for (auto* more :
-         {&diskCommands, &driveCommands, &linkCommands, &printCommands, &knitCommands, &guideCommands,
-          &importCommands})
+    for (auto* more : {&diskCommands, &driveCommands, &linkCommands, &printCommands, &knitCommands,
+                       &guideCommands, &importCommands})
         for (auto& c : (*more)())
             all.push_back(std::move(c));
     return all;

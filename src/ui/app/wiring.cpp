@@ -5,8 +5,8 @@
 
 #include "ui/app/main_window.h"
 #include "ui/knit/knit_view_window.h"
-#include "ui/link/drive_controller.h"
 #include "ui/knit/knitting_window.h"
+#include "ui/link/drive_controller.h"
 #include "ui/link/transfer_controller.h"
 
 namespace lorvan::ui {
