@@ -92,6 +92,11 @@ std::vector<Command> diskCommands();
 std::vector<Command> driveCommands();
 std::vector<Command> guideCommands();
 
+// Whether the command draws text on a page (a PDF), and so needs fonts.
+inline bool drawsText(const std::string& command) {
+    return command == "chart" || command == "rows";
+}
+
 // Runs the tool with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
     // What the command says about a picture it cannot read is its own.
     lorvan::platform::dropPictureReaderMessages();
     std::vector<std::string> args(argv + 1, argv + argc);
-    // Charts need fonts, and fonts a QGuiApplication: on the offscreen
-    // platform when there is no display.
+    // The printed sheets (the chart, the row sheet) need fonts, and fonts a
+    // QGuiApplication: on the offscreen platform when there is no display.
     std::unique_ptr<QCoreApplication> app;
-    if (!args.empty() && args[0] == "chart") {
+    if (!args.empty() && lorvan::cli::drawsText(args[0])) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

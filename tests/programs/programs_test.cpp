@@ -174,5 +174,27 @@ TEST(CommandLineProgram, ThePictureReadersSayNothingOfTheirOwn) {
     EXPECT_EQ(r.err, "") << "only the program's own words";
 }
 
+// The commands that print a sheet draw text, which needs fonts: they work in
+// a session with no display at all, as a script on a server runs them.
+TEST(CommandLineProgram, ThePrintedSheetsAreWrittenWithoutADisplay) {
+    QTemporaryDir dir;
+    QImage pattern(8, 6, QImage::Format_RGB32);
+    pattern.fill(QColor(255, 255, 255));
+    for (int x = 0; x < 8; x += 2)
+        pattern.setPixel(x, 1, qRgb(0, 0, 0));
+    ASSERT_TRUE(pattern.save(dir.filePath("golf.bpt"), "BMP"));
+    for (const QString& command : {QString("chart"), QString("rows")}) {
+        SCOPED_TRACE(command.toStdString());
+        const QString out = dir.filePath(command + ".pdf");
+        const Ran r =
+            runProgram(LORVAN_CLI_PROGRAM, {command, dir.filePath("golf.bpt"), out}, withoutDisplay(dir));
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QFile pdf(out);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "no " << out.toStdString();
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    }
+}
+
 } // namespace
 } // namespace lorvan::test
