@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/knit_options.h"
 #include "common/translate.h"
 #include "knit/knit_view.h"
 #include "knit/needles.h"
@@ -104,30 +105,6 @@ knit::RuleLimits parseLimits(const Invocation& a) {
     return l;
 }
 
-knit::NeedleRange parseNeedles(const Invocation& a) {
-    if (const auto v = a.value("needles")) {
-        const auto range = knit::parseNeedleRange(*v);
-        if (!range || !knit::validRange(*range))
-            throw UsageError("--needles: '" + *v + "' is not a range of needles such as L20-R40");
-        return *range;
-    }
-    return {};
-}
-
-// The pattern and its main yarn, or nothing when it cannot be read (said on `err`).
-std::optional<std::pair<PatternGrid, Rgb>> readWithMainYarn(const Invocation& a, std::ostream& err) {
-    std::optional<Rgb> background;
-    if (const auto v = a.value("background")) background = parseColour(*v, "--background");
-    const auto pattern = readPatternFile(a.argument(0), err);
-    if (!pattern) return std::nullopt;
-    if (background && std::find(pattern->pixels().begin(), pattern->pixels().end(), *background) ==
-                          pattern->pixels().end()) {
-        err << terminalText(tr(texts::kColourNotInPattern)) << "\n";
-        return std::nullopt;
-    }
-    return std::make_pair(*pattern, background ? *background : sendfile::chooseMainYarn(*pattern));
-}
-
 constexpr const char* kCheckHelp =
     "  check    lists the places of a pattern file that break a rule of the technique it\n"
     "           is knitted in (--technique, default fairisle), over the needles of\n"
@@ -146,8 +123,8 @@ constexpr const char* kCheckHelp =
 int runCheck(const Invocation& a, std::ostream& out, std::ostream& err) {
     const knit::TechniqueSettings settings = parseTechnique(a);
     const knit::RuleLimits limits = parseLimits(a);
-    const knit::NeedleRange needles = parseNeedles(a);
-    const auto read = readWithMainYarn(a, err);
+    const knit::NeedleRange needles = needlesOption(a);
+    const auto read = patternWithMainYarn(a, err);
     if (!read) return kExitRefused;
     const auto warnings = knit::checkRules(read->first, read->second, settings, limits, needles);
     for (const knit::RuleWarning& w : warnings)
@@ -160,7 +137,7 @@ int runCheck(const Invocation& a, std::ostream& out, std::ostream& err) {
 
 int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     knit::KnitViewOptions options;
-    options.needles = parseNeedles(a);
+    options.needles = needlesOption(a);
     if (const auto v = a.value("repeats"))
         options.repeats = parseNumber(*v, "--repeats", 1, knit::kMaxRepeats);
     if (const auto v = a.value("gauge")) {
@@ -177,7 +154,7 @@ int runPreview(const Invocation& a, std::ostream& out, std::ostream& err) {
     options.limits = parseLimits(a);
 
     const std::string& pngFile = a.argument(1);
-    const auto read = readWithMainYarn(a, err);
+    const auto read = patternWithMainYarn(a, err);
     if (!read) return kExitRefused;
     const knit::KnittedPicture picture = knit::knittedPicture(read->first, read->second, options);
     const QImage image(reinterpret_cast<const uchar*>(picture.image.pixels.data()), picture.image.width,

@@ -257,7 +257,9 @@ TEST_F(SamePlacement, RandomPatternsGiveTheSameImageThroughTheWindowAndTheComman
             }
             ASSERT_EQ(window.stored.IDM_PAT_ToVB_Click(), Outcome::Done);
             window.prompter.verifyDone();
-            if (store.disk) ASSERT_EQ(window.doc.IDM_VB_Save_Click(), Outcome::Done);
+            if (store.disk) {
+                ASSERT_EQ(window.doc.IDM_VB_Save_Click(), Outcome::Done);
+            }
 
             // Through the command line.
             std::vector<std::string> args = {"add", file, bpt("p.bpt", m.grid), "--background",
